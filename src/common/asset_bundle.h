@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <stdexcept>
+
+// Failure to find or read an asset; the message names the path and the reason.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Resolves the asset paths that the data and the code name ("assets/images/x.png",
+// "/images/back2.png") against one root: the application's resources (":/") or,
+// in tests, a fixture folder. A path that would climb out of the root is refused.
+class AssetBundle {
+public:
+    static void setRoot(const QString &root);
+    static QString root();
+
+    // The file path of an asset under the root, or nothing when the path is empty,
+    // climbs out of the root or names no file.
+    static std::optional<QString> resolve(const QString &assetPath);
+
+    // The whole content of an asset; throws AssetError when it cannot be read.
+    // Safe to call from any thread.
+    static QByteArray read(const QString &assetPath);
+
+    // A URL that an Image in a view can load, or an empty URL when resolve() refuses.
+    static QUrl url(const QString &assetPath);
+};
+
+// The views' access to asset URLs.
+class Assets : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QUrl url(const QString &assetPath) const { return AssetBundle::url(assetPath); }
+};

@@ -1,0 +1,3 @@
+list(APPEND BRAINHOP_SOURCES
+    common/asset_bundle.h common/asset_bundle.cpp
+)

@@ -1,0 +1,1 @@
+# Theme, utilities, routes and navigation.

@@ -1,0 +1,1 @@
+# Files of src/controls, relative to src/.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The state of one answer option of the question on screen.
+struct OptionSelection {
+    Q_GADGET
+    QML_VALUE_TYPE(optionSelection)
+    Q_PROPERTY(bool isSelected MEMBER isSelected)
+    Q_PROPERTY(QString optionLetter MEMBER optionLetter)
+
+public:
+    bool isSelected = false;
+    QString optionLetter; // "A" for position 0, "B" for 1, ...
+
+    friend bool operator==(const OptionSelection &, const OptionSelection &) = default;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "models/question.h"
+
+#include <QList>
+#include <QString>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// One quiz; it owns its questions in stored order.
+struct Quiz {
+    Q_GADGET
+    QML_VALUE_TYPE(quiz)
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(bool shuffleQuestions MEMBER shuffleQuestions)
+    Q_PROPERTY(QString imagePath MEMBER imagePath)
+    Q_PROPERTY(qint64 categoryId MEMBER categoryId)
+    Q_PROPERTY(QList<Question> questions MEMBER questions)
+
+public:
+    qint64 id = 0;
+    QString title;
+    QString description;
+    bool shuffleQuestions = false;
+    QString imagePath;
+    qint64 categoryId = 0;
+    QList<Question> questions;
+
+    friend bool operator==(const Quiz &, const Quiz &) = default;
+};

@@ -1,0 +1,8 @@
+# Files of src/screens, relative to src/: the root and error page, the play
+# screens and the browsing screens keep separate lists.
+list(APPEND BRAINHOP_QML screens/BrainhopApp.qml)
+foreach(part app play browse)
+    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${part}.cmake)
+        include(${CMAKE_CURRENT_LIST_DIR}/${part}.cmake)
+    endif()
+endforeach()

@@ -1,0 +1,1 @@
+# Files of src/stores, relative to src/.
