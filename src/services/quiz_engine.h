@@ -1,0 +1,91 @@
+#pragma once
+
+#include "models/quiz.h"
+#include "services/quiz_time_source.h"
+
+#include <QList>
+#include <QMap>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+
+// Runs one timed attempt at one quiz: serves the questions one at a time (in stored order, or in
+// random order when the quiz asks for it), gives each at most its own number of seconds, keeps the
+// last chosen option's correctness per question, and reports the score and the elapsed time.
+//
+// A run is a tick followed by a 500 ms pause, repeated; the pause is measured from the end of the
+// tick. All calls and callbacks happen on the owner's thread. Elapsed times come from the
+// monotonic clock of the time source, never from the wall clock.
+class QuizEngine {
+public:
+    using NextQuestionCallback = std::function<void(const Question &)>;
+    using QuizCompleteCallback =
+        std::function<void(const Quiz &, double score, std::chrono::microseconds elapsedTime)>;
+    using StopCallback = std::function<void(const Quiz &)>;
+
+    static constexpr std::chrono::milliseconds tickPause{500};
+
+    // `time` must outlive the engine; nullptr uses a SteadyTimeSource of the engine's own.
+    QuizEngine(Quiz quiz, NextQuestionCallback onNextQuestion, QuizCompleteCallback onQuizComplete,
+               StopCallback onStop, QuizTimeSource *time = nullptr);
+    QuizEngine(const QuizEngine &) = delete;
+    QuizEngine &operator=(const QuizEngine &) = delete;
+    // Cancels a pending tick: no callback runs after destruction.
+    ~QuizEngine();
+
+    // Begins a run; the first tick runs inside this call, so the first question (or, for a quiz
+    // without questions, the completion) is reported before it returns. Meant to be called once;
+    // a second call abandons the run in progress and begins afresh.
+    void start();
+    // The next tick serves the next question, answered or not. Repeated calls before that tick
+    // count as one.
+    void next();
+    // Records the correctness of option `optionIndex` of question `questionIndex` (its position in
+    // quiz().questions, not the order served), replacing an earlier choice for that question.
+    // Positions out of range change nothing and are reported with qWarning.
+    void updateAnswer(qint64 questionIndex, qint64 optionIndex);
+    // No question is served and no completion reported after this; the pause in progress runs
+    // out and the run ends there. Calls onStop every time, also when the run is already over.
+    void stop();
+
+    const Quiz &quiz() const { return _quiz; }
+    // Questions served so far in this run.
+    qint64 questionIndex() const { return _questionIndex; }
+    // True from start() until stop(); completion alone does not clear it.
+    bool isRunning() const { return _isRunning; }
+    // True when the next tick will serve a new question (after next() or a time-out).
+    bool takeNewQuestion() const { return _takeNewQuestion; }
+    // Position in quiz().questions of the question now shown, or -1.
+    qint64 currentQuestionIndex() const { return _currentQuestion.value_or(-1); }
+    // Position in quiz().questions → whether the last option chosen for it is correct.
+    const QMap<qint64, bool> &answers() const { return _answers; }
+
+private:
+    void tick();
+    void scheduleTick();
+    std::optional<qint64> _nextQuestion(const Quiz &quiz, qint64 index);
+    std::chrono::seconds durationOf(const Question &question) const;
+
+    qint64 _questionIndex = 0;
+    bool _isRunning = false;
+    bool _takeNewQuestion = true;
+    std::chrono::microseconds _quizStartTime{};     // monotonic
+    std::chrono::microseconds _questionStartTime{}; // monotonic
+    Quiz _quiz;
+    QList<qint64> _servedIndexes;
+    QMap<qint64, bool> _answers;
+    NextQuestionCallback _onNextQuestion;
+    QuizCompleteCallback _onQuizComplete;
+    StopCallback _onStop;
+
+    std::optional<qint64> _currentQuestion;
+    std::unique_ptr<QuizTimeSource> _ownTime;
+    QuizTimeSource *_time = nullptr;
+    QuizTimeSource::TimerId _pendingTick = 0;
+    std::mt19937_64 _random;
+    // Cleared on destruction, so a tick can tell that a callback destroyed the engine.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
