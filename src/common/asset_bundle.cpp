@@ -11,19 +11,26 @@ namespace {
 QMutex rootMutex;
 QString currentRoot = QStringLiteral(":/");
 
-// Joins a relative asset path to the root and checks that the clean result
-// stays under it ("a/../../x" and absolute paths outside the root are refused).
+// The file path that `assetPath` names under `root`, or nothing when the path
+// is empty, has a ".." segment or names a place of its own ("C:/x", "file:/x").
+// A leading "/" is relative to the root: "/images/back2.png" is ":/images/back2.png".
 std::optional<QString> underRoot(const QString &root, const QString &assetPath)
 {
     QString relative = assetPath;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (relative.startsWith(QLatin1Char('/')))
-        relative.remove(0, 1); // "/images/back2.png" names ":/images/back2.png"
+        relative.remove(0, 1);
     if (relative.isEmpty())
         return std::nullopt;
+    const QStringList segments = relative.split(QLatin1Char('/'));
+    if (segments.contains(QStringLiteral("..")) || segments.first().contains(QLatin1Char(':')))
+        return std::nullopt;
+
     const QString cleanRoot = QDir::cleanPath(root);
-    const QString joined = QDir::cleanPath(cleanRoot + QLatin1Char('/') + relative);
     const QString prefix = cleanRoot.endsWith(QLatin1Char('/')) ? cleanRoot : cleanRoot + '/';
-    if (!joined.startsWith(prefix))
+    const QString joined = QDir::cleanPath(prefix + relative);
+    // Belt and braces: the clean result must still lie under the root.
+    if (!joined.startsWith(prefix) || joined.size() == prefix.size())
         return std::nullopt;
     return joined;
 }
@@ -54,13 +61,14 @@ QByteArray AssetBundle::read(const QString &assetPath)
 {
     const auto path = underRoot(root(), assetPath);
     if (!path)
-        throw AssetError(QStringLiteral("%1: refused, the path leaves the asset folder")
+        throw AssetError(QStringLiteral("%1: refused, not a path inside the asset folder")
                              .arg(assetPath)
                              .toStdString());
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AssetError(
-            QStringLiteral("%1: cannot be read (%2)").arg(assetPath, file.errorString()).toStdString());
+        throw AssetError(QStringLiteral("%1: cannot be read (%2)")
+                             .arg(assetPath, file.errorString())
+                             .toStdString());
     return file.readAll();
 }
 

@@ -17,14 +17,16 @@ public:
 
 // Resolves the asset paths that the data and the code name ("assets/images/x.png",
 // "/images/back2.png") against one root: the application's resources (":/") or,
-// in tests, a fixture folder. A path that would climb out of the root is refused.
+// in tests, a fixture folder. A leading "/" is relative to the root. A path with a
+// ".." segment or one that names a place of its own ("C:/x", "file:/x") is refused
+// and never opened.
 class AssetBundle {
 public:
     static void setRoot(const QString &root);
     static QString root();
 
     // The file path of an asset under the root, or nothing when the path is empty,
-    // climbs out of the root or names no file.
+    // is refused or names no file.
     static std::optional<QString> resolve(const QString &assetPath);
 
     // The whole content of an asset; throws AssetError when it cannot be read.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <boost/json/fwd.hpp>
 
 // One category of quizzes; quizzes name their category by its id.
 struct Category {
@@ -16,6 +18,11 @@ public:
     qint64 id = 0;
     QString name;
     QString imagePath;
+
+    // Reads one element of the category file; throws JsonFormatError.
+    static Category jsonToObject(const boost::json::value &json);
+    // {"id", "name", "imagePath"}
+    boost::json::object toJson() const;
 
     friend bool operator==(const Category &, const Category &) = default;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <boost/json/fwd.hpp>
 
 // One answer option of a question.
 struct Option {
@@ -14,6 +16,11 @@ struct Option {
 public:
     QString text;
     bool isCorrect = false;
+
+    // Reads an option object; throws JsonFormatError.
+    static Option fromJson(const boost::json::value &json);
+    // {"text", "isCorrect"}
+    boost::json::object toJson() const;
 
     friend bool operator==(const Option &, const Option &) = default;
 };

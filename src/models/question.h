@@ -3,9 +3,11 @@
 #include "models/option.h"
 
 #include <QList>
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <boost/json/fwd.hpp>
 
 // One question of a quiz; it owns its options in stored order.
 struct Question {
@@ -19,10 +21,16 @@ struct Question {
 
 public:
     QString text;
-    QString test; // asset path of the picture shown with the question
+    QString test;        // asset path of the picture shown with the question
     qint64 duration = 0; // seconds
     bool shuffleOptions = false;
     QList<Option> options;
+
+    // Reads a question object, each of its "options" by Option::fromJson;
+    // throws JsonFormatError.
+    static Question fromJson(const boost::json::value &json);
+    // {"text", "test", "duration", "shuffleOptions", "options"}
+    boost::json::object toJson() const;
 
     friend bool operator==(const Question &, const Question &) = default;
 };

@@ -3,9 +3,11 @@
 #include "models/question.h"
 
 #include <QList>
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <boost/json/fwd.hpp>
 
 // One quiz; it owns its questions in stored order.
 struct Quiz {
@@ -26,7 +28,13 @@ public:
     bool shuffleQuestions = false;
     QString imagePath;
     qint64 categoryId = 0;
-    QList<Question> questions;
+    QList<Question> questions; // empty when "questions" is missing or null
+
+    // Reads one element of the quiz file, each of its "questions" by
+    // Question::fromJson; throws JsonFormatError.
+    static Quiz jsonToObject(const boost::json::value &json);
+    // {"id", "title", "description", "shuffleQuestions", "imagePath", "categoryId", "questions"}
+    boost::json::object toJson() const;
 
     friend bool operator==(const Quiz &, const Quiz &) = default;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QDateTime>
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <boost/json/fwd.hpp>
+
+#include <utility>
 
 // One finished attempt, as kept in the stored history.
 struct QuizHistory {
@@ -24,11 +28,33 @@ public:
     QString quizTitle;
     QString score;     // "3.0/5"
     QString timeTaken; // "00:01:23"
-    // When the attempt ended, local time. QDateTime holds milliseconds; the
-    // microseconds within that millisecond (0..999) are kept beside it.
+    // When the attempt ended. QDateTime holds milliseconds; the microseconds
+    // within that millisecond (0..999) are kept beside it. Entries read back
+    // from JSON carry the local UTC offset of that moment (Qt::OffsetFromUTC):
+    // date() and time() are the local wall-clock fields and the value compares
+    // equal to the Qt::LocalTime one it was written from.
     QDateTime quizDate;
     int quizDateMicros = 0;
     QString status;
+
+    QuizHistory() = default;
+    // The order of the JSON form, not the declared order.
+    QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QString score,
+                QString timeTaken, QDateTime quizDate, QString status, int quizDateMicros = 0);
+
+    // Reads one element of the history string; throws JsonFormatError (also for
+    // a "quizDate" that is not an ISO 8601 date and time).
+    static QuizHistory jsonToObject(const boost::json::value &json);
+    // The keys in the order quizId, quizTitle, categoryId, score, timeTaken,
+    // quizDate, status. "quizDate" is the local date and time without a zone,
+    // yyyy-MM-ddTHH:mm:ss.zzz, followed by three more digits when
+    // quizDateMicros is not 0. Throws JsonFormatError when quizDate is not
+    // valid or its year lies outside 0..9999.
+    boost::json::object toJson() const;
+
+    // The current local date and time to the microsecond, for quizDate and
+    // quizDateMicros.
+    static std::pair<QDateTime, int> now();
 
     friend bool operator==(const QuizHistory &, const QuizHistory &) = default;
 };

@@ -1,10 +1,10 @@
 # Files of src/models, relative to src/.
 list(APPEND BRAINHOP_SOURCES
-    models/option.h
-    models/question.h
-    models/quiz.h
-    models/category.h
-    models/quiz_history.h
-    models/dto/quiz_result.h
+    models/option.h models/option.cpp
+    models/question.h models/question.cpp
+    models/quiz.h models/quiz.cpp
+    models/category.h models/category.cpp
+    models/quiz_history.h models/quiz_history.cpp
+    models/dto/quiz_result.h models/dto/quiz_result.cpp
     models/dto/option_selection.h
 )

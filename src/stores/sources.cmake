@@ -1,1 +1,4 @@
 # Files of src/stores, relative to src/.
+list(APPEND BRAINHOP_SOURCES
+    stores/quiz_store.h stores/quiz_store.cpp
+)

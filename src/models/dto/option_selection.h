@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // The state of one answer option of the question on screen.
@@ -14,6 +14,11 @@ struct OptionSelection {
 public:
     bool isSelected = false;
     QString optionLetter; // "A" for position 0, "B" for 1, ...
+
+    OptionSelection() = default;
+    OptionSelection(bool isSelected, QString optionLetter)
+        : isSelected(isSelected), optionLetter(std::move(optionLetter))
+    {}
 
     friend bool operator==(const OptionSelection &, const OptionSelection &) = default;
 };

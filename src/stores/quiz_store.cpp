@@ -1,0 +1,261 @@
+#include "stores/quiz_store.h"
+
+#include "common/json_util.h"
+
+#include <QSettings>
+#include <QThread>
+#include <QThreadPool>
+#include <QVariant>
+
+#include <boost/json/serialize.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <random>
+
+namespace {
+
+std::atomic<QSettings *> openedPrefs{nullptr};
+
+// History operations run here one at a time, in call order: a save's
+// read-modify-write never overlaps another's.
+class HistoryPool : public QThreadPool {
+public:
+    HistoryPool() { setMaxThreadCount(1); }
+};
+Q_GLOBAL_STATIC(HistoryPool, historyPool)
+
+// What a worker needs to open its own QSettings on the store's file.
+struct StoreLocation {
+    QString fileName;
+    QSettings::Format format = QSettings::IniFormat;
+};
+
+StoreLocation storeLocation()
+{
+    const QSettings *prefs = openedPrefs.load();
+    if (!prefs)
+        throw PrefsError("the settings store is not open (QuizStore::initPrefs has not completed)");
+    return {prefs->fileName(), prefs->format()};
+}
+
+QString historySource()
+{
+    return QStringLiteral("stored history \"%1\"").arg(QLatin1String(QuizStore::historyKey));
+}
+
+// The stored entries, oldest first; an absent key is an empty history.
+QList<QuizHistory> decodeHistory(const QVariant &stored)
+{
+    if (!stored.isValid())
+        return {};
+    if (stored.typeId() != QMetaType::QString)
+        throw JsonFormatError(std::string("expected a JSON string, found a value of type ") +
+                                  stored.metaType().name(),
+                              {}, historySource().toStdString());
+    try {
+        return JsonUtil::decode(stored.toString().toUtf8(), &QuizHistory::jsonToObject);
+    } catch (const JsonFormatError &error) {
+        throw error.from(historySource().toStdString());
+    }
+}
+
+// The stored history string with `entry` added at its end. The stored text has
+// just decoded as an array, so it ends with "]"; the new entry goes before it
+// and the entries already there are kept as they are.
+QString appendEntry(const QVariant &stored, const QuizHistory &entry)
+{
+    const bool empty = decodeHistory(stored).isEmpty();
+    const std::string json = boost::json::serialize(entry.toJson());
+    const QString entryText = QString::fromUtf8(json.data(), qsizetype(json.size()));
+    if (empty)
+        return QLatin1Char('[') + entryText + QLatin1Char(']');
+
+    QString text = stored.toString();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end - 1); // the closing "]"
+    text.reserve(text.size() + entryText.size() + 2);
+    text += QLatin1Char(',');
+    text += entryText;
+    text += QLatin1Char(']');
+    return text;
+}
+
+template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettings)
+{
+    QThread *owner = QThread::currentThread();
+    return runAsync(
+        [makeSettings, owner] {
+            std::unique_ptr<QSettings> settings(makeSettings());
+            const QString file = settings->fileName();
+            switch (settings->status()) {
+            case QSettings::NoError:
+                break;
+            case QSettings::AccessError:
+                throw PrefsError(
+                    QStringLiteral("the settings file %1 cannot be read").arg(file).toStdString());
+            case QSettings::FormatError:
+                throw PrefsError(QStringLiteral("the settings file %1 is not a valid settings file")
+                                     .arg(file)
+                                     .toStdString());
+            }
+            if (!settings->isWritable())
+                throw PrefsError(QStringLiteral("the settings file %1 cannot be written")
+                                     .arg(file)
+                                     .toStdString());
+            settings->moveToThread(owner);
+            if (QSettings *previous = openedPrefs.exchange(settings.release()))
+                previous->deleteLater();
+        },
+        historyPool());
+}
+
+QList<Quiz> quizzesOf(const QString &quizFile, qint64 categoryId)
+{
+    QList<Quiz> all = JsonUtil::loadFromJson(quizFile, &Quiz::jsonToObject);
+    all.removeIf([categoryId](const Quiz &quiz) { return quiz.categoryId != categoryId; });
+    return all;
+}
+
+} // namespace
+
+QuizStore::QuizStore()
+    : _categoryFile(QString::fromLatin1(categoryFilePath)),
+      _quizFile(QString::fromLatin1(quizFilePath))
+{}
+
+QFuture<void> QuizStore::initPrefs()
+{
+    return openPrefs([] {
+        return new QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("Brainhop"), QStringLiteral("Brainhop"));
+    });
+}
+
+QFuture<void> QuizStore::initPrefs(const QString &settingsFilePath)
+{
+    return openPrefs(
+        [settingsFilePath] { return new QSettings(settingsFilePath, QSettings::IniFormat); });
+}
+
+QSettings *QuizStore::prefs()
+{
+    return openedPrefs.load();
+}
+
+void QuizStore::closePrefs()
+{
+    historyPool()->waitForDone();
+    delete openedPrefs.exchange(nullptr);
+}
+
+QFuture<QList<Category>> QuizStore::loadCategoriesAsync() const
+{
+    return JsonUtil::loadFromJsonAsync(_categoryFile, &Category::jsonToObject);
+}
+
+QFuture<Category> QuizStore::getCategoryAsync(qint64 categoryId) const
+{
+    return runAsync([file = _categoryFile, categoryId] {
+        const auto categories = JsonUtil::loadFromJson(file, &Category::jsonToObject);
+        const auto found =
+            std::find_if(categories.begin(), categories.end(),
+                         [categoryId](const Category &c) { return c.id == categoryId; });
+        if (found == categories.end())
+            throw NotFoundError(QStringLiteral("no category with id %1 in %2")
+                                    .arg(categoryId)
+                                    .arg(file)
+                                    .toStdString());
+        return *found;
+    });
+}
+
+QFuture<QList<Quiz>> QuizStore::loadQuizListByCategoryAsync(qint64 categoryId) const
+{
+    return runAsync([file = _quizFile, categoryId] { return quizzesOf(file, categoryId); });
+}
+
+QFuture<Quiz> QuizStore::getQuizByIdAsync(qint64 quizId, qint64 categoryId) const
+{
+    return runAsync([file = _quizFile, quizId, categoryId] {
+        const auto quizzes = quizzesOf(file, categoryId);
+        const auto found = std::find_if(quizzes.begin(), quizzes.end(),
+                                        [quizId](const Quiz &quiz) { return quiz.id == quizId; });
+        if (found == quizzes.end())
+            throw NotFoundError(QStringLiteral("no quiz with id %1 in category %2 in %3")
+                                    .arg(quizId)
+                                    .arg(categoryId)
+                                    .arg(file)
+                                    .toStdString());
+        return *found;
+    });
+}
+
+QFuture<Quiz> QuizStore::getRandomQuizAsync() const
+{
+    return runAsync([file = _quizFile] {
+        const auto quizzes = JsonUtil::loadFromJson(file, &Quiz::jsonToObject);
+        if (quizzes.isEmpty())
+            throw std::out_of_range(
+                QStringLiteral("%1 holds no quiz to draw from").arg(file).toStdString());
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        std::mt19937_64 generator(seed);
+        std::uniform_int_distribution<qsizetype> index(0, quizzes.size() - 1);
+        return quizzes.at(index(generator));
+    });
+}
+
+QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    historyPool()->start([promise, location, history] {
+        QSettings store(location.fileName, location.format);
+        try {
+            store.setValue(QLatin1String(historyKey),
+                           appendEntry(store.value(QLatin1String(historyKey)), history));
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+            return;
+        }
+        promise->finish();
+        // Handed over: every reader of the store sees the new string. Writing the
+        // file of a long history takes a while, so it happens after the caller
+        // has moved on, and before the next history operation starts.
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            qWarning("QuizStore: the history could not be written to %s (QSettings status %d)",
+                     qUtf8Printable(location.fileName), int(store.status()));
+    });
+    return future;
+}
+
+QFuture<QList<QuizHistory>> QuizStore::loadQuizHistoryAsync() const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<QList<QuizHistory>>(std::current_exception());
+    }
+    return runAsync(
+        [location] {
+            const QSettings store(location.fileName, location.format);
+            QList<QuizHistory> entries = decodeHistory(store.value(QLatin1String(historyKey)));
+            std::reverse(entries.begin(), entries.end());
+            return entries;
+        },
+        historyPool());
+}
