@@ -1,0 +1,15 @@
+import QtQuick
+import Brainhop
+
+// The shared screen background: the picture scaled to cover the box, centred,
+// with the overflow cut off.
+Image {
+    anchors.fill: parent
+    source: Assets.url("assets/images/back.png")
+    fillMode: Image.PreserveAspectCrop
+    horizontalAlignment: Image.AlignHCenter
+    verticalAlignment: Image.AlignVCenter
+    clip: true
+    opacity: 1
+    scale: 1
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/route_generator.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The one navigation stack of a QML engine, addressed by route name. It decides
+// what to show (through RouteGenerator) and asks the root view's StackView to
+// carry it out through the *Requested signals.
+class Navigator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // Pages on the root's stack, as the root reports them.
+    Q_PROPERTY(int depth READ depth WRITE setDepth NOTIFY depthChanged)
+
+public:
+    // The engine's navigator, made on first use as a child of the engine.
+    static Navigator *forEngine(QQmlEngine *engine);
+    // The navigator of the engine that created a view or state object.
+    static Navigator *of(const QObject *qmlObject);
+    // QML singleton factory: the same instance as forEngine.
+    static Navigator *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // Put the page for `name` on top.
+    Q_INVOKABLE void push(const QString &name, const QVariant &argument = {});
+    // Put the page for `name` in place of the topmost page.
+    Q_INVOKABLE void replace(const QString &name, const QVariant &argument = {});
+    // Remove the topmost page; the last page is never removed.
+    Q_INVOKABLE void pop();
+    // Put a page built outside the route table in place of the topmost page.
+    Q_INVOKABLE void replaceWith(const Route &route);
+    // Show the initial route "/" on the empty stack; the root calls it once.
+    Q_INVOKABLE void start();
+
+    int depth() const { return m_depth; }
+    void setDepth(int depth);
+
+signals:
+    void pushRequested(const Route &route);
+    void replaceRequested(const Route &route);
+    void popRequested();
+    void depthChanged();
+
+private:
+    explicit Navigator(QObject *parent = nullptr);
+
+    int m_depth = 0;
+};

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// One style of the type scale. Sizes are logical pixels (font.pixelSize in a view).
+struct TextStyle {
+    Q_GADGET
+    QML_VALUE_TYPE(textStyle)
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily)
+    Q_PROPERTY(qreal fontSize MEMBER fontSize)
+    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(QFont font READ font)
+
+public:
+    QString fontFamily;
+    qreal fontSize = 0;
+    QColor color;
+
+    QFont font() const;
+
+    friend bool operator==(const TextStyle &, const TextStyle &) = default;
+};
+
+// The colour roles of the theme; the names follow the usual scheme roles.
+struct ColorScheme {
+    Q_GADGET
+    QML_VALUE_TYPE(colorScheme)
+    Q_PROPERTY(bool isDark MEMBER isDark)
+    Q_PROPERTY(QColor primary MEMBER primary)
+    Q_PROPERTY(QColor onPrimary MEMBER onPrimary)
+    Q_PROPERTY(QColor secondary MEMBER secondary)
+    Q_PROPERTY(QColor onSecondary MEMBER onSecondary)
+    Q_PROPERTY(QColor error MEMBER error)
+    Q_PROPERTY(QColor onError MEMBER onError)
+    Q_PROPERTY(QColor background MEMBER background)
+    Q_PROPERTY(QColor onBackground MEMBER onBackground)
+    Q_PROPERTY(QColor surface MEMBER surface)
+    Q_PROPERTY(QColor onSurface MEMBER onSurface)
+    Q_PROPERTY(QColor primaryVariant MEMBER primaryVariant)
+    Q_PROPERTY(QColor secondaryVariant MEMBER secondaryVariant)
+
+public:
+    bool isDark = false;
+    QColor primary;
+    QColor onPrimary;
+    QColor secondary;
+    QColor onSecondary;
+    QColor error;
+    QColor onError;
+    QColor background;
+    QColor onBackground;
+    QColor surface;
+    QColor onSurface;
+    QColor primaryVariant;
+    QColor secondaryVariant;
+
+    friend bool operator==(const ColorScheme &, const ColorScheme &) = default;
+};
+
+// The whole application theme as one value, so that two builds can be compared.
+struct ThemeData {
+    Q_GADGET
+    QML_VALUE_TYPE(themeData)
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily)
+    Q_PROPERTY(QColor primaryColor MEMBER primaryColor)
+    Q_PROPERTY(QList<QColor> primarySwatch MEMBER primarySwatch)
+    Q_PROPERTY(QColor textColor MEMBER textColor)
+    Q_PROPERTY(ColorScheme colorScheme MEMBER colorScheme)
+    Q_PROPERTY(TextStyle displayLarge MEMBER displayLarge)
+    Q_PROPERTY(TextStyle displayMedium MEMBER displayMedium)
+    Q_PROPERTY(TextStyle displaySmall MEMBER displaySmall)
+    Q_PROPERTY(TextStyle headlineLarge MEMBER headlineLarge)
+    Q_PROPERTY(TextStyle headlineMedium MEMBER headlineMedium)
+    Q_PROPERTY(TextStyle headlineSmall MEMBER headlineSmall)
+    Q_PROPERTY(TextStyle titleLarge MEMBER titleLarge)
+    Q_PROPERTY(TextStyle titleMedium MEMBER titleMedium)
+    Q_PROPERTY(TextStyle titleSmall MEMBER titleSmall)
+    Q_PROPERTY(TextStyle bodyLarge MEMBER bodyLarge)
+    Q_PROPERTY(TextStyle bodyMedium MEMBER bodyMedium)
+    Q_PROPERTY(TextStyle bodySmall MEMBER bodySmall)
+    Q_PROPERTY(TextStyle labelLarge MEMBER labelLarge)
+    Q_PROPERTY(TextStyle labelMedium MEMBER labelMedium)
+    Q_PROPERTY(TextStyle labelSmall MEMBER labelSmall)
+
+public:
+    QString fontFamily;
+    // The theme's own primary colour: the main shade of the swatch below.
+    QColor primaryColor;
+    // Shades 50, 100, 200, ..., 900.
+    QList<QColor> primarySwatch;
+    // Colour of every text style that does not name its own.
+    QColor textColor;
+    ColorScheme colorScheme;
+    TextStyle displayLarge;
+    TextStyle displayMedium;
+    TextStyle displaySmall;
+    TextStyle headlineLarge;
+    TextStyle headlineMedium;
+    TextStyle headlineSmall;
+    TextStyle titleLarge;
+    TextStyle titleMedium;
+    TextStyle titleSmall;
+    TextStyle bodyLarge;
+    TextStyle bodyMedium; // the default text
+    TextStyle bodySmall;
+    TextStyle labelLarge;
+    TextStyle labelMedium;
+    TextStyle labelSmall;
+
+    friend bool operator==(const ThemeData &, const ThemeData &) = default;
+};
+
+// The theme and the application's own two colours. Everything is constant; the
+// views read it through the singleton, C++ through the static accessors.
+class ThemeHelper : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
+    Q_PROPERTY(QColor accentColor READ accentColor CONSTANT)
+    Q_PROPERTY(QColor themePrimaryColor READ themePrimaryColor CONSTANT)
+    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(ThemeData theme READ getThemeData CONSTANT)
+
+    // Colour scheme roles, flat for short bindings.
+    Q_PROPERTY(QColor schemePrimary READ schemePrimary CONSTANT)
+    Q_PROPERTY(QColor onPrimary READ onPrimary CONSTANT)
+    Q_PROPERTY(QColor secondary READ secondary CONSTANT)
+    Q_PROPERTY(QColor onSecondary READ onSecondary CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor onError READ onError CONSTANT)
+    Q_PROPERTY(QColor background READ background CONSTANT)
+    Q_PROPERTY(QColor onBackground READ onBackground CONSTANT)
+    Q_PROPERTY(QColor surface READ surface CONSTANT)
+    Q_PROPERTY(QColor onSurface READ onSurface CONSTANT)
+    Q_PROPERTY(QColor primaryVariant READ primaryVariant CONSTANT)
+    Q_PROPERTY(QColor secondaryVariant READ secondaryVariant CONSTANT)
+
+    // The type scale, flat: sizes in logical pixels and their colours.
+    Q_PROPERTY(qreal displayMedium READ displayMedium CONSTANT)
+    Q_PROPERTY(qreal displaySmall READ displaySmall CONSTANT)
+    Q_PROPERTY(qreal headlineMedium READ headlineMedium CONSTANT)
+    Q_PROPERTY(qreal headlineSmall READ headlineSmall CONSTANT)
+    Q_PROPERTY(qreal titleLarge READ titleLarge CONSTANT)
+    Q_PROPERTY(qreal bodyLarge READ bodyLarge CONSTANT)
+    Q_PROPERTY(qreal bodyMedium READ bodyMedium CONSTANT)
+    Q_PROPERTY(QColor displayMediumColor READ displayMediumColor CONSTANT)
+    Q_PROPERTY(QColor displaySmallColor READ displaySmallColor CONSTANT)
+    Q_PROPERTY(QColor headlineMediumColor READ headlineMediumColor CONSTANT)
+    Q_PROPERTY(QColor headlineSmallColor READ headlineSmallColor CONSTANT)
+    Q_PROPERTY(QColor titleLargeColor READ titleLargeColor CONSTANT)
+    Q_PROPERTY(QColor bodyLargeColor READ bodyLargeColor CONSTANT)
+    Q_PROPERTY(QColor bodyMediumColor READ bodyMediumColor CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    // A new theme value on every call, always with the same content.
+    Q_INVOKABLE static ThemeData getThemeData();
+
+    static QColor primaryColor();
+    static QColor accentColor();
+    static QColor themePrimaryColor() { return getThemeData().primaryColor; }
+    static QColor textColor() { return getThemeData().textColor; }
+    static QString fontFamily();
+
+    static QColor schemePrimary() { return getThemeData().colorScheme.primary; }
+    static QColor onPrimary() { return getThemeData().colorScheme.onPrimary; }
+    static QColor secondary() { return getThemeData().colorScheme.secondary; }
+    static QColor onSecondary() { return getThemeData().colorScheme.onSecondary; }
+    static QColor error() { return getThemeData().colorScheme.error; }
+    static QColor onError() { return getThemeData().colorScheme.onError; }
+    static QColor background() { return getThemeData().colorScheme.background; }
+    static QColor onBackground() { return getThemeData().colorScheme.onBackground; }
+    static QColor surface() { return getThemeData().colorScheme.surface; }
+    static QColor onSurface() { return getThemeData().colorScheme.onSurface; }
+    static QColor primaryVariant() { return getThemeData().colorScheme.primaryVariant; }
+    static QColor secondaryVariant() { return getThemeData().colorScheme.secondaryVariant; }
+
+    static qreal displayMedium() { return getThemeData().displayMedium.fontSize; }
+    static qreal displaySmall() { return getThemeData().displaySmall.fontSize; }
+    static qreal headlineMedium() { return getThemeData().headlineMedium.fontSize; }
+    static qreal headlineSmall() { return getThemeData().headlineSmall.fontSize; }
+    static qreal titleLarge() { return getThemeData().titleLarge.fontSize; }
+    static qreal bodyLarge() { return getThemeData().bodyLarge.fontSize; }
+    static qreal bodyMedium() { return getThemeData().bodyMedium.fontSize; }
+    static QColor displayMediumColor() { return getThemeData().displayMedium.color; }
+    static QColor displaySmallColor() { return getThemeData().displaySmall.color; }
+    static QColor headlineMediumColor() { return getThemeData().headlineMedium.color; }
+    static QColor headlineSmallColor() { return getThemeData().headlineSmall.color; }
+    static QColor titleLargeColor() { return getThemeData().titleLarge.color; }
+    static QColor bodyLargeColor() { return getThemeData().bodyLarge.color; }
+    static QColor bodyMediumColor() { return getThemeData().bodyMedium.color; }
+};

@@ -1,0 +1,221 @@
+#include "common/navigator.h"
+#include "common/route_generator.h"
+#include "models/category.h"
+#include "models/dto/quiz_result.h"
+#include "models/quiz.h"
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+Quiz sampleQuiz()
+{
+    Quiz quiz;
+    quiz.id = 7;
+    quiz.title = QStringLiteral("Capitals");
+    quiz.categoryId = 2;
+    return quiz;
+}
+
+Category sampleCategory()
+{
+    Category category;
+    category.id = 2;
+    category.name = QStringLiteral("الجغرافيا");
+    return category;
+}
+
+QuizResult sampleResult()
+{
+    QuizResult result;
+    result.quiz = sampleQuiz();
+    result.score = 3.0;
+    return result;
+}
+
+QUrl screen(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Brainhop/screens/") + QLatin1String(file));
+}
+
+} // namespace
+
+class TstShellRoutes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void table_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<QUrl>("page");
+        // The one property the page is given, or empty.
+        QTest::addColumn<QString>("property");
+
+        const QVariant quiz = QVariant::fromValue(sampleQuiz());
+        const QVariant category = QVariant::fromValue(sampleCategory());
+        const QVariant result = QVariant::fromValue(sampleResult());
+        const QUrl error = screen("ErrorPage.qml");
+
+        QTest::newRow("/") << "/" << QVariant() << screen("SplashScreen.qml") << QString();
+        QTest::newRow("/ ignores its argument")
+            << "/" << quiz << screen("SplashScreen.qml") << QString();
+        QTest::newRow("/home") << "/home" << QVariant() << screen("HomeScreen.qml") << QString();
+        QTest::newRow("/home ignores its argument")
+            << "/home" << QVariant(42) << screen("HomeScreen.qml") << QString();
+
+        QTest::newRow("/quiz with a Quiz") << "/quiz" << quiz << screen("QuizScreen.qml") << "quiz";
+        QTest::newRow("/quiz without argument") << "/quiz" << QVariant() << error << QString();
+        QTest::newRow("/quiz with a QuizResult") << "/quiz" << result << error << QString();
+        QTest::newRow("/quiz with a Category") << "/quiz" << category << error << QString();
+        QTest::newRow("/quiz with a map of a quiz's fields")
+            << "/quiz" << QVariant(QVariantMap{{"id", 7}, {"title", "Capitals"}}) << error
+            << QString();
+
+        QTest::newRow("/quizResult with a QuizResult")
+            << "/quizResult" << result << screen("QuizResultScreen.qml") << "quizResult";
+        QTest::newRow("/quizResult with a Quiz") << "/quizResult" << quiz << error << QString();
+        QTest::newRow("/quizResult without argument")
+            << "/quizResult" << QVariant() << error << QString();
+        QTest::newRow("/quizResult with a number")
+            << "/quizResult" << QVariant(3.0) << error << QString();
+
+        QTest::newRow("/quizCategory")
+            << "/quizCategory" << QVariant() << screen("QuizCategoryScreen.qml") << QString();
+        QTest::newRow("/quizCategory ignores its argument")
+            << "/quizCategory" << category << screen("QuizCategoryScreen.qml") << QString();
+        QTest::newRow("/quizHistory")
+            << "/quizHistory" << QVariant() << screen("QuizHistoryScreen.qml") << QString();
+        QTest::newRow("/quizHistory ignores its argument")
+            << "/quizHistory" << QVariant("x") << screen("QuizHistoryScreen.qml") << QString();
+
+        QTest::newRow("/categoryDetails with a Category")
+            << "/categoryDetails" << category << screen("QuizCategoryDetailsScreen.qml")
+            << "category";
+        QTest::newRow("/categoryDetails with a Quiz")
+            << "/categoryDetails" << quiz << error << QString();
+        QTest::newRow("/categoryDetails without argument")
+            << "/categoryDetails" << QVariant() << error << QString();
+        QTest::newRow("/categoryDetails with a category id")
+            << "/categoryDetails" << QVariant(qint64(2)) << error << QString();
+
+        QTest::newRow("unknown name") << "/settings" << QVariant() << error << QString();
+        QTest::newRow("empty name") << "" << QVariant() << error << QString();
+        QTest::newRow("letter case") << "/Home" << QVariant() << error << QString();
+        QTest::newRow("letter case with a right argument") << "/QUIZ" << quiz << error << QString();
+        QTest::newRow("trailing slash") << "/home/" << QVariant() << error << QString();
+        QTest::newRow("trailing slash with a right argument")
+            << "/categoryDetails/" << category << error << QString();
+        QTest::newRow("leading blank") << " /home" << QVariant() << error << QString();
+        QTest::newRow("no leading slash") << "home" << QVariant() << error << QString();
+    }
+
+    void table()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, argument);
+        QFETCH(QUrl, page);
+        QFETCH(QString, property);
+
+        const Route route = RouteGenerator::generateRoute({name, argument});
+        QCOMPARE(route.page, page);
+        QCOMPARE(route.isError, page == screen("ErrorPage.qml"));
+        if (property.isEmpty()) {
+            QVERIFY(route.properties.isEmpty());
+        } else {
+            // The page is given the argument itself, as the record type.
+            QCOMPARE(route.properties.keys(), QStringList{property});
+            const QVariant given = route.properties.value(property);
+            QCOMPARE(given.metaType(), argument.metaType());
+            QCOMPARE(given, argument);
+        }
+    }
+
+    void routeCarriesTheRecordItWasGiven()
+    {
+        const Route route = RouteGenerator::generateRoute(
+            {QStringLiteral("/quiz"), QVariant::fromValue(sampleQuiz())});
+        QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>(), sampleQuiz());
+
+        const Route details = RouteGenerator::generateRoute(
+            {QStringLiteral("/categoryDetails"), QVariant::fromValue(sampleCategory())});
+        QCOMPARE(details.properties.value(QStringLiteral("category")).value<Category>(),
+                 sampleCategory());
+    }
+
+    void directPageBypassesTheTable()
+    {
+        const Route home = RouteGenerator::pageFor(RouteGenerator::screenUrl("HomeScreen.qml"));
+        QCOMPARE(home.page, screen("HomeScreen.qml"));
+        QVERIFY(!home.isError);
+        QVERIFY(home.properties.isEmpty());
+        // The same page as the table's "/home".
+        QCOMPARE(home, RouteGenerator::generateRoute({QStringLiteral("/home"), {}}));
+    }
+
+    void navigatorIsOnePerEngine()
+    {
+        QQmlEngine first;
+        QQmlEngine second;
+        Navigator *navigator = Navigator::forEngine(&first);
+        QCOMPARE(Navigator::forEngine(&first), navigator);
+        QCOMPARE(Navigator::create(&first, &first), navigator);
+        QCOMPARE(navigator->parent(), &first);
+        QVERIFY(Navigator::forEngine(&second) != navigator);
+    }
+
+    void navigatorRequestsWhatTheTableSays()
+    {
+        QQmlEngine engine;
+        Navigator *navigator = Navigator::forEngine(&engine);
+        QSignalSpy pushes(navigator, &Navigator::pushRequested);
+        QSignalSpy replaces(navigator, &Navigator::replaceRequested);
+
+        navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(sampleQuiz()));
+        navigator->push(QStringLiteral("/quiz"));
+        navigator->replace(QStringLiteral("/quizHistory"));
+        navigator->replace(QStringLiteral("/nowhere"), QVariant::fromValue(sampleQuiz()));
+        const Route direct = RouteGenerator::pageFor(RouteGenerator::screenUrl("HomeScreen.qml"));
+        navigator->replaceWith(direct);
+
+        QCOMPARE(pushes.size(), 2);
+        QCOMPARE(pushes.at(0).at(0).value<Route>().page, screen("QuizScreen.qml"));
+        QVERIFY(pushes.at(1).at(0).value<Route>().isError);
+        QCOMPARE(replaces.size(), 3);
+        QCOMPARE(replaces.at(0).at(0).value<Route>().page, screen("QuizHistoryScreen.qml"));
+        QVERIFY(replaces.at(1).at(0).value<Route>().isError);
+        QCOMPARE(replaces.at(2).at(0).value<Route>(), direct);
+    }
+
+    void navigatorStartsWithTheRootRoute()
+    {
+        QQmlEngine engine;
+        Navigator *navigator = Navigator::forEngine(&engine);
+        QSignalSpy pushes(navigator, &Navigator::pushRequested);
+        navigator->start();
+        QCOMPARE(pushes.size(), 1);
+        QCOMPARE(pushes.at(0).at(0).value<Route>(),
+                 RouteGenerator::generateRoute({QStringLiteral("/"), {}}));
+    }
+
+    void navigatorNeverPopsTheLastPage()
+    {
+        QQmlEngine engine;
+        Navigator *navigator = Navigator::forEngine(&engine);
+        QSignalSpy pops(navigator, &Navigator::popRequested);
+
+        navigator->pop(); // nothing shown yet
+        navigator->setDepth(1);
+        navigator->pop();
+        QCOMPARE(pops.size(), 0);
+
+        navigator->setDepth(2);
+        navigator->pop();
+        QCOMPARE(pops.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstShellRoutes)
+#include "tst_shell_routes.moc"
