@@ -1,9 +1,10 @@
 # Front doors. Each first installs what is missing (scripts/install-deps.sh).
 BUILD ?= build
 BENCH_BUILD ?= build-bench
+RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench deps format clean
+.PHONY: run test build bench package deps format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -22,6 +23,11 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_BENCH=ON -DBRAINHOP_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target run_benchmarks
+
+package: deps
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_TESTS=OFF -DBRAINHOP_BUILD_BENCH=OFF
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

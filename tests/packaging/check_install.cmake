@@ -1,0 +1,46 @@
+# Installs the build into a scratch prefix and checks that every file the menu
+# entry relies on is there: the program its Exec names and the icon its Icon names.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(entry ${PREFIX}/share/applications/brainhop.desktop)
+if(NOT EXISTS ${entry})
+    message(FATAL_ERROR "missing menu entry ${entry}")
+endif()
+file(STRINGS ${entry} lines)
+foreach(key Name Exec Icon Categories)
+    set(${key} "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^${key}=(.*)$")
+            set(${key} "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+endforeach()
+if(NOT Name STREQUAL "Brainhop")
+    message(FATAL_ERROR "menu entry Name is '${Name}', expected 'Brainhop'")
+endif()
+
+set(expected
+    bin/${Exec}
+    share/icons/hicolor/256x256/apps/${Icon}.png
+    share/icons/hicolor/scalable/apps/${Icon}.svg)
+if(WITH_CHECKER)
+    list(APPEND expected bin/brainhop-check)
+endif()
+foreach(path IN LISTS expected)
+    if(NOT EXISTS ${PREFIX}/${path})
+        message(FATAL_ERROR "install lacks ${path}")
+    endif()
+endforeach()
+execute_process(COMMAND test -x ${PREFIX}/bin/${Exec} RESULT_VARIABLE notExecutable)
+if(notExecutable)
+    message(FATAL_ERROR "Exec=${Exec} is not an installed program")
+endif()
+if(NOT Categories MATCHES "(^|;)(Education|Game);")
+    message(FATAL_ERROR "menu entry Categories '${Categories}' lacks Education or Game")
+endif()
+message(STATUS "installed: ${expected}")
