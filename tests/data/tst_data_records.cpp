@@ -1,0 +1,536 @@
+// The records' JSON forms: strict reading with precise errors, and the writers.
+// Runs in the Europe/Berlin zone so that local times cross real DST transitions.
+
+#include "common/json_reader.h"
+#include "common/json_util.h"
+#include "common/local_date_time.h"
+#include "models/category.h"
+#include "models/dto/quiz_result.h"
+#include "models/quiz.h"
+#include "models/quiz_history.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <ctime>
+#include <functional>
+
+namespace {
+
+using Mutation = std::function<void(boost::json::object &quiz)>;
+
+// Values that the JSON writer cannot produce from a boost::json::value are put in
+// as this marker and replaced by their raw text after serialising.
+constexpr auto rawMarker = "@RAW@";
+
+boost::json::object validQuiz(std::int64_t id)
+{
+    auto quiz =
+        boost::json::parse(R"({"id": 0, "title": "Planets", "description": "The solar system",
+        "shuffleQuestions": false, "imagePath": "assets/images/planets.png", "categoryId": 2,
+        "questions": [
+          {"text": "Largest planet?", "test": "assets/images/q1.png", "duration": 30,
+           "shuffleOptions": false,
+           "options": [{"text": "Jupiter", "isCorrect": true}, {"text": "Mars", "isCorrect": false}]},
+          {"text": "Closest to the sun?", "test": "assets/images/q2.png", "duration": 15,
+           "shuffleOptions": true,
+           "options": [{"text": "Mercury", "isCorrect": true}, {"text": "Venus", "isCorrect": false}]}
+        ]})")
+            .as_object();
+    quiz["id"] = id;
+    return quiz;
+}
+
+// A quiz file of two quizzes; the mutation applies to the second one, [1].
+QByteArray quizFile(const Mutation &mutate, const std::string &raw = {})
+{
+    boost::json::array file;
+    file.emplace_back(validQuiz(1));
+    auto second = validQuiz(2);
+    if (mutate)
+        mutate(second);
+    file.emplace_back(std::move(second));
+    std::string text = boost::json::serialize(file);
+    const std::string marker = std::string("\"") + rawMarker + "\"";
+    if (const auto at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), raw);
+    return QByteArray::fromStdString(text);
+}
+
+boost::json::object &question(boost::json::object &quiz, std::size_t index)
+{
+    return quiz["questions"].as_array()[index].as_object();
+}
+
+boost::json::object &option(boost::json::object &quiz, std::size_t q, std::size_t o)
+{
+    return question(quiz, q)["options"].as_array()[o].as_object();
+}
+
+template <typename Read> QString errorOf(const QByteArray &json, Read read)
+{
+    try {
+        JsonUtil::decode(json, read);
+    } catch (const JsonFormatError &error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Mutation)
+
+class TestDataRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quizFileStrictness_data()
+    {
+        QTest::addColumn<Mutation>("mutate");
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("error"); // empty: reads
+
+        auto set = [](const char *key, boost::json::value value) -> Mutation {
+            return [key, value](boost::json::object &quiz) { quiz[key] = value; };
+        };
+        auto setRaw = [](std::function<boost::json::object &(boost::json::object &)> where,
+                         const char *key) -> Mutation {
+            return [where, key](boost::json::object &quiz) { where(quiz)[key] = rawMarker; };
+        };
+        auto topRaw = [&](const char *key) {
+            return setRaw([](boost::json::object &quiz) -> boost::json::object & { return quiz; },
+                          key);
+        };
+        auto questionRaw = [&](std::size_t q, const char *key) {
+            return setRaw(
+                [q](boost::json::object &quiz) -> boost::json::object & {
+                    return question(quiz, q);
+                },
+                key);
+        };
+        auto optionRaw = [&](std::size_t q, std::size_t o, const char *key) {
+            return setRaw(
+                [q, o](boost::json::object &quiz) -> boost::json::object & {
+                    return option(quiz, q, o);
+                },
+                key);
+        };
+        auto remove = [](const char *key) -> Mutation {
+            return [key](boost::json::object &quiz) { quiz.erase(key); };
+        };
+
+        QTest::newRow("valid") << Mutation{} << QString() << QString();
+        QTest::newRow("largest integer") << topRaw("id") << "9223372036854775807" << QString();
+        QTest::newRow("smallest integer") << topRaw("id") << "-9223372036854775808" << QString();
+        QTest::newRow("integer as string")
+            << set("id", "2") << QString()
+            << R"([1].id: expected an integer, found the string "2")";
+        QTest::newRow("integer written 2.0") << topRaw("id") << "2.0"
+                                             << "[1].id: expected an integer, found 2.0";
+        QTest::newRow("integer written 2e0") << topRaw("id") << "2e0"
+                                             << "[1].id: expected an integer, found 2.0";
+        QTest::newRow("integer above the signed range")
+            << topRaw("categoryId") << "9223372036854775808"
+            << "[1].categoryId: expected an integer in the signed 64-bit range, found "
+               "9223372036854775808";
+        QTest::newRow("integer below the signed range")
+            << topRaw("categoryId") << "-9223372036854775809"
+            << "[1].categoryId: expected an integer, found -9223372036854775808.0";
+        QTest::newRow("integer as true")
+            << set("id", true) << QString() << "[1].id: expected an integer, found true";
+        QTest::newRow("integer null")
+            << set("id", nullptr) << QString() << "[1].id: expected an integer, found null";
+        QTest::newRow("integer missing")
+            << remove("categoryId") << QString() << "[1].categoryId: required key is missing";
+        QTest::newRow("string as number")
+            << set("title", 5) << QString() << "[1].title: expected a string, found 5";
+        QTest::newRow("string null") << set("description", nullptr) << QString()
+                                     << "[1].description: expected a string, found null";
+        QTest::newRow("string missing")
+            << remove("imagePath") << QString() << "[1].imagePath: required key is missing";
+        QTest::newRow("boolean as string")
+            << set("shuffleQuestions", "true") << QString()
+            << R"([1].shuffleQuestions: expected true or false, found the string "true")";
+        QTest::newRow("boolean as 1") << set("shuffleQuestions", 1) << QString()
+                                      << "[1].shuffleQuestions: expected true or false, found 1";
+        QTest::newRow("boolean missing") << remove("shuffleQuestions") << QString()
+                                         << "[1].shuffleQuestions: required key is missing";
+        QTest::newRow("questions missing") << remove("questions") << QString() << QString();
+        QTest::newRow("questions null") << set("questions", nullptr) << QString() << QString();
+        QTest::newRow("questions empty")
+            << set("questions", boost::json::array()) << QString() << QString();
+        QTest::newRow("questions an object")
+            << set("questions", boost::json::object()) << QString()
+            << "[1].questions: expected an array or null, found an object";
+        QTest::newRow("question not an object")
+            << Mutation([](boost::json::object &quiz) { quiz["questions"].as_array()[1] = "q"; })
+            << QString() << R"([1].questions[1]: expected an object, found the string "q")";
+        QTest::newRow("duration written 30.0")
+            << questionRaw(1, "duration") << "30.0"
+            << "[1].questions[1].duration: expected an integer, found 30.0";
+        QTest::newRow("duration written 3e1")
+            << questionRaw(0, "duration") << "3e1"
+            << "[1].questions[0].duration: expected an integer, found 30.0";
+        QTest::newRow("duration as string")
+            << questionRaw(0, "duration") << "\"30\""
+            << R"([1].questions[0].duration: expected an integer, found the string "30")";
+        QTest::newRow("options missing")
+            << Mutation([](boost::json::object &quiz) { question(quiz, 1).erase("options"); })
+            << QString() << "[1].questions[1].options: required key is missing";
+        QTest::newRow("options null") << questionRaw(0, "options") << "null"
+                                      << "[1].questions[0].options: expected an array, found null";
+        QTest::newRow("isCorrect as string")
+            << optionRaw(0, 1, "isCorrect") << "\"false\""
+            << R"([1].questions[0].options[1].isCorrect: expected true or false, found the string "false")";
+        QTest::newRow("isCorrect as 1")
+            << optionRaw(1, 0, "isCorrect") << "1"
+            << "[1].questions[1].options[0].isCorrect: expected true or "
+               "false, found 1";
+        QTest::newRow("option text missing")
+            << Mutation([](boost::json::object &quiz) { option(quiz, 1, 1).erase("text"); })
+            << QString() << "[1].questions[1].options[1].text: required key is missing";
+        QTest::newRow("option not an object") << Mutation([](boost::json::object &quiz) {
+            question(quiz, 0)["options"].as_array()[0] = 5;
+        }) << QString() << "[1].questions[0].options[0]: expected an object, found 5";
+        QTest::newRow("unknown keys everywhere") << Mutation([](boost::json::object &quiz) {
+            quiz["author"] = "x";
+            quiz["extra"] = boost::json::array{1, 2.5, nullptr};
+            question(quiz, 0)["hint"] = 3.5;
+            option(quiz, 1, 1)["weight"] = "heavy";
+        }) << QString() << QString();
+    }
+
+    void quizFileStrictness()
+    {
+        QFETCH(Mutation, mutate);
+        QFETCH(QString, raw);
+        QFETCH(QString, error);
+
+        const QByteArray json = quizFile(mutate, raw.toStdString());
+        const QString actual = errorOf(json, &Quiz::jsonToObject);
+        QCOMPARE(actual, error);
+        if (error.isEmpty()) {
+            const auto quizzes = JsonUtil::decode(json, &Quiz::jsonToObject);
+            QCOMPARE(quizzes.size(), 2);
+            QCOMPARE(quizzes.at(0).id, 1);
+        }
+    }
+
+    void quizFieldsRead()
+    {
+        const auto quizzes = JsonUtil::decode(quizFile({}), &Quiz::jsonToObject);
+        const Quiz &quiz = quizzes.at(1);
+        QCOMPARE(quiz.id, 2);
+        QCOMPARE(quiz.title, QStringLiteral("Planets"));
+        QCOMPARE(quiz.description, QStringLiteral("The solar system"));
+        QCOMPARE(quiz.shuffleQuestions, false);
+        QCOMPARE(quiz.imagePath, QStringLiteral("assets/images/planets.png"));
+        QCOMPARE(quiz.categoryId, 2);
+        QCOMPARE(quiz.questions.size(), 2);
+        const Question &second = quiz.questions.at(1);
+        QCOMPARE(second.text, QStringLiteral("Closest to the sun?"));
+        QCOMPARE(second.test, QStringLiteral("assets/images/q2.png"));
+        QCOMPARE(second.duration, 15);
+        QCOMPARE(second.shuffleOptions, true);
+        QCOMPARE(second.options.size(), 2);
+        QCOMPARE(second.options.at(0).text, QStringLiteral("Mercury"));
+        QCOMPARE(second.options.at(0).isCorrect, true);
+        QCOMPARE(second.options.at(1).isCorrect, false);
+
+        // Extremes of the integer range read exactly.
+        const auto extreme =
+            JsonUtil::decode(quizFile({}, {}).replace("\"id\":2", "\"id\":-9223372036854775808"),
+                             &Quiz::jsonToObject);
+        QCOMPARE(extreme.at(1).id, std::numeric_limits<qint64>::min());
+    }
+
+    void fileLevelErrors_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty array") << QByteArray("[]") << QString();
+        QTest::newRow("top level an object")
+            << QByteArray(R"({"quizzes": []})") << "expected an array, found an object";
+        QTest::newRow("element an array")
+            << QByteArray("[[]]") << "[0]: expected an object, found an array";
+        QTest::newRow("not JSON, unclosed")
+            << QByteArray("[\n  {\"id\": 1,\n")
+            << "not valid JSON: incomplete JSON at line 3, column 1";
+        QTest::newRow("not JSON, bad token") << QByteArray("[\n  {\"id\": tru}]")
+                                             << "not valid JSON: syntax error at line 2, column 10";
+        QTest::newRow("trailing text")
+            << QByteArray("[] x") << "not valid JSON: extra data at line 1, column 4";
+        QTest::newRow("empty text")
+            << QByteArray("") << "not valid JSON: incomplete JSON at line 1, column 1";
+    }
+
+    void fileLevelErrors()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QCOMPARE(errorOf(json, &Quiz::jsonToObject), error);
+    }
+
+    void categoryStrictness_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("valid, unknown key ignored")
+            << QByteArray(R"([{"id":1,"name":"Science","imagePath":"a.png","x":null}])")
+            << QString();
+        QTest::newRow("id 1.0") << QByteArray(
+                                       R"([{"id":1.0,"name":"Science","imagePath":"a.png"}])")
+                                << "[0].id: expected an integer, found 1.0";
+        QTest::newRow("name null")
+            << QByteArray(
+                   R"([{"id":1,"name":"a","imagePath":"a.png"},{"id":2,"name":null,"imagePath":"b"}])")
+            << "[1].name: expected a string, found null";
+        QTest::newRow("imagePath missing") << QByteArray(R"([{"id":1,"name":"Science"}])")
+                                           << "[0].imagePath: required key is missing";
+    }
+
+    void categoryStrictness()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QCOMPARE(errorOf(json, &Category::jsonToObject), error);
+    }
+
+    void errorNamesItsAsset()
+    {
+        const JsonFormatError error = JsonFormatError("expected an integer, found 30.0", "duration")
+                                          .within("questions[2]")
+                                          .within("[3]")
+                                          .from("assets/data/quiz.json");
+        QCOMPARE(
+            QString::fromStdString(error.what()),
+            QStringLiteral("assets/data/quiz.json: [3].questions[2].duration: expected an integer, "
+                           "found 30.0"));
+    }
+
+    void writersKeepKeyOrder()
+    {
+        const auto quizzes = JsonUtil::decode(quizFile({}), &Quiz::jsonToObject);
+        const Quiz &quiz = quizzes.at(1);
+        const std::string text = boost::json::serialize(quiz.toJson());
+        QCOMPARE(
+            QString::fromStdString(text),
+            QStringLiteral(
+                R"({"id":2,"title":"Planets","description":"The solar system","shuffleQuestions":false,)"
+                R"("imagePath":"assets/images/planets.png","categoryId":2,"questions":[)"
+                R"({"text":"Largest planet?","test":"assets/images/q1.png","duration":30,"shuffleOptions":false,)"
+                R"("options":[{"text":"Jupiter","isCorrect":true},{"text":"Mars","isCorrect":false}]},)"
+                R"({"text":"Closest to the sun?","test":"assets/images/q2.png","duration":15,"shuffleOptions":true,)"
+                R"("options":[{"text":"Mercury","isCorrect":true},{"text":"Venus","isCorrect":false}]}]})"));
+        QCOMPARE(Quiz::jsonToObject(quiz.toJson()), quiz);
+
+        Category category;
+        category.id = 4;
+        category.name = QStringLiteral("الجغرافيا");
+        category.imagePath = QStringLiteral("assets/images/geo.png");
+        QCOMPARE(
+            QString::fromStdString(boost::json::serialize(category.toJson())),
+            QStringLiteral(R"({"id":4,"name":"الجغرافيا","imagePath":"assets/images/geo.png"})"));
+        QCOMPARE(Category::jsonToObject(category.toJson()), category);
+    }
+
+    void historyRoundTrip_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("micros");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("winter, microseconds")
+            << QDate(2024, 3, 7) << QTime(9, 5, 3, 120) << 417 << "2024-03-07T09:05:03.120417";
+        QTest::newRow("winter, whole millisecond")
+            << QDate(2024, 3, 7) << QTime(9, 5, 3, 120) << 0 << "2024-03-07T09:05:03.120";
+        QTest::newRow("summer") << QDate(2024, 7, 1) << QTime(23, 59, 59, 999) << 1
+                                << "2024-07-01T23:59:59.999001";
+        QTest::newRow("day after clocks go forward")
+            << QDate(2024, 4, 1) << QTime(3, 0, 0, 0) << 5 << "2024-04-01T03:00:00.000005";
+        QTest::newRow("hour after clocks go back")
+            << QDate(2024, 10, 27) << QTime(3, 30, 0, 7) << 0 << "2024-10-27T03:30:00.007";
+    }
+
+    void historyRoundTrip()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        QFETCH(int, micros);
+        QFETCH(QString, written);
+
+        const QuizHistory entry(7, QStringLiteral("اختبار \"الكواكب\""), 2, scoreText(3, 5),
+                                QStringLiteral("00:01:23"), QDateTime(date, time),
+                                QStringLiteral("Complete"), micros);
+        const std::string text = boost::json::serialize(entry.toJson());
+        QCOMPARE(QString::fromStdString(text),
+                 QStringLiteral(
+                     "{\"quizId\":7,\"quizTitle\":\"اختبار \\\"الكواكب\\\"\",\"categoryId\":2,"
+                     "\"score\":\"3.0/5\",\"timeTaken\":\"00:01:23\",\"quizDate\":\"%1\","
+                     "\"status\":\"Complete\"}")
+                     .arg(written));
+
+        const QuizHistory back = QuizHistory::jsonToObject(boost::json::parse(text));
+        QCOMPARE(back.quizDate, entry.quizDate);
+        QCOMPARE(back.quizDate.date(), date);
+        QCOMPARE(back.quizDate.time(), time);
+        QCOMPARE(back.quizDate.offsetFromUtc(), entry.quizDate.offsetFromUtc());
+        QCOMPARE(back.quizDateMicros, micros);
+        QVERIFY(back == entry);
+    }
+
+    void historyNowRoundTrips()
+    {
+        const auto [date, micros] = QuizHistory::now();
+        QVERIFY(date.isValid());
+        QVERIFY(micros >= 0 && micros < 1000);
+        const QuizHistory entry(1, QStringLiteral("t"), 2, QStringLiteral("0.0/1"),
+                                QStringLiteral("00:00:01"), date, QStringLiteral("Complete"),
+                                micros);
+        QVERIFY(QuizHistory::jsonToObject(entry.toJson()) == entry);
+    }
+
+    void historyDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected"); // invalid: the read fails
+        QTest::addColumn<int>("micros");
+        const QDateTime invalid;
+        QTest::newRow("zone Z") << "2024-03-07T08:05:03.120Z"
+                                << QDateTime(QDate(2024, 3, 7), QTime(8, 5, 3, 120), Qt::UTC) << 0;
+        QTest::newRow("zone offset, microseconds")
+            << "2024-07-07T10:05:03.120417+03:00"
+            << QDateTime(QDate(2024, 7, 7), QTime(7, 5, 3, 120), Qt::UTC) << 417;
+        QTest::newRow("no fraction")
+            << "2024-03-07T09:05:03" << QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)) << 0;
+        QTest::newRow("nine digits") << "2024-03-07T09:05:03.120417999"
+                                     << QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3, 120)) << 417;
+        QTest::newRow("not a date") << "yesterday" << invalid << 0;
+        QTest::newRow("month 13") << "2024-13-07T09:05:03.120" << invalid << 0;
+        QTest::newRow("space for T") << "2024-03-07 09:05:03.120" << invalid << 0;
+        QTest::newRow("hour 25") << "2024-03-07T25:05:03.120" << invalid << 0;
+        QTest::newRow("empty fraction") << "2024-03-07T09:05:03." << invalid << 0;
+        QTest::newRow("bad zone") << "2024-03-07T09:05:03.120+ab:00" << invalid << 0;
+        QTest::newRow("two-digit year") << "24-03-07T09:05:03.120" << invalid << 0;
+    }
+
+    void historyDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        QFETCH(int, micros);
+        const std::string json =
+            "[{\"quizId\":1,\"quizTitle\":\"t\",\"categoryId\":2,\"score\":\"1.0/1\","
+            "\"timeTaken\":\"00:00:01\",\"quizDate\":\"" +
+            text.toStdString() + "\",\"status\":\"Complete\"}]";
+        if (!expected.isValid()) {
+            QVERIFY2(
+                errorOf(QByteArray::fromStdString(json), &QuizHistory::jsonToObject)
+                    .startsWith(
+                        QStringLiteral(
+                            "[0].quizDate: expected an ISO 8601 date and time, found \"%1\"")
+                            .arg(text)),
+                qPrintable(errorOf(QByteArray::fromStdString(json), &QuizHistory::jsonToObject)));
+            return;
+        }
+        const auto entries =
+            JsonUtil::decode(QByteArray::fromStdString(json), &QuizHistory::jsonToObject);
+        QCOMPARE(entries.at(0).quizDate, expected);
+        QCOMPARE(entries.at(0).quizDateMicros, micros);
+        // Shown in local wall-clock fields.
+        QCOMPARE(entries.at(0).quizDate.time(), expected.toLocalTime().time());
+    }
+
+    void historyRequiredKeys()
+    {
+        QCOMPARE(
+            errorOf(
+                R"([{"quizId":1,"quizTitle":"t","categoryId":"2","score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120","status":"Complete"}])",
+                &QuizHistory::jsonToObject),
+            QStringLiteral(R"([0].categoryId: expected an integer, found the string "2")"));
+        QCOMPARE(
+            errorOf(
+                R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":20240307,"status":"Complete"}])",
+                &QuizHistory::jsonToObject),
+            QStringLiteral("[0].quizDate: expected a string, found 20240307"));
+        QCOMPARE(
+            errorOf(
+                R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120"}])",
+                &QuizHistory::jsonToObject),
+            QStringLiteral("[0].status: required key is missing"));
+    }
+
+    // The fast local-time path agrees with Qt's own local time, across two years
+    // of the zone's transitions, in wall-clock fields and in the moment.
+    void localWallClockAgreesWithQt()
+    {
+        QDateTime wall(QDate(2023, 1, 1), QTime(0, 17, 0), Qt::UTC);
+        int checked = 0;
+        for (; wall.date().year() < 2025; wall = wall.addSecs(3 * 3600 + 7 * 60)) {
+            const QDateTime local(wall.date(), wall.time());
+            const QDateTime fast = LocalDateTime::fromWallClock(wall.date(), wall.time());
+            QVERIFY(fast.isValid());
+            QCOMPARE(fast.date(), wall.date());
+            QCOMPARE(fast.time(), wall.time());
+            if (local.isValid()) { // not in the hour that clocks skip
+                QCOMPARE(fast.toMSecsSinceEpoch(), local.toMSecsSinceEpoch());
+                QCOMPARE(fast, local);
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 5000);
+        // A wall-clock time that the zone skips keeps the offset from before the jump.
+        const QDateTime skipped = LocalDateTime::fromWallClock(QDate(2024, 3, 31), QTime(2, 30));
+        QCOMPARE(skipped.time(), QTime(2, 30));
+        QCOMPARE(skipped.offsetFromUtc(), 3600);
+    }
+
+    void localWallClockInvalidInput()
+    {
+        QVERIFY(!LocalDateTime::fromWallClock(QDate(), QTime(1, 0)).isValid());
+        QVERIFY(!LocalDateTime::fromWallClock(QDate(2024, 1, 1), QTime()).isValid());
+    }
+
+    void historyWriterRefusesInvalidDate()
+    {
+        QuizHistory entry;
+        QVERIFY_THROWS_EXCEPTION(JsonFormatError, entry.toJson());
+        entry.quizDate = QDateTime(QDate(2024, 1, 1), QTime(1, 0));
+        entry.quizDateMicros = 1000;
+        QVERIFY_THROWS_EXCEPTION(JsonFormatError, entry.toJson());
+    }
+
+    void scoreTexts_data()
+    {
+        QTest::addColumn<double>("score");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3 of 5") << 3.0 << qsizetype(5) << "3.0/5";
+        QTest::newRow("none") << 0.0 << qsizetype(12) << "0.0/12";
+        QTest::newRow("17 of 30") << 17.0 << qsizetype(30) << "17.0/30";
+        QTest::newRow("a half") << 2.5 << qsizetype(4) << "2.5/4";
+    }
+
+    void scoreTexts()
+    {
+        QFETCH(double, score);
+        QFETCH(qsizetype, count);
+        QFETCH(QString, text);
+        QCOMPARE(scoreText(score, count), text);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Before anything asks for the local zone.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestDataRecords test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_data_records.moc"

@@ -1,0 +1,491 @@
+// QuizStore: asset lookups in file order, the stored history, and what bad input gets.
+
+#include "common/asset_bundle.h"
+#include "common/json_reader.h"
+#include "common/json_util.h"
+#include "models/dto/quiz_result.h"
+#include "stores/quiz_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+
+const QString storeRoot = QStringLiteral(BRAINHOP_FIXTURES "/store");
+const QString historyKey = QString::fromLatin1(QuizStore::historyKey);
+
+// The future's error, rethrown as thrown on the worker and caught as E; its
+// message, or a note that there was none or it was of another type.
+template <typename E, typename T> QString failure(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+        if constexpr (!std::is_void_v<T>)
+            future.result();
+    } catch (const E &error) {
+        return QString::fromUtf8(error.what());
+    } catch (const std::exception &error) {
+        return QStringLiteral("unexpected error type: ") + QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("no error");
+}
+
+template <typename T> T valueOf(QFuture<T> future)
+{
+    return future.result();
+}
+
+QStringList titles(const QList<Quiz> &quizzes)
+{
+    QStringList result;
+    for (const auto &quiz : quizzes)
+        result << quiz.title;
+    return result;
+}
+
+QuizHistory entry(qint64 quizId, const QString &title, int minute)
+{
+    return QuizHistory(quizId, title, 1, scoreText(minute % 5, 5), QStringLiteral("00:01:23"),
+                       QDateTime(QDate(2024, 3, 7), QTime(9, minute, 3, 120)),
+                       QStringLiteral("Complete"), 417);
+}
+
+QStringList historyTitles(const QList<QuizHistory> &entries)
+{
+    QStringList result;
+    for (const auto &e : entries)
+        result << e.quizTitle;
+    return result;
+}
+
+// The titles in the stored history string, in stored order.
+QStringList storedTitles()
+{
+    QStringList result;
+    const auto value =
+        boost::json::parse(QuizStore::prefs()->value(historyKey).toString().toStdString());
+    for (const auto &element : value.as_array())
+        result << QString::fromStdString(std::string(element.at("quizTitle").as_string()));
+    return result;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDataStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_settingsFile;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        AssetBundle::setRoot(storeRoot);
+        m_settingsFile = m_dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction()));
+        QFile::remove(m_settingsFile);
+        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        QVERIFY(QuizStore::prefs());
+    }
+
+    void cleanup()
+    {
+        QuizStore::closePrefs();
+        QVERIFY(!QuizStore::prefs());
+    }
+
+    // Asset lookups
+
+    void categoriesInFileOrder()
+    {
+        const auto categories = valueOf(QuizStore().loadCategoriesAsync());
+        QCOMPARE(categories.size(), 4);
+        QCOMPARE(categories.at(0).name, QStringLiteral("Science"));
+        QCOMPARE(categories.at(1).name, QStringLiteral("التاريخ"));
+        QCOMPARE(categories.at(3).id, 3);
+    }
+
+    void firstCategoryWithTheId()
+    {
+        const QuizStore store;
+        QCOMPARE(valueOf(store.getCategoryAsync(1)).name, QStringLiteral("Science"));
+        QCOMPARE(valueOf(store.getCategoryAsync(2)).imagePath,
+                 QStringLiteral("assets/images/history.png"));
+        QCOMPARE(failure<NotFoundError>(store.getCategoryAsync(99)),
+                 QStringLiteral("no category with id 99 in assets/data/category.json"));
+    }
+
+    void quizzesOfACategory()
+    {
+        const QuizStore store;
+        QCOMPARE(titles(valueOf(store.loadQuizListByCategoryAsync(1))),
+                 QStringList({"Planets", "Atoms", "Planets, second with the same id"}));
+        QCOMPARE(titles(valueOf(store.loadQuizListByCategoryAsync(2))),
+                 QStringList({"الفراعنة", "Empires"}));
+        QVERIFY(valueOf(store.loadQuizListByCategoryAsync(3)).isEmpty());
+        // A quiz whose category is not in the category file still reads.
+        QCOMPARE(titles(valueOf(store.loadQuizListByCategoryAsync(99))), QStringList({"Orphan"}));
+        QVERIFY(failure<NotFoundError>(store.getCategoryAsync(99)).startsWith("no category"));
+
+        const auto planets = valueOf(store.loadQuizListByCategoryAsync(1)).at(0);
+        QCOMPARE(planets.questions.size(), 1);
+        QCOMPARE(planets.questions.at(0).options.at(0).text, QStringLiteral("Jupiter"));
+    }
+
+    void quizById()
+    {
+        const QuizStore store;
+        QCOMPARE(valueOf(store.getQuizByIdAsync(10, 1)).title,
+                 QStringLiteral("Planets")); // first match
+        QCOMPARE(valueOf(store.getQuizByIdAsync(11, 2)).title, QStringLiteral("الفراعنة"));
+        QCOMPARE(valueOf(store.getQuizByIdAsync(11, 1)).title, QStringLiteral("Atoms"));
+        // 20 exists, but in category 2 only.
+        QCOMPARE(failure<NotFoundError>(store.getQuizByIdAsync(20, 1)),
+                 QStringLiteral("no quiz with id 20 in category 1 in assets/data/quiz.json"));
+        QCOMPARE(failure<NotFoundError>(store.getQuizByIdAsync(10, 3)),
+                 QStringLiteral("no quiz with id 10 in category 3 in assets/data/quiz.json"));
+    }
+
+    void randomQuizComesFromAllCategories()
+    {
+        const QuizStore store;
+        QSet<QString> drawn;
+        for (int i = 0; i < 200; ++i)
+            drawn.insert(valueOf(store.getRandomQuizAsync()).title);
+        // Six quizzes; missing one in 200 uniform draws has odds below 1e-14.
+        QCOMPARE(drawn.size(), 6);
+    }
+
+    void randomQuizOfOneAndOfNone()
+    {
+        QTemporaryDir root;
+        writeFile(
+            root.filePath("assets/data/quiz.json"),
+            R"([{"id":5,"title":"Only","description":"","shuffleQuestions":false,"imagePath":"","categoryId":1}])");
+        AssetBundle::setRoot(root.path());
+        const QuizStore store;
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(valueOf(store.getRandomQuizAsync()).title, QStringLiteral("Only"));
+
+        writeFile(root.filePath("assets/data/quiz.json"), "[]");
+        QCOMPARE(failure<std::out_of_range>(store.getRandomQuizAsync()),
+                 QStringLiteral("assets/data/quiz.json holds no quiz to draw from"));
+    }
+
+    // One bad element anywhere fails every quiz lookup, not only those that
+    // would have returned it.
+    void malformedElementFailsEveryLookup()
+    {
+        QTemporaryDir root;
+        QByteArray quizzes = fileBytes(storeRoot + "/assets/data/quiz.json");
+        quizzes.replace(R"("duration": 20)", R"("duration": 20.0)");
+        writeFile(root.filePath("assets/data/quiz.json"), quizzes);
+        AssetBundle::setRoot(root.path());
+
+        const QString expected = QStringLiteral(
+            "assets/data/quiz.json: [0].questions[0].duration: expected an integer, found 20.0");
+        const QuizStore store;
+        QCOMPARE(failure<JsonFormatError>(store.loadQuizListByCategoryAsync(2)), expected);
+        QCOMPARE(failure<JsonFormatError>(store.loadQuizListByCategoryAsync(3)), expected);
+        QCOMPARE(failure<JsonFormatError>(store.getQuizByIdAsync(20, 2)), expected);
+        QCOMPARE(failure<JsonFormatError>(store.getRandomQuizAsync()), expected);
+    }
+
+    void missingAssetsAndNonJson()
+    {
+        QTemporaryDir root;
+        AssetBundle::setRoot(root.path());
+        const QuizStore store;
+        QVERIFY(failure<AssetError>(store.loadCategoriesAsync())
+                    .startsWith("assets/data/category.json: cannot be read"));
+        writeFile(root.filePath("assets/data/category.json"), "[{\"id\": 1,\n \"name\": ]");
+        QCOMPARE(
+            failure<JsonFormatError>(store.loadCategoriesAsync()),
+            QStringLiteral(
+                "assets/data/category.json: not valid JSON: syntax error at line 2, column 10"));
+    }
+
+    void jsonUtilLoaders()
+    {
+        QCOMPARE(valueOf(JsonUtil::loadFromJsonAsync(QStringLiteral("assets/data/category.json"),
+                                                     &Category::jsonToObject))
+                     .size(),
+                 4);
+        QCOMPARE(failure<JsonFormatError>(JsonUtil::loadFromJsonStringAsync(
+                     QStringLiteral(R"([{"id":1,"name":"a","imagePath":""},{"id":2,"name":"b"}])"),
+                     &Category::jsonToObject)),
+                 QStringLiteral("[1].imagePath: required key is missing"));
+    }
+
+    // Results come back to the caller's thread through then(context, ...).
+    void continuationRunsOnTheCallersThread()
+    {
+        QObject context;
+        QThread *ranOn = nullptr;
+        qsizetype count = -1;
+        QuizStore().loadCategoriesAsync().then(&context, [&](const QList<Category> &categories) {
+            ranOn = QThread::currentThread();
+            count = categories.size();
+        });
+        QTRY_COMPARE(count, 4);
+        QCOMPARE(ranOn, QThread::currentThread());
+    }
+
+    // Asset paths
+
+    void assetPathsStayInTheRoot_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("relative") << "assets/data/category.json" << false;
+        QTest::newRow("leading slash is the root") << "/assets/data/category.json" << false;
+        QTest::newRow("dot segment") << "assets/./data/category.json" << false;
+        QTest::newRow("climbs out") << "../outside/secret.txt" << true;
+        QTest::newRow("climbs out from inside") << "assets/../../outside/secret.txt" << true;
+        QTest::newRow("climbs and returns") << "assets/../assets/data/category.json" << true;
+        QTest::newRow("backslashes") << "assets\\..\\..\\outside\\secret.txt" << true;
+        QTest::newRow("absolute outside")
+            << QString(BRAINHOP_FIXTURES "/outside/secret.txt") << false;
+        QTest::newRow("drive") << "C:/outside/secret.txt" << true;
+        QTest::newRow("url") << "file:///etc/passwd" << true;
+        QTest::newRow("empty") << "" << true;
+    }
+
+    void assetPathsStayInTheRoot()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, refused);
+        const bool inside = path.contains(QLatin1String("category.json"));
+        if (refused) {
+            QVERIFY(!AssetBundle::resolve(path));
+            QVERIFY(AssetBundle::url(path).isEmpty());
+            try {
+                AssetBundle::read(path);
+                QFAIL("read a refused path");
+            } catch (const AssetError &error) {
+                QVERIFY2(QString::fromUtf8(error.what()).contains("refused"), error.what());
+            }
+        } else if (inside) {
+            QCOMPARE(AssetBundle::resolve(path), storeRoot + "/assets/data/category.json");
+            QVERIFY(AssetBundle::read(path).startsWith('['));
+            QCOMPARE(AssetBundle::url(path),
+                     QUrl::fromLocalFile(storeRoot + "/assets/data/category.json"));
+        } else {
+            // An absolute path is taken from the root, so the file outside is never reached.
+            QVERIFY(!AssetBundle::resolve(path));
+            QVERIFY_THROWS_EXCEPTION(AssetError, AssetBundle::read(path));
+        }
+    }
+
+    void resourceRoot()
+    {
+        AssetBundle::setRoot(QStringLiteral(":/"));
+        // The module's own files are resources too; any one of them will do.
+        QVERIFY(!AssetBundle::resolve(QStringLiteral("../etc/passwd")));
+        QCOMPARE(AssetBundle::url(QStringLiteral("no/such/file.png")), QUrl());
+        QCOMPARE(AssetBundle::resolve(QStringLiteral("/assets/data/quiz.json")).value_or(QString()),
+                 QFileInfo::exists(":/assets/data/quiz.json")
+                     ? QStringLiteral(":/assets/data/quiz.json")
+                     : QString());
+        if (QFileInfo::exists(":/assets/data/quiz.json"))
+            QCOMPARE(AssetBundle::url(QStringLiteral("assets/data/quiz.json")),
+                     QUrl(QStringLiteral("qrc:/assets/data/quiz.json")));
+    }
+
+    // History
+
+    void emptyBeforeAnySave()
+    {
+        QVERIFY(valueOf(QuizStore().loadQuizHistoryAsync()).isEmpty());
+        QVERIFY(!QuizStore::prefs()->contains(historyKey));
+    }
+
+    void newestFirstAfterThreeAndFour()
+    {
+        const QuizStore store;
+        // Issued back to back: they run one at a time, in call order.
+        store.saveQuizHistory(entry(1, "first", 1));
+        store.saveQuizHistory(entry(2, "second", 2));
+        store.saveQuizHistory(entry(3, "third", 3)).waitForFinished();
+        QCOMPARE(storedTitles(), QStringList({"first", "second", "third"}));
+        QCOMPARE(historyTitles(valueOf(store.loadQuizHistoryAsync())),
+                 QStringList({"third", "second", "first"}));
+
+        store.saveQuizHistory(entry(4, "fourth", 4)).waitForFinished();
+        const auto entries = valueOf(store.loadQuizHistoryAsync());
+        QCOMPARE(historyTitles(entries), QStringList({"fourth", "third", "second", "first"}));
+        QVERIFY(entries.at(3) == entry(1, "first", 1));
+        QVERIFY(entries.at(0) == entry(4, "fourth", 4));
+    }
+
+    void storedStringIsCompactInKeyOrder()
+    {
+        QuizStore().saveQuizHistory(entry(7, "اختبار", 5)).waitForFinished();
+        QCOMPARE(
+            QuizStore::prefs()->value(historyKey).toString(),
+            QStringLiteral(R"([{"quizId":7,"quizTitle":"اختبار","categoryId":1,"score":"0.0/5",)"
+                           R"("timeTaken":"00:01:23","quizDate":"2024-03-07T09:05:03.120417",)"
+                           R"("status":"Complete"}])"));
+        QuizStore().saveQuizHistory(entry(8, "b", 6)).waitForFinished();
+        QVERIFY(QuizStore::prefs()
+                    ->value(historyKey)
+                    .toString()
+                    .contains(R"("status":"Complete"},{"quizId":8,)"));
+    }
+
+    void sameEntryTwiceIsKeptTwice()
+    {
+        const QuizStore store;
+        store.saveQuizHistory(entry(1, "same", 1));
+        store.saveQuizHistory(entry(1, "same", 1)).waitForFinished();
+        const auto entries = valueOf(store.loadQuizHistoryAsync());
+        QCOMPARE(entries.size(), 2);
+        QVERIFY(entries.at(0) == entries.at(1));
+    }
+
+    void overlappingSavesLoseNothing()
+    {
+        const QuizStore store;
+        QList<QFuture<void>> saves;
+        QStringList expected;
+        for (int i = 0; i < 25; ++i) {
+            saves << store.saveQuizHistory(entry(i, QString::number(i), i));
+            expected << QString::number(i);
+        }
+        for (auto &save : saves)
+            save.waitForFinished();
+        QCOMPARE(storedTitles(), expected);
+    }
+
+    void historySurvivesReopening()
+    {
+        QuizStore().saveQuizHistory(entry(1, "kept", 1)).waitForFinished();
+        QuizStore::closePrefs();
+        QVERIFY(fileBytes(m_settingsFile).contains("kept"));
+        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        QCOMPARE(historyTitles(valueOf(QuizStore().loadQuizHistoryAsync())), QStringList({"kept"}));
+    }
+
+    void corruptedHistoryFailsAndStaysAsItWas_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not JSON") << R"([{"quizId":1,"quizTitle":"t")"
+                                  << "stored history \"QuizHistoryListKey\": not valid JSON";
+        QTest::newRow("bad date")
+            << R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"soon","status":"Complete"}])"
+            << R"(stored history "QuizHistoryListKey": [0].quizDate: expected an ISO 8601 date and time)";
+        QTest::newRow("not an array")
+            << R"({"quizId":1})"
+            << R"(stored history "QuizHistoryListKey": expected an array, found an object)";
+        QTest::newRow("second entry lacks a key")
+            << R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120","status":"Complete"},{"quizId":2}])"
+            << R"(stored history "QuizHistoryListKey": [1].quizTitle: required key is missing)";
+    }
+
+    void corruptedHistoryFailsAndStaysAsItWas()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, error);
+        QuizStore::prefs()->setValue(historyKey, stored);
+        QuizStore::prefs()->sync();
+        const QByteArray before = fileBytes(m_settingsFile);
+        QVERIFY(!before.isEmpty());
+
+        const QuizStore store;
+        QVERIFY2(failure<JsonFormatError>(store.loadQuizHistoryAsync()).startsWith(error),
+                 qPrintable(failure<JsonFormatError>(store.loadQuizHistoryAsync())));
+        QVERIFY(failure<JsonFormatError>(store.saveQuizHistory(entry(9, "lost?", 9)))
+                    .startsWith(error));
+        QuizStore::closePrefs(); // waits for everything queued
+        QCOMPARE(fileBytes(m_settingsFile), before);
+        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        QCOMPARE(QuizStore::prefs()->value(historyKey).toString(), stored);
+    }
+
+    void historyThatIsNotAString()
+    {
+        QuizStore::prefs()->setValue(historyKey, QStringList{"a", "b"});
+        const QuizStore store;
+        QVERIFY(failure<JsonFormatError>(store.loadQuizHistoryAsync())
+                    .contains("expected a JSON string"));
+        QVERIFY(failure<JsonFormatError>(store.saveQuizHistory(entry(1, "x", 1)))
+                    .contains("expected a JSON string"));
+        QCOMPARE(QuizStore::prefs()->value(historyKey).toStringList(), QStringList({"a", "b"}));
+    }
+
+    void historyFailsAtOnceWithoutPrefs()
+    {
+        QuizStore::closePrefs();
+        const QuizStore store;
+        auto load = store.loadQuizHistoryAsync();
+        auto save = store.saveQuizHistory(entry(1, "x", 1));
+        QVERIFY(load.isFinished());
+        QVERIFY(save.isFinished());
+        QVERIFY(failure<PrefsError>(load).contains("not open"));
+        QVERIFY(failure<PrefsError>(save).contains("not open"));
+        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+    }
+
+    void prefsThatCannotBeOpened()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("a-folder.ini"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString message = failure<PrefsError>(QuizStore::initPrefs(folder));
+        QVERIFY2(message.contains(folder), qPrintable(message));
+        // The store that was open stays open.
+        QVERIFY(QuizStore::prefs());
+    }
+
+    void defaultPrefsOpen()
+    {
+        QuizStore::closePrefs();
+        QuizStore::initPrefs().waitForFinished();
+        QVERIFY(QuizStore::prefs());
+        QCOMPARE(QuizStore::prefs()->organizationName(), QStringLiteral("Brainhop"));
+        QCOMPARE(QuizStore::prefs()->applicationName(), QStringLiteral("Brainhop"));
+        QCOMPARE(QuizStore::prefs()->thread(), QThread::currentThread());
+        QuizStore::prefs()->remove(historyKey);
+        QuizStore().saveQuizHistory(entry(1, "default", 1)).waitForFinished();
+        QCOMPARE(historyTitles(valueOf(QuizStore().loadQuizHistoryAsync())),
+                 QStringList({"default"}));
+        QuizStore::prefs()->remove(historyKey);
+        QuizStore::prefs()->sync();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataStore)
+
+#include "tst_data_store.moc"
