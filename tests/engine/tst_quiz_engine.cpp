@@ -582,14 +582,15 @@ void TestQuizEngine::destructionCancelsTick()
     run.clock.advance(200ms);
     if (when == "between") {
         run.engine.reset();
+        QCOMPARE(run.clock.pendingCount(), 0);
     } else if (when == "complete") {
         run.engine->updateAnswer(0, correctOption);
         run.engine->updateAnswer(1, correctOption);
     }
-    run.clock.advance(60s);
-
+    run.clock.advance(400ms); // past the tick at 500 ms
     QVERIFY(!run.engine);
     QCOMPARE(run.clock.pendingCount(), 0);
+    run.clock.advance(60s);
     QCOMPARE(run.served.size(), when == "between" ? 1 : 2);
     QCOMPARE(run.completions, when == "complete" ? 1 : 0);
 }
