@@ -1,0 +1,562 @@
+#include "common/asset_bundle.h"
+#include "common/navigator.h"
+#include "controls/disco_painter.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+namespace {
+
+const QColor kBlobColor(0xFF6758C0u);
+const QColor kWhite(Qt::white);
+
+int distance(const QColor &a, const QColor &b)
+{
+    return std::max(
+        {qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+}
+
+bool isWhite(const QColor &c)
+{
+    return distance(c, kWhite) <= 2;
+}
+
+QString describe(const QColor &c)
+{
+    return c.name(QColor::HexArgb);
+}
+
+} // namespace
+
+// Each test builds one control from a line of QML, places it at `offset` in a white
+// window and shows the window offscreen.
+class TestControlsView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void discoButton_layout_data();
+    void discoButton_layout();
+    void discoButton_inactiveIsOnlyAnOutline_data();
+    void discoButton_inactiveIsOnlyAnOutline();
+    void discoButton_activeIsFilledOverItsShadow_data();
+    void discoButton_activeIsFilledOverItsShadow();
+    void discoButton_shadowShowsThroughATranslucentBlob();
+    void discoButton_tapAnywhereInTheBoxPressesOnce_data();
+    void discoButton_tapAnywhereInTheBoxPressesOnce();
+    void discoButton_keyboard();
+    void discoButton_accessibility();
+
+    void timeIndicator_data();
+    void timeIndicator();
+
+    void questionOption_marker_data();
+    void questionOption_marker();
+    void questionOption_longTextWrapsAndMarkerStaysCentred();
+    void questionOption_keyboardAndAccessibility();
+
+    void screenHeader_iconGoesBack();
+
+private:
+    QQuickItem *show(const QByteArray &qml, QSize windowSize, QPoint offset = {});
+    QImage grab() { return m_window->grabWindow(); }
+    void click(QQuickItem *item, QPointF local);
+
+    QQmlEngine *m_engine = nullptr;
+    std::unique_ptr<QQuickWindow> m_window;
+    QTemporaryDir m_assets;
+};
+
+void TestControlsView::initTestCase()
+{
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // A back icon of 80 x 60, so that its height at 40 wide is 30.
+    QVERIFY(m_assets.isValid());
+    QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("assets/icons")));
+    QImage icon(80, 60, QImage::Format_ARGB32);
+    icon.fill(Qt::darkGray);
+    QVERIFY(icon.save(m_assets.filePath(QStringLiteral("assets/icons/back.png"))));
+    AssetBundle::setRoot(m_assets.path());
+}
+
+void TestControlsView::cleanup()
+{
+    m_window.reset();
+    delete m_engine;
+    m_engine = nullptr;
+}
+
+QQuickItem *TestControlsView::show(const QByteArray &qml, QSize windowSize, QPoint offset)
+{
+    m_engine = new QQmlEngine;
+    // The module's QML files live under qrc:/Brainhop/.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(m_engine);
+    component.setData("import QtQuick\nimport Brainhop\n" + qml,
+                      QUrl(QStringLiteral("inline.qml")));
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setColor(Qt::white);
+    m_window->resize(windowSize);
+    item->setParent(m_window.get());
+    item->setParentItem(m_window->contentItem());
+    item->setPosition(offset);
+    if (item->width() <= 0)
+        item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return item;
+}
+
+void TestControlsView::click(QQuickItem *item, QPointF local)
+{
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+}
+
+// --- DiscoButton -------------------------------------------------------------------
+
+static void addButtonSizes()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("home 250x100") << QSizeF(250, 100);
+    QTest::newRow("result 150x50") << QSizeF(150, 50);
+    QTest::newRow("quiz 130x50") << QSizeF(130, 50);
+    QTest::newRow("history 100x50") << QSizeF(100, 50);
+}
+
+static QByteArray buttonQml(QSizeF size, bool active, const QByteArray &extra = {})
+{
+    return QStringLiteral("DiscoButton { buttonWidth: %1; buttonHeight: %2; isActive: %3; %4 }")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(active ? "true" : "false", QString::fromUtf8(extra))
+        .toUtf8();
+}
+
+void TestControlsView::discoButton_layout_data()
+{
+    addButtonSizes();
+}
+
+void TestControlsView::discoButton_layout()
+{
+    QFETCH(QSizeF, size);
+    QQuickItem *button = show(buttonQml(size, true, "label: \"Next\"; labelFontSize: 20"),
+                              size.toSize() + QSize(40, 40));
+    QVERIFY(button);
+    QCOMPARE(button->implicitWidth(), size.width() + 20);
+    QCOMPARE(button->implicitHeight(), size.height() + 20);
+
+    auto *label = button->findChild<QQuickItem *>(QStringLiteral("label"));
+    QVERIFY(label);
+    QVERIFY(label->width() > 0);
+    const QPointF centre = label->mapToItem(button, QPointF(label->width(), label->height()) / 2);
+    QCOMPARE(centre.x(), 10 + size.width() / 2);
+    QCOMPARE(centre.y(), 10 + 0.575 * size.height());
+}
+
+void TestControlsView::discoButton_inactiveIsOnlyAnOutline_data()
+{
+    addButtonSizes();
+}
+
+void TestControlsView::discoButton_inactiveIsOnlyAnOutline()
+{
+    QFETCH(QSizeF, size);
+    const QPoint offset(40, 40);
+    QVERIFY(show(buttonQml(size, false), size.toSize() + QSize(120, 120), offset));
+    const QImage image = grab();
+    const QPointF box = offset + QPointF(10, 10);
+
+    // Every coloured pixel lies on the 4-pixel outline (with a pixel of antialiasing
+    // on either side): the inside is transparent and there is no shadow.
+    QPainterPathStroker stroker;
+    stroker.setWidth(DiscoPainter::kStrokeWidth + 3);
+    const QPainterPath outline = stroker.createStroke(DiscoPainter::blobPath(size)).translated(box);
+    int onOutline = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (isWhite(c))
+                continue;
+            QVERIFY2(outline.contains(QPointF(x + 0.5, y + 0.5)),
+                     qPrintable(
+                         QStringLiteral("stray pixel %1 at %2,%3").arg(describe(c)).arg(x).arg(y)));
+            ++onOutline;
+        }
+    }
+
+    // The outline itself is there, solid in the button's colour, about 4 wide.
+    const int midX = int(box.x() + size.width() / 2);
+    int solid = 0, tinted = 0;
+    for (int y = int(box.y() + size.height() / 2); y < int(box.y() + size.height() + 6); ++y) {
+        const QColor c = image.pixelColor(midX, y);
+        tinted += !isWhite(c);
+        solid += distance(c, kBlobColor) <= 8;
+    }
+    QVERIFY2(solid >= 3 && tinted <= 6,
+             qPrintable(QStringLiteral("%1 solid, %2 tinted").arg(solid).arg(tinted)));
+    QVERIFY(onOutline > size.width());
+}
+
+void TestControlsView::discoButton_activeIsFilledOverItsShadow_data()
+{
+    addButtonSizes();
+}
+
+void TestControlsView::discoButton_activeIsFilledOverItsShadow()
+{
+    QFETCH(QSizeF, size);
+    const QPoint offset(40, 40);
+    QVERIFY(show(buttonQml(size, true), size.toSize() + QSize(120, 120), offset));
+    const QImage image = grab();
+    const QPointF box = offset + QPointF(10, 10);
+    const auto at = [&](qreal fx, qreal fy, qreal dy = 0) {
+        return image.pixelColor(
+            QPointF(box.x() + fx * size.width(), box.y() + fy * size.height() + dy).toPoint());
+    };
+
+    // Filled in the button's colour.
+    for (const QPointF f : {QPointF(0.5, 0.7), QPointF(0.2, 0.4), QPointF(0.85, 0.6)}) {
+        const QColor c = at(f.x(), f.y());
+        QVERIFY2(distance(c, kBlobColor) <= 2, qPrintable(describe(c)));
+    }
+
+    // Below the blob a shadow in the button's colour, fading with the distance.
+    const QColor near = at(0.5, 0.982, 3);
+    const QColor farther = at(0.5, 0.982, 8);
+    const QColor gone = at(0.5, 0.982, 40);
+    QVERIFY2(distance(near, kWhite) >= 40, qPrintable(describe(near)));
+    QVERIFY2(near.blue() > near.red() && near.blue() > near.green(), qPrintable(describe(near)));
+    QVERIFY2(distance(farther, kWhite) >= 5 && distance(farther, kWhite) < distance(near, kWhite),
+             qPrintable(describe(farther)));
+    QVERIFY2(isWhite(gone), qPrintable(describe(gone)));
+    // Soft at the sides as well.
+    const QColor side = image.pixelColor(int(box.x()) - 3, int(box.y() + 0.7 * size.height()));
+    QVERIFY2(!isWhite(side), qPrintable(describe(side)));
+}
+
+void TestControlsView::discoButton_shadowShowsThroughATranslucentBlob()
+{
+    // The shadow is not cut away under the blob: where the blob lets light through,
+    // the shadow under it darkens the fill.
+    const QSizeF size(250, 100);
+    const QPoint offset(40, 40);
+    QVERIFY(show(buttonQml(size, true, "color: \"#806758C0\""), QSize(370, 220), offset));
+    const QImage image = grab();
+    const QColor inside = image.pixelColor(offset.x() + 10 + 125, offset.y() + 10 + 70);
+    const qreal a = 0x80 / 255.0;
+    const int fillOnlyRed = qRound(255 * (1 - a) + 0x67 * a);
+    QVERIFY2(inside.red() < fillOnlyRed - 10,
+             qPrintable(QStringLiteral("%1, the fill alone gives red %2")
+                            .arg(describe(inside))
+                            .arg(fillOnlyRed)));
+}
+
+void TestControlsView::discoButton_tapAnywhereInTheBoxPressesOnce_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("presses");
+
+    // Box of 130 x 50; its corners lie outside the blob.
+    for (const bool active : {false, true}) {
+        const char *look = active ? "active" : "inactive";
+        QTest::addRow("%s, top-left corner", look) << active << QPointF(1, 1) << 1;
+        QTest::addRow("%s, top-right corner", look) << active << QPointF(128, 2) << 1;
+        QTest::addRow("%s, bottom-right corner", look) << active << QPointF(129, 49) << 1;
+        QTest::addRow("%s, inside the blob", look) << active << QPointF(65, 35) << 1;
+        QTest::addRow("%s, in the margin", look) << active << QPointF(-5, 25) << 0;
+        QTest::addRow("%s, below the box", look) << active << QPointF(65, 55) << 0;
+    }
+}
+
+void TestControlsView::discoButton_tapAnywhereInTheBoxPressesOnce()
+{
+    QFETCH(bool, active);
+    QFETCH(QPointF, point);
+    QFETCH(int, presses);
+    QQuickItem *button =
+        show(buttonQml(QSizeF(130, 50), active, "label: \"Next\""), QSize(250, 150), {40, 40});
+    QVERIFY(button);
+    QSignalSpy pressed(button, SIGNAL(pressed()));
+    click(button, point + QPointF(10, 10));
+    QCOMPARE(pressed.count(), presses);
+}
+
+void TestControlsView::discoButton_keyboard()
+{
+    const QSizeF size(150, 50);
+    QQuickItem *button =
+        show(buttonQml(size, false, "label: \"Close\""), QSize(250, 150), {40, 40});
+    QVERIFY(button);
+    QSignalSpy pressed(button, SIGNAL(pressed()));
+    const QImage before = grab();
+
+    // Tab reaches the button and shows a ring around its box.
+    m_window->requestActivate();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(button->hasActiveFocus());
+    const QImage focused = grab();
+    const QPoint ring(40 + 10 - 5, 40 + 10 + 25);
+    QVERIFY(isWhite(before.pixelColor(ring)));
+    QVERIFY2(!isWhite(focused.pixelColor(ring)), qPrintable(describe(focused.pixelColor(ring))));
+
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QCOMPARE(pressed.count(), 1);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(pressed.count(), 2);
+    QTest::keyClick(m_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(pressed.count(), 3);
+    QTest::keyClick(m_window.get(), Qt::Key_A);
+    QCOMPARE(pressed.count(), 3);
+}
+
+void TestControlsView::discoButton_accessibility()
+{
+    QQuickItem *button =
+        show(buttonQml(QSizeF(150, 50), true, "label: \"History\""), QSize(250, 150), {40, 40});
+    QVERIFY(button);
+    QSignalSpy pressed(button, SIGNAL(pressed()));
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("History"));
+    QVERIFY(iface->state().focusable);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed.count(), 1);
+}
+
+// --- TimeIndicator -----------------------------------------------------------------
+
+void TestControlsView::timeIndicator_data()
+{
+    QTest::addColumn<int>("timeLeft");
+    QTest::addColumn<int>("totalTime");
+    QTest::addColumn<qreal>("barWidth");
+
+    QTest::newRow("full") << 20 << 20 << 292.0;
+    QTest::newRow("quarter") << 5 << 20 << 67.0;
+    QTest::newRow("empty") << 0 << 20 << 0.0;
+    QTest::newRow("overdue") << -1 << 20 << 0.0;
+    QTest::newRow("more than the total") << 25 << 20 << 367.0;
+    QTest::newRow("no total time") << 3 << 0 << 0.0;
+}
+
+void TestControlsView::timeIndicator()
+{
+    QFETCH(int, timeLeft);
+    QFETCH(int, totalTime);
+    QFETCH(qreal, barWidth);
+    QQuickItem *indicator = show(QStringLiteral("TimeIndicator { totalTime: %1; timeLeft: %2 }")
+                                     .arg(totalTime)
+                                     .arg(timeLeft)
+                                     .toUtf8(),
+                                 QSize(420, 45), {10, 10});
+    QVERIFY(indicator);
+    QCOMPARE(indicator->implicitWidth(), 300.0);
+    QCOMPARE(indicator->implicitHeight(), 25.0);
+    auto *bar = indicator->findChild<QQuickItem *>(QStringLiteral("bar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->width(), barWidth);
+    QCOMPARE(bar->height(), 17.0);
+    QCOMPARE(bar->position(), QPointF(4, 4));
+
+    const QImage image = grab();
+    const auto pixel = [&](int x, int y) { return image.pixelColor(10 + x, 10 + y); };
+    const QColor green(0xFF58C058u), red(0xFFBE2020u);
+    // The frame's border, at the top middle.
+    QVERIFY2(distance(pixel(150, 1), green) <= 2, qPrintable(describe(pixel(150, 1))));
+    // Inside the frame: red where the bar reaches, white beyond.
+    const int probe = 40;
+    if (barWidth > probe + 10)
+        QVERIFY2(distance(pixel(4 + probe, 12), red) <= 2, qPrintable(describe(pixel(44, 12))));
+    else
+        QVERIFY2(isWhite(pixel(4 + probe, 12)), qPrintable(describe(pixel(44, 12))));
+    // A bar longer than the frame is not cut to it.
+    if (barWidth > 300)
+        QVERIFY2(distance(pixel(330, 12), red) <= 2, qPrintable(describe(pixel(330, 12))));
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(indicator);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ProgressBar);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Time left"));
+    QCOMPARE(
+        iface->text(QAccessible::Description),
+        QStringLiteral("%1 of %2 seconds").arg(std::max(0, timeLeft)).arg(std::max(0, totalTime)));
+}
+
+// --- QuestionOption ----------------------------------------------------------------
+
+void TestControlsView::questionOption_marker_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("chosen") << true << QColor(0xFF673AB7u);
+    QTest::newRow("not chosen") << false << QColor(Qt::white);
+}
+
+void TestControlsView::questionOption_marker()
+{
+    QFETCH(bool, selected);
+    QFETCH(QColor, fill);
+    QQuickItem *option = show(QStringLiteral("QuestionOption { width: 400; isSelected: %1; "
+                                             "text: \"Paris\" }")
+                                  .arg(selected ? "true" : "false")
+                                  .toUtf8(),
+                              QSize(420, 120), {10, 10});
+    QVERIFY(option);
+    auto *marker = option->findChild<QQuickItem *>(QStringLiteral("marker"));
+    QVERIFY(marker);
+    QCOMPARE(marker->size(), QSizeF(50, 50));
+
+    const QImage image = grab();
+    // The circle of 40 sits at the marker's top-right corner.
+    const QPointF centre = marker->mapToScene(QPointF(30, 20));
+    const QColor middle = image.pixelColor(centre.toPoint());
+    QVERIFY2(distance(middle, fill) <= 2, qPrintable(describe(middle)));
+    const QColor ring = image.pixelColor((centre + QPointF(0, -18)).toPoint());
+    QVERIFY2(distance(ring, QColor(0xFFE7073Fu)) <= 2, qPrintable(describe(ring)));
+    // Outside the circle, in the marker's left strip, nothing is drawn.
+    QVERIFY(isWhite(image.pixelColor(marker->mapToScene(QPointF(4, 45)).toPoint())));
+
+    // The text is set in deep purple at the right edge, whatever the state.
+    auto *text = option->findChild<QQuickItem *>(QStringLiteral("optionText"));
+    QVERIFY(text);
+    const QRectF textRect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+    int purple = 0, leftmost = image.width();
+    for (int y = int(textRect.top()); y < int(textRect.bottom()); ++y) {
+        for (int x = int(textRect.left()); x < int(textRect.right()); ++x) {
+            if (distance(image.pixelColor(x, y), QColor(0xFF673AB7u)) <= 12) {
+                ++purple;
+                leftmost = std::min(leftmost, x);
+            }
+        }
+    }
+    QVERIFY(purple > 20);
+    QVERIFY2(leftmost > textRect.center().x(), "the text is not at the right edge");
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::RadioButton);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Paris"));
+    QCOMPARE(bool(iface->state().checked), selected);
+}
+
+void TestControlsView::questionOption_longTextWrapsAndMarkerStaysCentred()
+{
+    QQuickItem *option = show("Column { width: 400\n"
+                              "  QuestionOption { objectName: \"short\"; width: 400; text: "
+                              "\"One line\" }\n"
+                              "  QuestionOption { objectName: \"long\"; width: 400; text: \"A "
+                              "long answer that cannot fit on a single line of the option\" }\n"
+                              "}",
+                              QSize(420, 400), {10, 10});
+    QVERIFY(option);
+    auto *shortOption = option->findChild<QQuickItem *>(QStringLiteral("short"));
+    auto *longOption = option->findChild<QQuickItem *>(QStringLiteral("long"));
+    QVERIFY(shortOption && longOption);
+    QCOMPARE(shortOption->height(), 70.0);
+    QVERIFY2(longOption->height() > 100, qPrintable(QString::number(longOption->height())));
+
+    auto *text = longOption->findChild<QQuickItem *>(QStringLiteral("optionText"));
+    QVERIFY(text->property("lineCount").toInt() >= 2);
+    QCOMPARE(text->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+    auto *marker = longOption->findChild<QQuickItem *>(QStringLiteral("marker"));
+    const qreal markerCentre = marker->mapToItem(longOption, QPointF(0, 25)).y();
+    QCOMPARE(markerCentre, longOption->height() / 2);
+}
+
+void TestControlsView::questionOption_keyboardAndAccessibility()
+{
+    QQuickItem *option =
+        show("QuestionOption { width: 400; text: \"Rome\" }", QSize(420, 100), {10, 10});
+    QVERIFY(option);
+    QSignalSpy activated(option, SIGNAL(activated()));
+
+    // A tap is left to the screen that shows the option.
+    click(option, QPointF(200, 35));
+    QCOMPARE(activated.count(), 0);
+
+    m_window->requestActivate();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(option->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QCOMPARE(activated.count(), 1);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(activated.count(), 2);
+}
+
+// --- ScreenHeader ------------------------------------------------------------------
+
+void TestControlsView::screenHeader_iconGoesBack()
+{
+    QQuickItem *header = show("ScreenHeader { iconPath: \"assets/icons/back.png\"; "
+                              "title: \"Quiz History\" }",
+                              QSize(400, 100));
+    QVERIFY(header);
+    Navigator *navigator = Navigator::forEngine(m_engine);
+    navigator->setDepth(2);
+    QSignalSpy popped(navigator, &Navigator::popRequested);
+
+    auto *icon = header->findChild<QQuickItem *>(QStringLiteral("backIcon"));
+    auto *title = header->findChild<QQuickItem *>(QStringLiteral("title"));
+    QVERIFY(icon && title);
+    QCOMPARE(icon->size(), QSizeF(40, 30));
+    // The title follows the icon at once; 10 above and below the taller of the two.
+    QCOMPARE(title->mapToItem(header, QPointF(0, 0)).x(), 40.0);
+    QCOMPARE(header->implicitHeight(), std::max(30.0, title->height()) + 20);
+    QCOMPARE(title->property("color").value<QColor>(), QColor(0xFFBE2020u));
+    QCOMPARE(title->property("font").value<QFont>().pixelSize(), 28);
+
+    click(title, QPointF(title->width() / 2, title->height() / 2));
+    QCOMPARE(popped.count(), 0);
+    click(icon, QPointF(20, 15));
+    QCOMPARE(popped.count(), 1);
+
+    m_window->requestActivate();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(icon->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(popped.count(), 2);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(icon);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Back"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(popped.count(), 3);
+}
+
+QTEST_MAIN(TestControlsView)
+#include "tst_controls_view.moc"
