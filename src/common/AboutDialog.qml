@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Brainhop
 
 // The About dialog: modal, one line of text, one raised "Ok" that closes it.
@@ -12,36 +11,62 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape
 
+    leftPadding: 24
+    rightPadding: 24
+
+    header: Label {
+        text: aboutDialog.title
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 20
+        font.family: ThemeHelper.fontFamily
+        font.pixelSize: ThemeHelper.titleLarge
+        color: ThemeHelper.textColor
+    }
+
+    background: Rectangle {
+        color: ThemeHelper.surface
+        radius: 8
+    }
+
     Label {
-        id: aboutContent
         text: AlertUtil.aboutText
         font.family: ThemeHelper.fontFamily
         font.pixelSize: ThemeHelper.bodyLarge
         color: ThemeHelper.textColor
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: Item {
+        implicitWidth: okButton.implicitWidth + 24
+        implicitHeight: okButton.implicitHeight + 24
 
         Button {
             id: okButton
             objectName: "aboutOkButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
             text: "Ok"
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             palette.buttonText: ThemeHelper.onPrimary
+            onClicked: aboutDialog.close()
 
-            // Raised: a filled button with a soft shadow under it.
-            background: Rectangle {
+            // Raised: a filled button lifted off a darker edge that shows below it.
+            background: Item {
                 implicitWidth: 88
                 implicitHeight: 40
-                radius: 4
-                color: okButton.down ? Qt.darker(ThemeHelper.themePrimaryColor, 1.25) : ThemeHelper.themePrimaryColor
-                layer.enabled: true
-                layer.effect: DropShadow {
-                    verticalOffset: okButton.down ? 4 : 2
-                    radius: 6
-                    samples: 13
-                    color: "#66000000"
+
+                Rectangle {
+                    width: parent.width
+                    height: parent.height
+                    y: okButton.down ? 1 : 2
+                    radius: 4
+                    color: "#59000000"
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: okButton.down ? Qt.darker(ThemeHelper.themePrimaryColor, 1.25) : ThemeHelper.themePrimaryColor
                 }
             }
         }

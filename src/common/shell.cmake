@@ -1,1 +1,14 @@
 # Theme, utilities, routes and navigation.
+list(APPEND BRAINHOP_SOURCES
+    common/theme_helper.h common/theme_helper.cpp
+    common/extensions.h common/extensions.cpp
+    common/route_generator.h common/route_generator.cpp
+    common/navigator.h common/navigator.cpp
+    common/alert_util.h common/alert_util.cpp
+    common/app_startup.h common/app_startup.cpp
+)
+list(APPEND BRAINHOP_QML
+    common/RoundBoxDeco.qml
+    common/FullScreenBackground.qml
+    common/AboutDialog.qml
+)

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Brainhop
+
+// Shown in place of a route that the table lacks or whose argument is wrong.
+Page {
+    id: errorPage
+
+    header: ToolBar {
+        implicitHeight: 56
+        palette.button: ThemeHelper.themePrimaryColor
+
+        Label {
+            id: errorTitle
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            text: "Error"
+            color: ThemeHelper.onPrimary
+            font.family: ThemeHelper.fontFamily
+            font.pixelSize: ThemeHelper.titleLarge
+        }
+    }
+
+    Label {
+        id: errorMessage
+        anchors.centerIn: parent
+        text: "ERROR: Please try again."
+        color: ThemeHelper.textColor
+        font.family: ThemeHelper.fontFamily
+        font.pixelSize: 32
+    }
+}

@@ -1,0 +1,260 @@
+#include "common/alert_util.h"
+#include "common/app_startup.h"
+#include "common/navigator.h"
+#include "common/route_generator.h"
+#include "common/theme_helper.h"
+#include "models/quiz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+namespace {
+
+Quiz sampleQuiz()
+{
+    Quiz quiz;
+    quiz.id = 11;
+    quiz.title = QStringLiteral("Rivers");
+    quiz.categoryId = 3;
+    return quiz;
+}
+
+// A QML object's type name without the engine's suffix ("ErrorPage_QMLTYPE_3").
+QString typeOf(const QObject *object)
+{
+    return object ? QString::fromLatin1(object->metaObject()->className()).section('_', 0, 0)
+                  : QString();
+}
+
+QQuickItem *findText(const QObject *root, const QString &text)
+{
+    const auto items = root->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        if (item->property("text").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstShellRoot : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *stack = nullptr;
+    Navigator *navigator = nullptr;
+    std::unique_ptr<QSignalSpy> initialPushes;
+
+    int depth() const { return stack->property("depth").toInt(); }
+    QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
+    bool settled() const { return !stack->property("busy").toBool(); }
+
+    // Saves what a person would see, when a folder for pictures is given.
+    void shoot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("BRAINHOP_SHELL_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QVERIFY(window->grabWindow().save(folder + '/' + name + ".png"));
+    }
+
+    void clickItem(QQuickItem *item)
+    {
+        const QPoint centre =
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppStartup::prepare(); // style, fonts and locale, as the program has them
+    }
+
+    void init()
+    {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        navigator = Navigator::forEngine(engine.get());
+        initialPushes = std::make_unique<QSignalSpy>(navigator, &Navigator::pushRequested);
+        QVERIFY(AppStartup::showRoot(*engine));
+        QCOMPARE(engine->rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+        QVERIFY(window);
+        stack = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        QVERIFY(stack);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(settled());
+    }
+
+    void cleanup()
+    {
+        initialPushes.reset();
+        engine.reset();
+        window = nullptr;
+        stack = nullptr;
+        navigator = nullptr;
+    }
+
+    void startsOnTheRootRoute()
+    {
+        // Exactly one request, for the page that "/" yields.
+        QCOMPARE(initialPushes->size(), 1);
+        QCOMPARE(initialPushes->at(0).at(0).value<Route>(),
+                 RouteGenerator::generateRoute({QStringLiteral("/"), {}}));
+        QCOMPARE(depth(), 1);
+        QCOMPARE(typeOf(current()), QStringLiteral("SplashScreen"));
+    }
+
+    void windowSettings()
+    {
+        QCOMPARE(window->title(), QStringLiteral("Velmora "));
+        QCOMPARE(window->property("locale").value<QLocale>().name(), QStringLiteral("en_US"));
+        QCOMPARE(window->property("font").value<QFont>().family(), QStringLiteral("Baloo"));
+        QVERIFY(window->minimumWidth() > 0 && window->minimumHeight() > 0);
+    }
+
+    // The theme that every build of the root applies is the same value.
+    void themeSameAcrossRebuilds()
+    {
+        const ThemeData first = window->property("theme").value<ThemeData>();
+        QCOMPARE(first, ThemeHelper::getThemeData());
+        for (int build = 0; build < 2; ++build) {
+            cleanup();
+            init();
+            QCOMPARE(window->property("theme").value<ThemeData>(), first);
+        }
+    }
+
+    void unknownNameShowsTheErrorPage()
+    {
+        const int before = depth();
+        navigator->push(QStringLiteral("/nowhere"));
+        QTRY_VERIFY(settled());
+        QCOMPARE(depth(), before + 1);
+        QQuickItem *page = current();
+        QCOMPARE(typeOf(page), QStringLiteral("ErrorPage"));
+
+        QQuickItem *message = findText(page, QStringLiteral("ERROR: Please try again."));
+        QVERIFY(message);
+        QCOMPARE(message->property("font").value<QFont>().pixelSize(), 32);
+        QCOMPARE(message->property("font").value<QFont>().family(), QStringLiteral("Baloo"));
+        // Centred in the page body.
+        const QPointF centre =
+            message->mapToItem(page, QPointF(message->width() / 2, message->height() / 2));
+        QCOMPARE(qRound(centre.x()), qRound(page->width() / 2));
+        auto *header = page->property("header").value<QQuickItem *>();
+        QVERIFY(header && header->isVisible());
+        QVERIFY(findText(header, QStringLiteral("Error")));
+        QVERIFY(centre.y() > header->height());
+        shoot(QStringLiteral("error-page"));
+    }
+
+    void replacementByUnknownNameShowsTheErrorPage()
+    {
+        navigator->push(QStringLiteral("/home/"));
+        QTRY_VERIFY(settled());
+        const int before = depth();
+        QPointer<QQuickItem> replaced = current();
+
+        navigator->replace(QStringLiteral("/Quiz"), QVariant::fromValue(sampleQuiz()));
+        QTRY_VERIFY(settled());
+        QCOMPARE(depth(), before);
+        QCOMPARE(typeOf(current()), QStringLiteral("ErrorPage"));
+        QVERIFY(current() != replaced);
+        QTRY_VERIFY(replaced.isNull()); // the replaced page is gone, not covered
+    }
+
+    // A record given through a route reaches the page's required property as that
+    // record, and a page passing its record on keeps its type.
+    void recordReachesThePage()
+    {
+        const QUrl page = QUrl::fromLocalFile(QStringLiteral(BRAINHOP_FIXTURES "/RecordPage.qml"));
+        navigator->replaceWith(RouteGenerator::pageFor(
+            page, {{QStringLiteral("quiz"), QVariant::fromValue(sampleQuiz())}}));
+        QTRY_VERIFY(settled());
+        QQuickItem *shown = current();
+        QCOMPARE(typeOf(shown), QStringLiteral("RecordPage"));
+        QCOMPARE(shown->property("quiz").value<Quiz>(), sampleQuiz());
+
+        QSignalSpy pushes(navigator, &Navigator::pushRequested);
+        QMetaObject::invokeMethod(shown, "pushSameQuiz");
+        QCOMPARE(pushes.size(), 1);
+        const Route route = pushes.at(0).at(0).value<Route>();
+        QVERIFY(!route.isError);
+        QCOMPARE(route.page, RouteGenerator::screenUrl(QStringLiteral("QuizScreen.qml")));
+        QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>(), sampleQuiz());
+    }
+
+    void popNeverRemovesTheLastPage()
+    {
+        navigator->replace(QStringLiteral("/nowhere"));
+        QTRY_VERIFY(settled());
+        QCOMPARE(depth(), 1);
+        navigator->pop();
+        QTRY_VERIFY(settled());
+        QCOMPARE(depth(), 1);
+        QCOMPARE(typeOf(current()), QStringLiteral("ErrorPage"));
+
+        navigator->push(QStringLiteral("/nowhere"));
+        QTRY_VERIFY(settled());
+        QPointer<QQuickItem> top = current();
+        QCOMPARE(depth(), 2);
+        navigator->pop();
+        QTRY_VERIFY(settled());
+        QCOMPARE(depth(), 1);
+        QTRY_VERIFY(top.isNull());
+    }
+
+    // Shown twice, each time closed with "Ok": the page below is as it was.
+    void aboutDialogTwice()
+    {
+        navigator->push(QStringLiteral("/nowhere"));
+        QTRY_VERIFY(settled());
+        const int before = depth();
+        QQuickItem *below = current();
+
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("About us"));
+        QVERIFY(dialog->property("modal").toBool());
+
+        for (int round = 0; round < 2; ++round) {
+            AlertUtil::showAlert(below);
+            // showAlert returns before the dialog is closed.
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QQuickItem *content = findText(dialog, QStringLiteral("More at " BRAINHOP_ABOUT_URL));
+            QVERIFY(content);
+            QVERIFY(content->isVisible());
+            if (round == 0)
+                shoot(QStringLiteral("about-dialog"));
+
+            auto *ok = window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
+            QVERIFY(ok);
+            QCOMPARE(ok->property("text").toString(), QStringLiteral("Ok"));
+            clickItem(ok);
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+            QCOMPARE(depth(), before);
+            QCOMPARE(current(), below);
+        }
+    }
+};
+
+QTEST_MAIN(TstShellRoot)
+#include "tst_shell_root.moc"

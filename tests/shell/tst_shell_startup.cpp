@@ -1,0 +1,225 @@
+#include "common/app_startup.h"
+#include "stores/quiz_store.h"
+
+#include <QDir>
+#include <QException>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QPromise>
+#include <QQuickStyle>
+#include <QRawFont>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <stdexcept>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+namespace {
+
+// The families that draw `text` set in `family`, in order of the runs.
+QStringList familiesDrawing(const QString &text, const QString &family)
+{
+    QFont font(family);
+    font.setPixelSize(30);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        // Glyph 0 is the "missing glyph" box.
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return {QStringLiteral("<missing glyph>")};
+        families << run.rawFont().familyName();
+    }
+    return families;
+}
+
+// Runs the real program with `settingsHome` as its configuration folder.
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString errors;
+};
+
+Run runProgram(const QString &configHome)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(BRAINHOP_APP), {});
+    Run run;
+    // A program that opened its store would show its window and keep running.
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        run.errors = QStringLiteral("still running: the start-up did not stop");
+        return run;
+    }
+    run.exitCode = program.exitCode();
+    run.status = program.exitStatus();
+    run.errors = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TstShellStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppStartup::prepare();
+    }
+
+    void prepareSetsTheProcessWideSettings()
+    {
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Basic"));
+        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Baloo"));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Baloo")));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Baloo Bhaijaan 2")));
+    }
+
+    // Text set in "Baloo" is drawn in Baloo, and its Arabic in the companion.
+    void arabicFallsBackToTheCompanion()
+    {
+        QCOMPARE(familiesDrawing(QStringLiteral("Quiz History"), QStringLiteral("Baloo")),
+                 QStringList{QStringLiteral("Baloo")});
+        const QStringList arabic =
+            familiesDrawing(QStringLiteral("الامتحانات"), QStringLiteral("Baloo"));
+        QVERIFY(!arabic.isEmpty());
+        for (const QString &family : arabic)
+            QCOMPARE(family, QStringLiteral("Baloo Bhaijaan 2"));
+        // A default font, as plain texts in the views get, is the theme's.
+        QCOMPARE(familiesDrawing(QStringLiteral("Next"), QFont().family()),
+                 QStringList{QStringLiteral("Baloo")});
+    }
+
+    void registerFontsSkipsFilesThatAreNoFonts()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("broken\\.ttf could not be loaded"));
+        QCOMPARE(AppStartup::registerFonts(QStringLiteral(BRAINHOP_FIXTURES "/fonts")),
+                 QStringList());
+        const QStringList shipped = AppStartup::registerFonts();
+        QVERIFY(shipped.contains(QStringLiteral("Baloo")));
+        QVERIFY(shipped.contains(QStringLiteral("Baloo Bhaijaan 2")));
+    }
+
+    void windowSize_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("large screen") << QSize(2560, 1400) << QSize(1200, 900) << QSize(800, 600);
+        QTest::newRow("exactly fits") << QSize(1200, 900) << QSize(1200, 900) << QSize(800, 600);
+        QTest::newRow("laptop") << QSize(1366, 728) << QSize(1200, 728) << QSize(800, 600);
+        QTest::newRow("tiny screen") << QSize(640, 480) << QSize(640, 480) << QSize(640, 480);
+    }
+
+    void windowSize()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        QCOMPARE(AppStartup::windowSize(available), size);
+        QCOMPARE(AppStartup::minimumWindowSize(available), minimum);
+    }
+
+    void waitForReportsTheOutcome()
+    {
+        QCOMPARE(AppStartup::waitFor(QtFuture::makeReadyFuture()), std::nullopt);
+
+        const auto failed = AppStartup::waitFor(QtFuture::makeExceptionalFuture(
+            std::make_exception_ptr(std::runtime_error("settings.ini: not writable"))));
+        QCOMPARE(failed, std::optional<QString>(QStringLiteral("settings.ini: not writable")));
+
+        // Thrown on a worker: the message still comes through.
+        const auto onWorker = AppStartup::waitFor(
+            QtConcurrent::run([] { throw std::runtime_error("worker: cannot read"); }));
+        QCOMPARE(onWorker, std::optional<QString>(QStringLiteral("worker: cannot read")));
+    }
+
+    void waitForWaitsForALateCompletion()
+    {
+        QPromise<void> promise;
+        QFuture<void> future = promise.future();
+        promise.start();
+        bool finishedBeforeReturn = false;
+        QTimer::singleShot(0, this, [&] {
+            promise.setException(std::make_exception_ptr(std::runtime_error("late failure")));
+            promise.finish();
+            finishedBeforeReturn = true;
+        });
+        const auto error = AppStartup::waitFor(future);
+        QVERIFY(finishedBeforeReturn);
+        QCOMPARE(error, std::optional<QString>(QStringLiteral("late failure")));
+    }
+
+    void storeThatCannotBeOpenedIsReported()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A folder where the settings file should be: neither readable nor writable as one.
+        const QString path = dir.filePath(QStringLiteral("settings.conf"));
+        QVERIFY(QDir().mkpath(path));
+        const auto error = AppStartup::waitFor(QuizStore::initPrefs(path));
+        QVERIFY(error);
+        QVERIFY2(error->contains(path), qPrintable(*error));
+    }
+
+    // The real program with a settings store that cannot be opened: a message
+    // on stderr naming the cause and the file, a non-zero exit, and no window.
+    void programStopsWhenTheStoreCannotBeOpened_data()
+    {
+        QTest::addColumn<bool>("homeIsAFile");
+        QTest::addColumn<QString>("cause");
+        // No folder can be made in a plain file; this holds for root too, unlike
+        // a read-only folder.
+        QTest::newRow("configuration home is a file") << true << "cannot be written";
+        QTest::newRow("settings file is a folder") << false << "cannot be read";
+    }
+
+    void programStopsWhenTheStoreCannotBeOpened()
+    {
+        QFETCH(bool, homeIsAFile);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString configHome = dir.filePath(QStringLiteral("config"));
+        if (homeIsAFile) {
+            QFile file(configHome);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(configHome + QStringLiteral("/Brainhop/Brainhop.conf")));
+        }
+
+        const Run run = runProgram(configHome);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.exitCode != 0, qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QStringLiteral("cannot open the settings store")),
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(configHome + QStringLiteral("/Brainhop/Brainhop.conf")),
+                 qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(cause), qPrintable(run.errors));
+    }
+};
+
+QTEST_MAIN(TstShellStartup)
+#include "tst_shell_startup.moc"
