@@ -4,7 +4,7 @@ BENCH_BUILD ?= build-bench
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench package deps format clean
+.PHONY: run test build bench package gallery deps format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -28,6 +28,11 @@ package: deps
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_TESTS=OFF -DBRAINHOP_BUILD_BENCH=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && cpack -G DEB
+
+gallery: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target brainhop_gallery
+	./$(BUILD)/tools/gallery/brainhop_gallery $(BUILD)/gallery
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,0 +1,121 @@
+import QtQuick
+import Brainhop
+
+// Every control in each of its looks, at the sizes the screens use. Items named
+// "tile_<name>" are saved one by one as <name>.png.
+Rectangle {
+    id: root
+    width: sheet.implicitWidth
+    height: sheet.implicitHeight
+    color: "white"
+
+    component Heading: Text {
+        font.family: ThemeHelper.fontFamily
+        font.pixelSize: 18
+        color: "#444444"
+    }
+
+    // A button with room for its shadow, and its name under it.
+    component ButtonTile: Column {
+        id: tile
+        property alias label: button.label
+        property alias isActive: button.isActive
+        property alias buttonWidth: button.buttonWidth
+        property alias buttonHeight: button.buttonHeight
+        property alias labelFontSize: button.labelFontSize
+        property alias button: button
+        spacing: 0
+        Item {
+            objectName: "tile_disco_" + button.buttonWidth + "x" + button.buttonHeight + "_"
+                        + (button.isActive ? "active" : "inactive") + tile.suffix
+            width: button.implicitWidth + 24
+            height: button.implicitHeight + 24
+            DiscoButton {
+                id: button
+                x: 12
+                y: 8
+                labelColor: isActive ? "white" : "#6758C0"
+            }
+        }
+        property string suffix: ""
+    }
+
+    Column {
+        id: sheet
+        padding: 24
+        spacing: 12
+
+        Heading { text: "DiscoButton: home 250 x 100" }
+        Row {
+            spacing: 8
+            ButtonTile { label: "الامتحانات"; buttonWidth: 250; buttonHeight: 100; labelFontSize: 28 }
+            ButtonTile { label: "Quiz History"; buttonWidth: 250; buttonHeight: 100; labelFontSize: 28; isActive: true }
+        }
+
+        Heading { text: "DiscoButton: result 150 x 50, quiz 130 x 50, history 100 x 50" }
+        Row {
+            spacing: 8
+            ButtonTile { label: "Correction"; buttonWidth: 150; buttonHeight: 50; labelFontSize: 18 }
+            ButtonTile { label: "History"; buttonWidth: 150; buttonHeight: 50; labelFontSize: 18; isActive: true }
+            ButtonTile { label: "Cancel"; buttonWidth: 130; buttonHeight: 50; labelFontSize: 18 }
+            ButtonTile { label: "Next"; buttonWidth: 130; buttonHeight: 50; labelFontSize: 18; isActive: true }
+        }
+        Row {
+            spacing: 8
+            ButtonTile { label: "Start Again"; buttonWidth: 100; buttonHeight: 50; labelFontSize: 14 }
+            ButtonTile { label: "Start Again"; buttonWidth: 100; buttonHeight: 50; labelFontSize: 14; isActive: true }
+            ButtonTile {
+                id: focused
+                label: "Close"; buttonWidth: 150; buttonHeight: 50; labelFontSize: 18
+                suffix: "_focused"
+            }
+        }
+
+        Heading { text: "QuestionOption: not chosen, chosen, long text" }
+        Item {
+            objectName: "tile_option_unselected"
+            width: 420; height: unselected.height
+            QuestionOption { id: unselected; width: 420; text: "Paris" }
+        }
+        Item {
+            objectName: "tile_option_selected"
+            width: 420; height: selected.height
+            QuestionOption { id: selected; width: 420; text: "Paris"; isSelected: true }
+        }
+        Item {
+            objectName: "tile_option_long"
+            width: 420; height: longOption.height
+            QuestionOption {
+                id: longOption
+                width: 420
+                isSelected: true
+                text: "A long answer that cannot fit on one line of the option"
+            }
+        }
+        Item {
+            objectName: "tile_option_arabic"
+            width: 420; height: arabic.height
+            QuestionOption { id: arabic; width: 420; text: "القاهرة" }
+        }
+
+        Heading { text: "TimeIndicator: 20 of 20, 5 of 20, 0 of 20, 25 of 20" }
+        Repeater {
+            model: [20, 5, 0, 25]
+            Item {
+                required property int modelData
+                objectName: "tile_time_" + modelData + "_of_20"
+                width: 400; height: 33
+                TimeIndicator { x: 4; y: 4; totalTime: 20; timeLeft: parent.modelData }
+            }
+        }
+
+        Heading { text: "ScreenHeader" }
+        Item {
+            objectName: "tile_screen_header"
+            width: 420; height: header.height
+            ScreenHeader { id: header; width: 420; iconPath: "assets/icons/back.png"; title: "Quiz History" }
+        }
+    }
+
+    Component.onCompleted: focused.button.forceActiveFocus()
+}
