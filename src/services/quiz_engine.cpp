@@ -28,7 +28,6 @@ QuizEngine::QuizEngine(Quiz quiz, NextQuestionCallback onNextQuestion,
 
 QuizEngine::~QuizEngine()
 {
-    *_alive = false;
     if (_pendingTick)
         _time->cancel(_pendingTick);
 }

@@ -86,6 +86,6 @@ private:
     QuizTimeSource *_time = nullptr;
     QuizTimeSource::TimerId _pendingTick = 0;
     std::mt19937_64 _random;
-    // Cleared on destruction, so a tick can tell that a callback destroyed the engine.
+    // Expires with the engine, so a tick can tell that a callback destroyed it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
