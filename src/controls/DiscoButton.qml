@@ -56,7 +56,7 @@ Item {
         width: root.buttonWidth
         height: root.buttonHeight
         // A held press dims the button a little, inside its own box.
-        opacity: tap.pressed ? 0.8 : 1
+        opacity: tapArea.pressed ? 0.8 : 1
 
         DiscoPainter {
             id: painter
@@ -77,9 +77,11 @@ Item {
             font.pixelSize: root.labelFontSize
         }
 
-        TapHandler {
-            id: tap
-            onTapped: root.pressed()
+        // A click counts however long the press is held.
+        MouseArea {
+            id: tapArea
+            anchors.fill: parent
+            onClicked: root.pressed()
         }
     }
 }

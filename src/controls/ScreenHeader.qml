@@ -52,8 +52,9 @@ Item {
                 border.color: ThemeHelper.secondary
             }
 
-            TapHandler {
-                onTapped: Navigator.pop()
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Navigator.pop()
             }
         }
 

@@ -71,6 +71,28 @@ Rectangle {
             }
         }
 
+        Heading { text: "DiscoButton on the screens' background" }
+        Item {
+            objectName: "tile_disco_on_background"
+            width: onBackground.implicitWidth + 32
+            height: onBackground.implicitHeight + 32
+            FullScreenBackground {}
+            Column {
+                id: onBackground
+                x: 16
+                y: 16
+                Row {
+                    DiscoButton { buttonWidth: 250; buttonHeight: 100; label: "الامتحانات"; labelFontSize: 28; labelColor: "#6758C0" }
+                    DiscoButton { buttonWidth: 250; buttonHeight: 100; label: "Quiz History"; labelFontSize: 28; labelColor: "#6758C0" }
+                }
+                Row {
+                    DiscoButton { buttonWidth: 150; buttonHeight: 50; label: "Close"; labelFontSize: 18; labelColor: "#6758C0" }
+                    DiscoButton { buttonWidth: 150; buttonHeight: 50; label: "History"; labelFontSize: 18; labelColor: "white"; isActive: true }
+                    DiscoButton { buttonWidth: 100; buttonHeight: 50; label: "Start Again"; labelFontSize: 14; labelColor: "#6758C0" }
+                }
+            }
+        }
+
         Heading { text: "QuestionOption: not chosen, chosen, long text" }
         Item {
             objectName: "tile_option_unselected"
