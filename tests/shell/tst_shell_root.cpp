@@ -3,7 +3,10 @@
 #include "common/navigator.h"
 #include "common/route_generator.h"
 #include "common/theme_helper.h"
+#include "models/category.h"
+#include "models/dto/quiz_result.h"
 #include "models/quiz.h"
+#include "stores/quiz_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -29,7 +33,20 @@ Quiz sampleQuiz()
     quiz.id = 11;
     quiz.title = QStringLiteral("Rivers");
     quiz.categoryId = 3;
+    Question question;
+    question.text = QStringLiteral("Longest?");
+    question.duration = 10;
+    question.options = {{QStringLiteral("Nile"), true}, {QStringLiteral("Rhine"), false}};
+    quiz.questions = {question};
     return quiz;
+}
+
+Category sampleCategory()
+{
+    Category category;
+    category.id = 999; // no quiz belongs to it
+    category.name = QStringLiteral("Empty");
+    return category;
 }
 
 // A QML object's type name without the engine's suffix ("ErrorPage_QMLTYPE_3").
@@ -59,6 +76,7 @@ class TstShellRoot : public QObject {
     QQuickItem *stack = nullptr;
     Navigator *navigator = nullptr;
     std::unique_ptr<QSignalSpy> initialPushes;
+    QTemporaryDir settingsDir;
 
     int depth() const { return stack->property("depth").toInt(); }
     QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
@@ -86,7 +104,12 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         AppStartup::prepare(); // style, fonts and locale, as the program has them
+        QVERIFY(settingsDir.isValid());
+        QVERIFY(!AppStartup::waitFor(
+            QuizStore::initPrefs(settingsDir.filePath(QStringLiteral("settings.ini")))));
     }
+
+    void cleanupTestCase() { QuizStore::closePrefs(); }
 
     void init()
     {
@@ -200,6 +223,51 @@ private slots:
         QVERIFY(!route.isError);
         QCOMPARE(route.page, RouteGenerator::screenUrl(QStringLiteral("QuizScreen.qml")));
         QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>(), sampleQuiz());
+    }
+
+    // Each named route shows its screen with the argument it was given.
+    void routesReachTheirScreens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("property");
+
+        QuizResult result;
+        result.quiz = sampleQuiz();
+        result.score = 1.0;
+        QTest::newRow("/home") << "/home" << QVariant(5) << "HomeScreen" << QString();
+        QTest::newRow("/quiz") << "/quiz" << QVariant::fromValue(sampleQuiz()) << "QuizScreen"
+                               << "quiz";
+        QTest::newRow("/quizResult")
+            << "/quizResult" << QVariant::fromValue(result) << "QuizResultScreen"
+            << "quizResult";
+        QTest::newRow("/quizCategory")
+            << "/quizCategory" << QVariant() << "QuizCategoryScreen" << QString();
+        QTest::newRow("/quizHistory")
+            << "/quizHistory" << QVariant() << "QuizHistoryScreen" << QString();
+        QTest::newRow("/categoryDetails, a category without quizzes")
+            << "/categoryDetails" << QVariant::fromValue(sampleCategory())
+            << "QuizCategoryDetailsScreen"
+            << "category";
+        QTest::newRow("/quizResult with a Quiz")
+            << "/quizResult" << QVariant::fromValue(sampleQuiz()) << "ErrorPage" << QString();
+    }
+
+    void routesReachTheirScreens()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, argument);
+        QFETCH(QString, type);
+        QFETCH(QString, property);
+
+        const int before = depth();
+        navigator->push(name, argument);
+        QTRY_VERIFY(settled());
+        QCOMPARE(depth(), before + 1);
+        QCOMPARE(typeOf(current()), type);
+        if (!property.isEmpty())
+            QCOMPARE(current()->property(property.toUtf8().constData()), argument);
     }
 
     void popNeverRemovesTheLastPage()
