@@ -57,6 +57,11 @@ std::optional<QString> AssetBundle::resolve(const QString &assetPath)
     return path;
 }
 
+std::optional<QString> AssetBundle::locate(const QString &assetPath)
+{
+    return underRoot(root(), assetPath);
+}
+
 QByteArray AssetBundle::read(const QString &assetPath)
 {
     const auto path = underRoot(root(), assetPath);

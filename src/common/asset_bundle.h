@@ -28,6 +28,9 @@ public:
     // The file path of an asset under the root, or nothing when the path is empty,
     // is refused or names no file.
     static std::optional<QString> resolve(const QString &assetPath);
+    // The file path an asset path names under the root, whether or not a file is
+    // there; nothing when the path is empty or refused.
+    static std::optional<QString> locate(const QString &assetPath);
 
     // The whole content of an asset; throws AssetError when it cannot be read.
     // Safe to call from any thread.

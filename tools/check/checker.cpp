@@ -1,0 +1,273 @@
+#include "checker.h"
+
+#include "common/asset_bundle.h"
+#include "common/json_reader.h"
+#include "common/json_util.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString escapeControls(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control) {
+            escaped += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        default:
+            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return escaped;
+}
+
+// Why a text may have failed to parse when the parser's own reason ("syntax
+// error") says little: both cases below always fail, at the reported place.
+QString encodingHint(const QByteArray &text)
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral(" (the text begins with a byte-order mark; save it as UTF-8 "
+                              "without one)");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = utf8(text);
+    if (utf8.hasError())
+        return QStringLiteral(" (the text is not valid UTF-8)");
+    return {};
+}
+
+QString indexed(const QString &name, qsizetype index)
+{
+    return QStringLiteral("%1[%2]").arg(name).arg(index);
+}
+
+QString member(const QString &path, const char *key)
+{
+    return path + QLatin1Char('.') + QLatin1String(key);
+}
+
+} // namespace
+
+QString Finding::line() const
+{
+    QString text = file + QLatin1String(": ");
+    if (!path.isEmpty())
+        text += path + QLatin1String(": ");
+    if (kind == Kind::Warning)
+        text += QLatin1String("warning: ");
+    return escapeControls(text + message);
+}
+
+QByteArray Checker::readFile(const QString &fileName, qint64 limit)
+{
+    const auto fail = [&fileName](const QString &why) {
+        throw CheckReadError(QStringLiteral("%1: %2").arg(fileName, why).toStdString());
+    };
+    if (QFileInfo(fileName).isDir())
+        fail(QStringLiteral("cannot be read: it is a folder"));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    const QString tooLarge = QStringLiteral("larger than %1 MiB, the most this checker reads")
+                                 .arg(limit / (1024 * 1024));
+    if (!file.isSequential() && file.size() > limit)
+        fail(tooLarge);
+
+    // A device or a pipe says nothing of its size up front: read in chunks and
+    // stop as soon as the limit is passed.
+    QByteArray text;
+    constexpr qint64 chunk = 64 * 1024;
+    while (true) {
+        const qint64 want = std::min(chunk, limit + 1 - text.size());
+        const qsizetype had = text.size();
+        text.resize(had + want);
+        const qint64 got = file.read(text.data() + had, want);
+        if (got < 0)
+            fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+        text.resize(had + got);
+        if (text.size() > limit)
+            fail(tooLarge);
+        if (got == 0)
+            return text;
+    }
+}
+
+Checker::Checker(QString assetRootName) : _assetRootName(std::move(assetRootName))
+{}
+
+template <typename Read>
+auto Checker::decode(const QString &file, const QByteArray &text, Read read)
+    -> std::optional<QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>
+{
+    try {
+        return JsonUtil::decode(text, read);
+    } catch (const JsonFormatError &error) {
+        QString reason = QString::fromStdString(error.reason());
+        if (error.path().empty())
+            reason += encodingHint(text);
+        _findings.append(
+            {Finding::Kind::Error, file, QString::fromStdString(error.path()), reason});
+        return std::nullopt;
+    }
+}
+
+void Checker::readCategories(const QString &file, const QByteArray &text)
+{
+    _categoryFile = file;
+    _categories = decode(file, text, &Category::jsonToObject);
+}
+
+void Checker::readQuizzes(const QString &file, const QByteArray &text)
+{
+    _quizFile = file;
+    _quizzes = decode(file, text, &Quiz::jsonToObject);
+}
+
+bool Checker::hasErrors() const
+{
+    return std::any_of(_findings.begin(), _findings.end(),
+                       [](const Finding &f) { return f.kind == Finding::Kind::Error; });
+}
+
+bool Checker::hasWarnings() const
+{
+    return std::any_of(_findings.begin(), _findings.end(),
+                       [](const Finding &f) { return f.kind == Finding::Kind::Warning; });
+}
+
+void Checker::warn(const QString &file, const QString &path, const QString &message)
+{
+    _findings.append({Finding::Kind::Warning, file, path, message});
+}
+
+void Checker::checkText(const QString &file, const QString &path, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        warn(file, path, QStringLiteral("empty text"));
+}
+
+// The same lookups the views make through AssetBundle::url.
+void Checker::checkPicture(const QString &file, const QString &path, const QString &picture)
+{
+    if (picture.isEmpty())
+        warn(file, path, QStringLiteral("empty picture path"));
+    else if (!AssetBundle::locate(picture))
+        warn(file, path,
+             QStringLiteral("picture path \"%1\" leads out of the asset folder; the app refuses it")
+                 .arg(picture));
+    // A NUL names no file; asking the file system would only draw a warning from Qt.
+    else if (picture.contains(QChar(0)) || !AssetBundle::resolve(picture))
+        warn(file, path,
+             QStringLiteral("picture \"%1\" names no file in %2").arg(picture, _assetRootName));
+}
+
+void Checker::checkContent()
+{
+    if (_categories)
+        checkCategories();
+    if (_quizzes)
+        checkQuizzes();
+}
+
+void Checker::checkCategories()
+{
+    QHash<qint64, qsizetype> firstWithId;
+    for (qsizetype i = 0; i < _categories->size(); ++i) {
+        const Category &category = _categories->at(i);
+        const QString at = indexed(QString(), i);
+        const auto first = firstWithId.constFind(category.id);
+        if (first == firstWithId.cend())
+            firstWithId.insert(category.id, i);
+        else
+            warn(_categoryFile, member(at, "id"),
+                 QStringLiteral("category id %1 is already used by [%2], whose quizzes this "
+                                "one shows too")
+                     .arg(category.id)
+                     .arg(*first));
+        checkText(_categoryFile, member(at, "name"), category.name);
+        checkPicture(_categoryFile, member(at, "imagePath"), category.imagePath);
+    }
+}
+
+void Checker::checkQuizzes()
+{
+    // The history finds a quiz again by category and id, first match in file order.
+    QHash<std::pair<qint64, qint64>, qsizetype> firstWithId;
+    QSet<qint64> categoryIds;
+    if (_categories)
+        for (const Category &category : *_categories)
+            categoryIds.insert(category.id);
+    for (qsizetype i = 0; i < _quizzes->size(); ++i) {
+        const Quiz &quiz = _quizzes->at(i);
+        const QString at = indexed(QString(), i);
+        const std::pair key{quiz.categoryId, quiz.id};
+        const auto first = firstWithId.constFind(key);
+        if (first == firstWithId.cend())
+            firstWithId.insert(key, i);
+        else
+            warn(_quizFile, member(at, "id"),
+                 QStringLiteral("quiz id %1 is already used in category %2 by [%3]; this one "
+                                "cannot be started again from the history")
+                     .arg(quiz.id)
+                     .arg(quiz.categoryId)
+                     .arg(*first));
+        checkText(_quizFile, member(at, "title"), quiz.title);
+        checkText(_quizFile, member(at, "description"), quiz.description);
+        checkPicture(_quizFile, member(at, "imagePath"), quiz.imagePath);
+        if (_categories && !categoryIds.contains(quiz.categoryId))
+            warn(_quizFile, member(at, "categoryId"),
+                 QStringLiteral("no category with id %1 in %2")
+                     .arg(quiz.categoryId)
+                     .arg(_categoryFile));
+
+        for (qsizetype j = 0; j < quiz.questions.size(); ++j) {
+            const Question &question = quiz.questions.at(j);
+            const QString q = at + QLatin1Char('.') + indexed(QStringLiteral("questions"), j);
+            checkText(_quizFile, member(q, "text"), question.text);
+            checkPicture(_quizFile, member(q, "test"), question.test);
+            if (question.duration < minDuration)
+                warn(_quizFile, member(q, "duration"),
+                     QStringLiteral("%1 is under %2 seconds, too short to answer in")
+                         .arg(question.duration)
+                         .arg(minDuration));
+            else if (question.duration > maxDuration)
+                warn(_quizFile, member(q, "duration"),
+                     QStringLiteral("%1 is over %2 seconds, longer than any question needs")
+                         .arg(question.duration)
+                         .arg(maxDuration));
+
+            const auto correct = std::count_if(question.options.begin(), question.options.end(),
+                                               [](const Option &o) { return o.isCorrect; });
+            if (question.options.isEmpty())
+                warn(_quizFile, member(q, "options"),
+                     QStringLiteral("no options, so the question cannot be answered"));
+            else if (correct != 1)
+                warn(_quizFile, member(q, "options"),
+                     QStringLiteral("%1 correct options; a question needs exactly one")
+                         .arg(correct));
+            for (qsizetype k = 0; k < question.options.size(); ++k)
+                checkText(
+                    _quizFile,
+                    member(q + QLatin1Char('.') + indexed(QStringLiteral("options"), k), "text"),
+                    question.options.at(k).text);
+        }
+    }
+}

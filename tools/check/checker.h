@@ -1,0 +1,89 @@
+#pragma once
+
+#include "models/category.h"
+#include "models/quiz.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// One thing the checker has to say about a file: a format violation, for which
+// the app refuses the whole file, or a warning about content that reads but
+// cannot work well.
+struct Finding {
+    enum class Kind { Error, Warning };
+
+    Kind kind = Kind::Error;
+    QString file;    // as named on the command line
+    QString path;    // JSON path such as "[3].questions[2].duration"; empty for the whole text
+    QString message; // the reason
+
+    // "file: path: reason" or "file: path: warning: reason", always one line:
+    // control characters that the data may carry are written as escapes.
+    QString line() const;
+
+    friend bool operator==(const Finding &, const Finding &) = default;
+};
+
+// A file that cannot be checked at all: missing, unreadable or too large.
+class CheckReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Checks a category file and a quiz file. The texts are decoded exactly as the
+// app decodes its assets (JsonUtil::decode with Category::jsonToObject and
+// Quiz::jsonToObject), so a file passes here if and only if the app reads it.
+// Pictures are looked up through AssetBundle, under whatever root it has.
+class Checker {
+public:
+    // The largest file read; the shipped quiz file is a few dozen kilobytes, and
+    // a decoded JSON text may take some ten times its size in memory.
+    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+
+    // Reads a whole file of at most `limit` bytes without ever holding more
+    // than limit + 1 of them; throws CheckReadError naming the file.
+    static QByteArray readFile(const QString &fileName, qint64 limit = maxFileSize);
+
+    // `assetRootName` names the asset root in messages ("images/" or "the
+    // pictures built into the app").
+    explicit Checker(QString assetRootName);
+
+    // Decode one file each; the first format violation becomes an error and
+    // leaves that file out of the content checks.
+    void readCategories(const QString &file, const QByteArray &text);
+    void readQuizzes(const QString &file, const QByteArray &text);
+
+    // Adds the warnings about what has been read; once, after the reads.
+    void checkContent();
+
+    const QList<Finding> &findings() const { return _findings; }
+    bool hasErrors() const;
+    bool hasWarnings() const;
+
+    // The shortest and longest sensible question durations, in seconds.
+    static constexpr qint64 minDuration = 2;
+    static constexpr qint64 maxDuration = 600;
+
+private:
+    template <typename Read>
+    auto decode(const QString &file, const QByteArray &text, Read read) -> std::optional<
+        QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>;
+
+    void warn(const QString &file, const QString &path, const QString &message);
+    void checkText(const QString &file, const QString &path, const QString &text);
+    void checkPicture(const QString &file, const QString &path, const QString &picture);
+    void checkCategories();
+    void checkQuizzes();
+
+    QString _assetRootName;
+    QString _categoryFile;
+    QString _quizFile;
+    std::optional<QList<Category>> _categories;
+    std::optional<QList<Quiz>> _quizzes;
+    QList<Finding> _findings;
+};

@@ -1,0 +1,133 @@
+// brainhop-check: tells a quiz author what the app would refuse in a category
+// file and a quiz file, and what would read but not work well.
+
+#include "checker.h"
+#include "common/asset_bundle.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+enum Status { Clean = 0, Findings = 1, Usage = 2 };
+
+const char *const description =
+    "Checks quiz content for Brainhop: a category file and a quiz file, the app's\n"
+    "assets/data/category.json and assets/data/quiz.json. Both are read with the app's\n"
+    "own readers, so what passes here is exactly what the app accepts.";
+
+const char *const epilogue = R"(
+Each finding is one line on standard output:
+  FILE: PATH: REASON            a format violation: the app refuses the whole file
+                                and shows an empty list
+  FILE: PATH: warning: REASON   content that reads but cannot work well
+PATH is the place in the JSON text, such as [3].questions[2].duration; for a
+text that is not JSON the reason gives the parser's line and column. A file is
+read up to its first format violation, as the app does.
+
+Warnings:
+  - a quiz whose "categoryId" names no category
+  - two quizzes with the same "id" in one category (the second can never be
+    started again from the history), two categories with the same "id"
+  - a question without exactly one correct option, or without options
+  - a "duration" under 2 or over 600 seconds
+  - an empty text: a name, title, description, question or option
+  - a picture ("imagePath", "test") that is empty, leads out of the asset
+    folder, or names no file in it
+
+Exit status:
+  0  no format violation (warnings allowed unless --werror)
+  1  a format violation, or a warning with --werror
+  2  a usage error, or a file that cannot be read (missing, a folder, or
+     larger than 16 MiB)
+)";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brainhop-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRAINHOP_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption assets(
+        QStringLiteral("assets"),
+        QStringLiteral("Look pictures up in <folder>, the one holding assets/ and images/ as the "
+                       "data names them (\"assets/images/x.png\", \"/images/back2.png\"). "
+                       "Default: the app's own pictures, built into this program."),
+        QStringLiteral("folder"));
+    const QCommandLineOption werror(QStringLiteral("werror"),
+                                    QStringLiteral("Treat warnings as errors: exit 1 on any."));
+    parser.addOption(assets);
+    parser.addOption(werror);
+    parser.addPositionalArgument(QStringLiteral("CATEGORY_FILE"),
+                                 QStringLiteral("The category file, a JSON array of categories."));
+    parser.addPositionalArgument(QStringLiteral("QUIZ_FILE"),
+                                 QStringLiteral("The quiz file, a JSON array of quizzes."));
+
+    const auto usageError = [&err](QString what) {
+        if (what.endsWith(QLatin1Char('.')))
+            what.chop(1);
+        err << "brainhop-check: " << what << "; see brainhop-check --help\n";
+        return Usage;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        out << parser.helpText() << epilogue;
+        return Clean;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        return Clean;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2)
+        return usageError(
+            QStringLiteral("expected two files, CATEGORY_FILE and QUIZ_FILE, found %1")
+                .arg(files.size()));
+
+    QString rootName = QStringLiteral("the app's pictures");
+    if (parser.isSet(assets)) {
+        const QFileInfo folder(parser.value(assets));
+        if (!folder.isDir())
+            return usageError(
+                QStringLiteral("--assets %1: not a folder").arg(parser.value(assets)));
+        // AssetBundle joins paths to an absolute root only.
+        AssetBundle::setRoot(folder.absoluteFilePath());
+        rootName = parser.value(assets);
+    }
+
+    Checker checker(rootName);
+    bool unreadable = false;
+    const auto read = [&](const QString &file,
+                          void (Checker::*decode)(const QString &, const QByteArray &)) {
+        try {
+            (checker.*decode)(file, Checker::readFile(file));
+        } catch (const CheckReadError &error) {
+            err << error.what() << '\n';
+            unreadable = true;
+        }
+    };
+    read(files.at(0), &Checker::readCategories);
+    read(files.at(1), &Checker::readQuizzes);
+    checker.checkContent();
+
+    for (const Finding &finding : checker.findings())
+        out << finding.line() << '\n';
+
+    if (unreadable)
+        return Usage;
+    if (checker.hasErrors() || (parser.isSet(werror) && checker.hasWarnings()))
+        return Findings;
+    return Clean;
+}
