@@ -4,7 +4,7 @@ BENCH_BUILD ?= build-bench
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench package gallery deps format clean
+.PHONY: run test build bench package gallery fuzz deps format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -33,6 +33,11 @@ gallery: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target brainhop_gallery
 	./$(BUILD)/tools/gallery/brainhop_gallery $(BUILD)/gallery
+
+# Fuzzes the JSON readers and the checker for FUZZ_SECONDS (clang, libFuzzer, ASan, UBSan).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	./fuzz/run.sh $(FUZZ_SECONDS)
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

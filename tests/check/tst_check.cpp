@@ -1,0 +1,490 @@
+// brainhop-check run as a program over small fixtures: its exit status and every
+// line it prints. The base fixtures (category.json, quiz.json) are clean; each row
+// changes them at a JSON pointer, or replaces a whole file, in a scratch folder.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <optional>
+
+namespace {
+
+const QString fixtures = QStringLiteral(BRAINHOP_FIXTURES);
+const QString assets = fixtures + QStringLiteral("/content");
+
+struct Run {
+    int exitCode = -1;
+    QStringList out;
+    QString err;
+};
+
+Run runCheck(const QStringList &arguments, const QString &workingDirectory)
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(BRAINHOP_CHECK), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    Run run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return run;
+}
+
+// One change to a base fixture: the value at `pointer` becomes the raw JSON text
+// `raw` (written as is, so that 30.0 stays 30.0), or the key goes when raw is empty.
+struct Change {
+    QString file; // "category.json" or "quiz.json"
+    QString pointer;
+    std::optional<QString> raw;
+};
+
+QByteArray applyChanges(const QString &file, const QList<Change> &changes)
+{
+    QFile base(fixtures + '/' + file);
+    if (!base.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(file));
+    boost::json::value document = boost::json::parse(base.readAll().toStdString());
+    std::vector<std::pair<std::string, std::string>> raws;
+    for (const Change &change : changes) {
+        if (change.file != file)
+            continue;
+        const std::string pointer = change.pointer.toStdString();
+        const auto cut = pointer.rfind('/');
+        boost::json::value &parent = document.at_pointer(pointer.substr(0, cut));
+        const std::string last = pointer.substr(cut + 1);
+        const std::string marker = "@raw" + std::to_string(raws.size()) + "@";
+        if (auto *object = parent.if_object()) {
+            if (!change.raw)
+                object->erase(last);
+            else
+                (*object)[last] = marker;
+        } else {
+            parent.as_array().at(std::stoul(last)) = marker;
+        }
+        if (change.raw)
+            raws.emplace_back('"' + marker + '"', change.raw->toStdString());
+    }
+    std::string text = boost::json::serialize(document);
+    for (const auto &[marker, raw] : raws)
+        text.replace(text.find(marker), marker.size(), raw);
+    return QByteArray::fromStdString(text);
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFixture(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Change cat(const QString &pointer, const std::optional<QString> &raw)
+{
+    return {QStringLiteral("category.json"), pointer, raw};
+}
+
+Change quiz(const QString &pointer, const std::optional<QString> &raw)
+{
+    return {QStringLiteral("quiz.json"), pointer, raw};
+}
+
+const std::nullopt_t removed = std::nullopt;
+
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void changes_data();
+    void changes();
+    void wholeTexts_data();
+    void wholeTexts();
+    void usage_data();
+    void usage();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void shippedContentIsClean_data();
+    void shippedContentIsClean();
+};
+
+void TestCheck::changes_data()
+{
+    QTest::addColumn<QList<Change>>("changes");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList none;
+    const auto row = [&](const char *name, const QList<Change> &changes, int exitCode,
+                         const QStringList &lines, const QStringList &options = {}) {
+        QTest::newRow(name) << changes << options << exitCode << lines;
+    };
+
+    // Clean: the base itself (unknown keys, same quiz id in two categories, a quiz
+    // without "questions", durations 2 and 600), and the other forms of no questions.
+    row("base files", {}, 0, none);
+    row("base files, --werror", {}, 0, none, {QStringLiteral("--werror")});
+    row("questions null", {quiz("/2/questions", "null")}, 0, none);
+    row("questions empty", {quiz("/2/questions", "[]")}, 0, none);
+    row("negative and large ids",
+        {cat("/0/id", "-9223372036854775808"), quiz("/0/categoryId", "-9223372036854775808"),
+         quiz("/2/categoryId", "-9223372036854775808"), quiz("/2/id", "9223372036854775807")},
+        0, none);
+
+    // Violations of the JSON forms: the first one of each file, nothing after it.
+    row("category id missing", {cat("/0/id", removed)}, 1,
+        {"category.json: [0].id: required key is missing"});
+    row("category id 1.0", {cat("/0/id", "1.0")}, 1,
+        {"category.json: [0].id: expected an integer, found 1.0"});
+    row("category id 1e0", {cat("/0/id", "1e0")}, 1,
+        {"category.json: [0].id: expected an integer, found 1.0"});
+    row("category id as text", {cat("/0/id", "\"1\"")}, 1,
+        {"category.json: [0].id: expected an integer, found the string \"1\""});
+    row("category id past 64 bits", {cat("/1/id", "9223372036854775808")}, 1,
+        {"category.json: [1].id: expected an integer in the signed 64-bit range, found "
+         "9223372036854775808"});
+    row("category name null", {cat("/1/name", "null")}, 1,
+        {"category.json: [1].name: expected a string, found null"});
+    row("category imagePath number", {cat("/0/imagePath", "5")}, 1,
+        {"category.json: [0].imagePath: expected a string, found 5"});
+    row("category not an object", {cat("/1", "[]")}, 1,
+        {"category.json: [1]: expected an object, found an array"});
+    row("quiz id true", {quiz("/1/id", "true")}, 1,
+        {"quiz.json: [1].id: expected an integer, found true"});
+    row("quiz title missing", {quiz("/2/title", removed)}, 1,
+        {"quiz.json: [2].title: required key is missing"});
+    row("quiz description number", {quiz("/0/description", "0")}, 1,
+        {"quiz.json: [0].description: expected a string, found 0"});
+    row("quiz shuffleQuestions 0", {quiz("/1/shuffleQuestions", "0")}, 1,
+        {"quiz.json: [1].shuffleQuestions: expected true or false, found 0"});
+    row("quiz imagePath null", {quiz("/1/imagePath", "null")}, 1,
+        {"quiz.json: [1].imagePath: expected a string, found null"});
+    row("quiz categoryId as text", {quiz("/0/categoryId", "\"1\"")}, 1,
+        {"quiz.json: [0].categoryId: expected an integer, found the string \"1\""});
+    row("questions an object", {quiz("/0/questions", "{}")}, 1,
+        {"quiz.json: [0].questions: expected an array or null, found an object"});
+    row("question not an object", {quiz("/1/questions/0", "7")}, 1,
+        {"quiz.json: [1].questions[0]: expected an object, found 7"});
+    row("question text missing", {quiz("/0/questions/0/text", removed)}, 1,
+        {"quiz.json: [0].questions[0].text: required key is missing"});
+    row("question test null", {quiz("/0/questions/0/test", "null")}, 1,
+        {"quiz.json: [0].questions[0].test: expected a string, found null"});
+    row("duration 30.0", {quiz("/1/questions/0/duration", "30.0")}, 1,
+        {"quiz.json: [1].questions[0].duration: expected an integer, found 30.0"});
+    row("duration as text", {quiz("/1/questions/0/duration", "\"30\"")}, 1,
+        {"quiz.json: [1].questions[0].duration: expected an integer, found the string \"30\""});
+    row("shuffleOptions missing", {quiz("/0/questions/0/shuffleOptions", removed)}, 1,
+        {"quiz.json: [0].questions[0].shuffleOptions: required key is missing"});
+    row("options missing", {quiz("/1/questions/0/options", removed)}, 1,
+        {"quiz.json: [1].questions[0].options: required key is missing"});
+    row("options null", {quiz("/1/questions/0/options", "null")}, 1,
+        {"quiz.json: [1].questions[0].options: expected an array, found null"});
+    row("option not an object", {quiz("/0/questions/0/options/1", "\"Mars\"")}, 1,
+        {"quiz.json: [0].questions[0].options[1]: expected an object, found the string "
+         "\"Mars\""});
+    row("option text number", {quiz("/1/questions/0/options/2/text", "3")}, 1,
+        {"quiz.json: [1].questions[0].options[2].text: expected a string, found 3"});
+    row("isCorrect 1", {quiz("/0/questions/0/options/1/isCorrect", "1")}, 1,
+        {"quiz.json: [0].questions[0].options[1].isCorrect: expected true or false, found 1"});
+    row("isCorrect as text", {quiz("/0/questions/0/options/0/isCorrect", "\"true\"")}, 1,
+        {"quiz.json: [0].questions[0].options[0].isCorrect: expected true or false, found the "
+         "string \"true\""});
+    row("only the first violation of a file",
+        {quiz("/0/questions/0/duration", "2.5"), quiz("/1/title", "null")}, 1,
+        {"quiz.json: [0].questions[0].duration: expected an integer, found 2.5"});
+    row("a violation in each file", {cat("/1/id", "null"), quiz("/2/id", "null")}, 1,
+        {"category.json: [1].id: expected an integer, found null",
+         "quiz.json: [2].id: expected an integer, found null"});
+    row("a value with a line break stays on one line", {cat("/0/id", "\"a\\nb\\u0001\"")}, 1,
+        {"category.json: [0].id: expected an integer, found the string \"a\\nb\\u0001\""});
+    row("violation and warnings: the broken file is left out",
+        {cat("/0/imagePath", "true"), quiz("/0/title", "\"\""), quiz("/1/categoryId", "7")}, 1,
+        {"category.json: [0].imagePath: expected a string, found true",
+         "quiz.json: [0].title: warning: empty text"});
+
+    // Warnings: the files read, but some content cannot work well.
+    row("unknown category", {quiz("/1/categoryId", "9")}, 0,
+        {"quiz.json: [1].categoryId: warning: no category with id 9 in category.json"});
+    row("unknown category, --werror", {quiz("/1/categoryId", "9")}, 1,
+        {"quiz.json: [1].categoryId: warning: no category with id 9 in category.json"},
+        {QStringLiteral("--werror")});
+    row("same quiz id in one category", {quiz("/2/id", "1")}, 0,
+        {"quiz.json: [2].id: warning: quiz id 1 is already used in category 1 by [0]; this one "
+         "cannot be started again from the history"});
+    row("same category id", {cat("/1/id", "1")}, 0,
+        {"category.json: [1].id: warning: category id 1 is already used by [0], whose quizzes "
+         "this one shows too",
+         "quiz.json: [1].categoryId: warning: no category with id 2 in category.json"});
+    row("two correct options", {quiz("/0/questions/0/options/1/isCorrect", "true")}, 0,
+        {"quiz.json: [0].questions[0].options: warning: 2 correct options; a question needs "
+         "exactly one"});
+    row("no correct option", {quiz("/1/questions/0/options/0/isCorrect", "false")}, 0,
+        {"quiz.json: [1].questions[0].options: warning: 0 correct options; a question needs "
+         "exactly one"});
+    row("no options", {quiz("/0/questions/0/options", "[]")}, 0,
+        {"quiz.json: [0].questions[0].options: warning: no options, so the question cannot be "
+         "answered"});
+    row("duration 1", {quiz("/0/questions/0/duration", "1")}, 0,
+        {"quiz.json: [0].questions[0].duration: warning: 1 is under 2 seconds, too short to "
+         "answer in"});
+    row("duration -30", {quiz("/0/questions/0/duration", "-30")}, 0,
+        {"quiz.json: [0].questions[0].duration: warning: -30 is under 2 seconds, too short to "
+         "answer in"});
+    row("duration 601", {quiz("/1/questions/0/duration", "601")}, 0,
+        {"quiz.json: [1].questions[0].duration: warning: 601 is over 600 seconds, longer than any "
+         "question needs"});
+    row("empty texts",
+        {cat("/1/name", "\"\""), quiz("/0/title", "\" \""), quiz("/0/description", "\"\""),
+         quiz("/0/questions/0/text", "\"\\t\""), quiz("/1/questions/0/options/1/text", "\"\"")},
+        0,
+        {"category.json: [1].name: warning: empty text",
+         "quiz.json: [0].title: warning: empty text",
+         "quiz.json: [0].description: warning: empty text",
+         "quiz.json: [0].questions[0].text: warning: empty text",
+         "quiz.json: [1].questions[0].options[1].text: warning: empty text"});
+    row("missing pictures",
+        {cat("/0/imagePath", "\"assets/images/none.png\""),
+         quiz("/2/imagePath", "\"/images/a.png\""),
+         quiz("/1/questions/0/test", "\"assets/images\"")},
+        0,
+        {"category.json: [0].imagePath: warning: picture \"assets/images/none.png\" names no file "
+         "in {assets}",
+         "quiz.json: [1].questions[0].test: warning: picture \"assets/images\" names no file in "
+         "{assets}",
+         "quiz.json: [2].imagePath: warning: picture \"/images/a.png\" names no file in {assets}"});
+    row("pictures out of the asset folder",
+        {cat("/1/imagePath", "\"../content/images/b.png\""),
+         quiz("/0/imagePath", "\"assets/../../category.json\""),
+         quiz("/0/questions/0/test", "\"C:/images/b.png\"")},
+        0,
+        {"category.json: [1].imagePath: warning: picture path \"../content/images/b.png\" leads "
+         "out of the asset folder; the app refuses it",
+         "quiz.json: [0].imagePath: warning: picture path \"assets/../../category.json\" leads out "
+         "of the asset folder; the app refuses it",
+         "quiz.json: [0].questions[0].test: warning: picture path \"C:/images/b.png\" leads out of "
+         "the asset folder; the app refuses it"});
+    row("empty picture path", {quiz("/1/imagePath", "\"\"")}, 0,
+        {"quiz.json: [1].imagePath: warning: empty picture path"});
+    row("picture path with NUL", {quiz("/1/imagePath", "\"assets/images/a.png\\u0000\"")}, 0,
+        {"quiz.json: [1].imagePath: warning: picture \"assets/images/a.png\\u0000\" names no "
+         "file in {assets}"});
+}
+
+void TestCheck::changes()
+{
+    QFETCH(QList<Change>, changes);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    for (const QString &file : {QStringLiteral("category.json"), QStringLiteral("quiz.json")})
+        writeFile(scratch.filePath(file), applyChanges(file, changes));
+
+    const Run run = runCheck(options + QStringList{QStringLiteral("--assets"), assets,
+                                                   QStringLiteral("category.json"),
+                                                   QStringLiteral("quiz.json")},
+                             scratch.path());
+    lines.replaceInStrings(QStringLiteral("{assets}"), assets);
+    QCOMPARE(run.out, lines);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void TestCheck::wholeTexts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("line");
+
+    const QString c = QStringLiteral("category.json");
+    const QString q = QStringLiteral("quiz.json");
+    QTest::newRow("not JSON") << c
+                              << QByteArray("[{\"id\": 1,\n \"name\": \"x\" \"imagePath\": \"\"}]")
+                              << "category.json: not valid JSON: syntax error at line 2, column 14";
+    QTest::newRow("trailing comma")
+        << q << QByteArray("[\n{},\n]")
+        << "quiz.json: not valid JSON: syntax error at line 3, column 1";
+    QTest::newRow("comment") << q << QByteArray("// quizzes\n[]")
+                             << "quiz.json: not valid JSON: syntax error at line 1, column 1";
+    QTest::newRow("empty file") << q << QByteArray()
+                                << "quiz.json: not valid JSON: incomplete JSON at line 1, column 1";
+    QTest::newRow("unfinished")
+        << q << QByteArray("[{\"id\": 1")
+        << "quiz.json: not valid JSON: incomplete JSON at line 1, column 10";
+    QTest::newRow("after the array")
+        << c << QByteArray("[]\n[]")
+        << "category.json: not valid JSON: extra data at line 2, column 1";
+    QTest::newRow("byte-order mark")
+        << c << readFixture(fixtures + "/category.json").prepend("\xEF\xBB\xBF")
+        << "category.json: not valid JSON: syntax error at line 1, column 1 (the text begins with "
+           "a byte-order mark; save it as UTF-8 without one)";
+    QTest::newRow("invalid UTF-8")
+        << c << QByteArray("[{\"id\": 1, \"name\": \"caf\xE9\", \"imagePath\": \"\"}]")
+        << "category.json: not valid JSON: syntax error at line 1, column 24 (the text is not "
+           "valid UTF-8)";
+    QTest::newRow("binary junk") << q << readFixture(assets + "/images/b.png")
+                                 << "quiz.json: not valid JSON: syntax error at line 1, column 1 "
+                                    "(the text is not valid UTF-8)";
+    QTest::newRow("NUL bytes") << q << QByteArray("[]\0\0", 4)
+                               << "quiz.json: not valid JSON: extra data at line 1, column 3";
+    QTest::newRow("an object, not an array")
+        << c << QByteArray("{\"id\": 1, \"name\": \"x\", \"imagePath\": \"\"}")
+        << "category.json: expected an array, found an object";
+    QTest::newRow("a million arrays deep")
+        << q << QByteArray(1000000, '[').append(QByteArray(1000000, ']'))
+        << "quiz.json: not valid JSON: too deep at line 1, column 33";
+    QTest::newRow("a million objects deep")
+        << c << QByteArray("{\"a\":").repeated(1000000)
+        << "category.json: not valid JSON: too deep at line 1, column 161";
+}
+
+// A whole file replaced; the other one is the clean base.
+void TestCheck::wholeTexts()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, line);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    for (const QString &name : {QStringLiteral("category.json"), QStringLiteral("quiz.json")})
+        writeFile(scratch.filePath(name), name == file ? text : readFixture(fixtures + '/' + name));
+
+    const Run run = runCheck({QStringLiteral("--assets"), assets, QStringLiteral("category.json"),
+                              QStringLiteral("quiz.json")},
+                             scratch.path());
+    QCOMPARE(run.out, QStringList{line});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 1);
+}
+
+void TestCheck::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // a part of what it prints
+    QTest::addColumn<QString>("err");
+
+    const QString c = fixtures + "/category.json";
+    const QString q = fixtures + "/quiz.json";
+    const QString see = QStringLiteral("; see brainhop-check --help");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Exit status:" << QString();
+    QTest::newRow("-h with files") << QStringList{"-h", c, q} << 0 << "--werror" << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "brainhop-check 1." << QString();
+    QTest::newRow("no files") << QStringList() << 2 << QString()
+                              << "brainhop-check: expected two files, CATEGORY_FILE and QUIZ_FILE, "
+                                 "found 0" +
+                                     see;
+    QTest::newRow("one file") << QStringList{c} << 2 << QString()
+                              << "brainhop-check: expected two files, CATEGORY_FILE and QUIZ_FILE, "
+                                 "found 1" +
+                                     see;
+    QTest::newRow("three files") << QStringList{c, q, q} << 2 << QString()
+                                 << "brainhop-check: expected two files, CATEGORY_FILE and "
+                                    "QUIZ_FILE, found 3" +
+                                        see;
+    QTest::newRow("unknown option") << QStringList{"--strict", c, q} << 2 << QString()
+                                    << "brainhop-check: Unknown option 'strict'" + see;
+    QTest::newRow("--assets without a folder")
+        << QStringList{c, q, "--assets"} << 2 << QString()
+        << "brainhop-check: Missing value after '--assets'" + see;
+    QTest::newRow("--assets not a folder")
+        << QStringList{"--assets", c, c, q} << 2 << QString()
+        << "brainhop-check: --assets " + c + ": not a folder" + see;
+}
+
+void TestCheck::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run run = runCheck(arguments, fixtures);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, err);
+    if (out.isEmpty())
+        QVERIFY(run.out.isEmpty());
+    else
+        QVERIFY2(run.out.join('\n').contains(out), qPrintable(run.out.join('\n')));
+}
+
+// Files that cannot be checked at all exit 2; the other file is still checked.
+void TestCheck::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("quizFile");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("missing") << "missing.json"
+                             << "missing.json: cannot be read: No such file or directory";
+    QTest::newRow("a folder") << "content"
+                              << "content: cannot be read: it is a folder";
+    // Sparse: 200 MB that take no room on disk. Refused by its size, unread.
+    QTest::newRow("200 MB") << "huge.json"
+                            << "huge.json: larger than 16 MiB, the most this "
+                               "checker reads";
+    // Endless, and without a size to look at: refused once 16 MiB have come in.
+    QTest::newRow("endless") << "/dev/zero"
+                             << "/dev/zero: larger than 16 MiB, the most this checker reads";
+}
+
+void TestCheck::unreadableFiles()
+{
+    QFETCH(QString, quizFile);
+    QFETCH(QString, err);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("content")));
+    QByteArray categories = readFixture(fixtures + "/category.json");
+    categories.replace("\"id\": 2", "\"id\": 2.0");
+    writeFile(scratch.filePath(QStringLiteral("category.json")), categories);
+    QFile huge(scratch.filePath(QStringLiteral("huge.json")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(200 * 1024 * 1024));
+    huge.close();
+
+    const Run run = runCheck({QStringLiteral("category.json"), quizFile}, scratch.path());
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out,
+             QStringList{QStringLiteral("category.json: [1].id: expected an integer, found 2.0")});
+    QCOMPARE(run.exitCode, 2);
+}
+
+void TestCheck::shippedContentIsClean_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("pictures in the source tree")
+        << QStringList{QStringLiteral("--werror"), QStringLiteral("--assets"),
+                       QStringLiteral(BRAINHOP_SOURCE_DIR)};
+    QTest::newRow("pictures built into the program") << QStringList{QStringLiteral("--werror")};
+}
+
+void TestCheck::shippedContentIsClean()
+{
+    QFETCH(QStringList, options);
+    const Run run = runCheck(options + QStringList{QStringLiteral("assets/data/category.json"),
+                                                   QStringLiteral("assets/data/quiz.json")},
+                             QStringLiteral(BRAINHOP_SOURCE_DIR));
+    QCOMPARE(run.out, QStringList());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(TestCheck)
+#include "tst_check.moc"
