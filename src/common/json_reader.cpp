@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 JsonFormatError::JsonFormatError(std::string reason, std::string path, std::string source)
     : std::runtime_error([&] {
@@ -68,10 +69,55 @@ std::string numberText(double number)
 
 } // namespace
 
-boost::json::value parse(std::string_view text)
+namespace {
+
+struct ThreadBlock {
+    std::unique_ptr<unsigned char[]> data;
+    std::size_t size = 0;
+    bool inUse = false;
+};
+thread_local ThreadBlock threadBlock;
+
+// A document takes about two to three times the size of its text.
+constexpr std::size_t blockPerTextByte = 3;
+constexpr std::size_t smallestBlock = 64 * 1024;
+// Larger documents get fresh memory that is given back after the parse.
+constexpr std::size_t largestKeptBlock = 64 * 1024 * 1024;
+
+} // namespace
+
+ParseArena::ParseArena(std::size_t textSize)
+{
+    const std::size_t wanted = std::max(textSize * blockPerTextByte, smallestBlock);
+    if (threadBlock.inUse || wanted > largestKeptBlock) {
+        _resource.emplace();
+        return;
+    }
+    if (threadBlock.size < wanted) {
+        threadBlock.data.reset(new unsigned char[wanted]);
+        threadBlock.size = wanted;
+    }
+    threadBlock.inUse = true;
+    _ownsThreadBlock = true;
+    _resource.emplace(threadBlock.data.get(), threadBlock.size);
+}
+
+ParseArena::~ParseArena()
+{
+    _resource.reset();
+    if (_ownsThreadBlock)
+        threadBlock.inUse = false;
+}
+
+boost::json::storage_ptr ParseArena::storage()
+{
+    return boost::json::storage_ptr(&*_resource);
+}
+
+boost::json::value parse(std::string_view text, boost::json::storage_ptr storage)
 {
     boost::json::error_code error;
-    boost::json::value value = boost::json::parse(text, error);
+    boost::json::value value = boost::json::parse(text, error, std::move(storage));
     if (!error)
         return value;
 
@@ -156,13 +202,35 @@ bool boolean(const boost::json::object &object, std::string_view key)
     return value.get_bool();
 }
 
-QString string(const boost::json::object &object, std::string_view key)
+std::string_view utf8(const boost::json::object &object, std::string_view key)
 {
     const auto &value = required(object, key, "a string");
     const auto *text = value.if_string();
     if (!text)
         fail(key, "expected a string, found " + describe(value));
-    return QString::fromUtf8(text->data(), qsizetype(text->size()));
+    return {text->data(), text->size()};
+}
+
+namespace {
+thread_local bool validatingOnly = false;
+}
+
+ValidationScope::ValidationScope() : _outer(validatingOnly)
+{
+    validatingOnly = true;
+}
+
+ValidationScope::~ValidationScope()
+{
+    validatingOnly = _outer;
+}
+
+QString string(const boost::json::object &object, std::string_view key)
+{
+    const std::string_view text = utf8(object, key);
+    if (validatingOnly)
+        return {};
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 const boost::json::array &array(const boost::json::object &object, std::string_view key)

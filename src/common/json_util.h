@@ -68,8 +68,28 @@ public:
 
     template <typename Read> static QList<ElementOf<Read>> decode(const QByteArray &json, Read read)
     {
-        const boost::json::value document =
-            JsonReader::parse(std::string_view(json.constData(), std::size_t(json.size())));
-        return JsonReader::list(JsonReader::array(document), "", read);
+        return decode(json, read, [](const boost::json::value &) { return true; });
+    }
+
+    // Only the elements that `keep` accepts become records; every element is
+    // still read and checked.
+    template <typename Read, typename Keep>
+    static QList<ElementOf<Read>> decode(const QByteArray &json, Read read, Keep keep)
+    {
+        JsonReader::ParseArena arena(std::size_t(json.size()));
+        const boost::json::value document = JsonReader::parse(
+            std::string_view(json.constData(), std::size_t(json.size())), arena.storage());
+        return JsonReader::list(JsonReader::array(document), "", read, keep);
+    }
+
+    template <typename Read, typename Keep>
+    static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read, Keep keep)
+    {
+        const QByteArray text = AssetBundle::read(assetPath);
+        try {
+            return decode(text, read, keep);
+        } catch (const JsonFormatError &error) {
+            throw error.from(assetPath.toStdString());
+        }
     }
 };

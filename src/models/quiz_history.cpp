@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -18,11 +19,41 @@ namespace {
                           "quizDate");
 }
 
+// The writer's own form, yyyy-MM-ddTHH:mm:ss.zzz with three optional digits of
+// microseconds, read straight from its digits; nothing for any other text.
+std::optional<std::pair<QDateTime, int>> parseWrittenForm(std::string_view text)
+{
+    static constexpr std::string_view pattern = "dddd-dd-ddTdd:dd:dd.dddddd";
+    if (text.size() != 23 && text.size() != 26)
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == 'd' ? !digit : text[i] != pattern[i])
+            return std::nullopt;
+    }
+    const auto number = [text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    const int msec = number(20, 3);
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, msec))
+        return std::nullopt;
+    return std::pair{
+        LocalDateTime::fromWallClock(QDate(year, month, day), QTime(hour, minute, second, msec)),
+        text.size() == 26 ? number(23, 3) : 0};
+}
+
 // "yyyy-MM-ddTHH:mm:ss[.fraction][zone]". Qt parses the date, the clock time and
 // any zone; the fraction is read here because Qt rounds it to milliseconds and
 // the microseconds are wanted too.
 std::pair<QDateTime, int> parseDate(std::string_view text)
 {
+    if (auto written = parseWrittenForm(text))
+        return *written;
     const auto t = text.find('T');
     if (t == std::string_view::npos)
         badDate(text, "no T between date and time");
@@ -90,12 +121,8 @@ QuizHistory QuizHistory::jsonToObject(const boost::json::value &json)
     entry.categoryId = JsonReader::integer(object, "categoryId");
     entry.score = JsonReader::string(object, "score");
     entry.timeTaken = JsonReader::string(object, "timeTaken");
-    {
-        // Checked as a string first, then parsed from its UTF-8 bytes.
-        JsonReader::string(object, "quizDate");
-        const auto &text = object.at("quizDate").get_string();
-        std::tie(entry.quizDate, entry.quizDateMicros) = parseDate(text);
-    }
+    std::tie(entry.quizDate, entry.quizDateMicros) =
+        parseDate(JsonReader::utf8(object, "quizDate"));
     entry.status = JsonReader::string(object, "status");
     return entry;
 }

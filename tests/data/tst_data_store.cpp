@@ -324,6 +324,20 @@ private slots:
                      QUrl(QStringLiteral("qrc:/assets/data/quiz.json")));
     }
 
+    // The packaged data files read strictly, and every category their quizzes name exists.
+    void shippedContentReads()
+    {
+        AssetBundle::setRoot(QStringLiteral(":/"));
+        const auto categories = valueOf(QuizStore().loadCategoriesAsync());
+        const auto quizzes =
+            JsonUtil::loadFromJson(QStringLiteral("assets/data/quiz.json"), &Quiz::jsonToObject);
+        QSet<qint64> ids;
+        for (const auto &category : categories)
+            ids.insert(category.id);
+        for (const auto &quiz : quizzes)
+            QVERIFY2(ids.contains(quiz.categoryId), qPrintable(quiz.title));
+    }
+
     // History
 
     void emptyBeforeAnySave()

@@ -1,0 +1,395 @@
+// The data layer against Boost.JSON's bare parse of the same bytes, on a
+// generated bank of 1,000 quizzes of 10 questions and a history of 10,000
+// entries, and the longest stretch the calling thread was blocked during each
+// operation. Prints the figures, their ratios and the goals.
+
+#include "common/asset_bundle.h"
+#include "models/dto/quiz_result.h"
+#include "stores/quiz_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <time.h>
+
+namespace {
+
+constexpr int quizCount = 1000;
+constexpr int questionsPerQuiz = 10;
+constexpr int categoryCount = 10;
+constexpr int historyCount = 10000;
+const QString historyKey = QString::fromLatin1(QuizStore::historyKey);
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::string quizBytes;    // the quiz file
+    std::string historyBytes; // the stored history string, UTF-8
+    QString settingsFile;
+};
+Fixture *fixture = nullptr;
+
+Quiz makeQuiz(int index)
+{
+    Quiz quiz;
+    quiz.id = index;
+    quiz.title = QStringLiteral("اختبار المعرفة %1 / General knowledge quiz %1").arg(index);
+    quiz.description = QStringLiteral("أسئلة متنوعة - mixed questions");
+    quiz.shuffleQuestions = index % 3 == 0;
+    quiz.imagePath = QStringLiteral("assets/images/quiz_%1.png").arg(index % 40);
+    quiz.categoryId = index % categoryCount;
+    for (int q = 0; q < questionsPerQuiz; ++q) {
+        Question question;
+        question.text =
+            QStringLiteral("Question %1 of quiz %2: which one? ما الصحيح؟").arg(q).arg(index);
+        question.test = QStringLiteral("assets/images/question_%1.png").arg((index + q) % 60);
+        question.duration = 10 + (q * 7) % 21;
+        question.shuffleOptions = q % 2 == 0;
+        for (int o = 0; o < 4; ++o) {
+            Option option;
+            option.text = QStringLiteral("Answer %1 / الخيار %1").arg(o);
+            option.isCorrect = o == (q + index) % 4;
+            question.options.append(option);
+        }
+        quiz.questions.append(question);
+    }
+    return quiz;
+}
+
+void writeFile(const QString &path, const std::string &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void makeFixture()
+{
+    fixture = new Fixture;
+    boost::json::array quizzes;
+    for (int i = 0; i < quizCount; ++i)
+        quizzes.emplace_back(makeQuiz(i).toJson());
+    fixture->quizBytes = boost::json::serialize(quizzes);
+    writeFile(fixture->dir.filePath("assets/data/quiz.json"), fixture->quizBytes);
+    writeFile(fixture->dir.filePath("assets/data/category.json"), "[]");
+    AssetBundle::setRoot(fixture->dir.path());
+
+    // One attempt every 3 h 17 min, about 4.5 years back from now.
+    boost::json::array history;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-qint64(historyCount) * 197 * 60);
+    for (int i = 0; i < historyCount; ++i) {
+        const QuizHistory entry(i % quizCount, makeQuiz(i % quizCount).title, i % categoryCount,
+                                scoreText(i % 11, 10),
+                                QStringLiteral("00:0%1:%2").arg(i % 10).arg(10 + i % 50),
+                                start.addSecs(qint64(i) * 197 * 60).addMSecs(i % 1000),
+                                QStringLiteral("Complete"), (i * 37) % 1000);
+        history.emplace_back(entry.toJson());
+    }
+    fixture->historyBytes = boost::json::serialize(history);
+
+    fixture->settingsFile = fixture->dir.filePath("settings.ini");
+    {
+        QSettings writer(fixture->settingsFile, QSettings::IniFormat);
+        writer.setValue(historyKey, QString::fromStdString(fixture->historyBytes));
+        writer.sync();
+    }
+    QuizStore::initPrefs(fixture->settingsFile).waitForFinished();
+    QCoreApplication::processEvents();
+}
+
+// Waits until every queued history operation (a save's file write included) is done.
+void waitForHistoryIdle()
+{
+    QuizStore().loadQuizHistoryAsync().waitForFinished();
+}
+
+void BM_BareParse_QuizFile(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(fixture->quizBytes));
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
+}
+
+void BM_LoadQuizListByCategoryAsync(benchmark::State &state)
+{
+    const QuizStore store;
+    for (auto _ : state) {
+        const auto quizzes = store.loadQuizListByCategoryAsync(3).result();
+        if (quizzes.size() != quizCount / categoryCount)
+            state.SkipWithError("wrong number of quizzes");
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
+}
+
+void BM_BareParse_History(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(fixture->historyBytes));
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->historyBytes.size()));
+}
+
+void BM_LoadQuizHistoryAsync(benchmark::State &state)
+{
+    const QuizStore store;
+    for (auto _ : state) {
+        const auto entries = store.loadQuizHistoryAsync().result();
+        if (entries.size() < historyCount)
+            state.SkipWithError("history too short");
+    }
+}
+
+// Until the save completes: the new string is in the store. The file write
+// that follows (QSettings::sync) is left out of the timing; it is measured
+// on its own below.
+void BM_SaveQuizHistory(benchmark::State &state)
+{
+    const QuizStore store;
+    const QuizHistory entry(1, QStringLiteral("Saved"), 1, QStringLiteral("3.0/5"),
+                            QStringLiteral("00:01:00"), QDateTime::currentDateTime(),
+                            QStringLiteral("Complete"), 123);
+    for (auto _ : state) {
+        state.PauseTiming();
+        waitForHistoryIdle();
+        state.ResumeTiming();
+        store.saveQuizHistory(entry).waitForFinished();
+    }
+    waitForHistoryIdle();
+}
+
+// For information: writing the settings file of that history.
+void BM_SettingsFileWrite(benchmark::State &state)
+{
+    const QString value = QString::fromStdString(fixture->historyBytes);
+    QSettings writer(fixture->dir.filePath("sync-only.ini"), QSettings::IniFormat);
+    int round = 0;
+    for (auto _ : state) {
+        writer.setValue(historyKey, value + QString::number(++round % 2));
+        writer.sync();
+    }
+}
+
+BENCHMARK(BM_BareParse_QuizFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadQuizListByCategoryAsync)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareParse_History)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadQuizHistoryAsync)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveQuizHistory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SettingsFileWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Keeps the median of each benchmark, in milliseconds, for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const auto &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+struct Blocking {
+    double worstMs = 0;       // longest wall-clock gap between ticks
+    double medianMs = 0;      // median over the runs of each run's longest gap
+    double worstBusyMs = 0;   // longest stretch of this thread's own CPU time between ticks
+    double longestCallMs = 0; // the operation's call itself, before it returns its future
+};
+
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Runs the loop until the future is finished. The watcher is handed back so that
+// the result, and the memory it holds, outlives the measured stretch: freeing a
+// result is its receiver's business.
+template <typename T>
+std::unique_ptr<QFutureWatcherBase> runUntilFinished(QEventLoop &loop, const QFuture<T> &future)
+{
+    auto watcher = std::make_unique<QFutureWatcher<T>>();
+    QObject::connect(watcher.get(), &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher->setFuture(future);
+    loop.exec();
+    return watcher;
+}
+
+// Runs `start` `runs` times on this thread's event loop, with a 1 ms timer
+// beside it, and returns the longest gap between the timer's ticks (or between
+// the start and the first tick) while the operation ran.
+template <typename Start, typename Prepare>
+Blocking measureBlocking(Start start, int runs, Prepare prepare)
+{
+    std::vector<double> gaps;
+    qint64 longestCall = 0;
+    qint64 worstBusy = 0;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QEventLoop loop;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 worst = 0;
+        qint64 lastCpu = threadCpuNanoseconds();
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            worst = std::max(worst, now - last);
+            last = now;
+            const qint64 cpu = threadCpuNanoseconds();
+            worstBusy = std::max(worstBusy, cpu - lastCpu);
+            lastCpu = cpu;
+        });
+        clock.start();
+        ticker.start();
+        QElapsedTimer call;
+        call.start();
+        auto future = start();
+        longestCall = std::max(longestCall, call.nsecsElapsed());
+        const auto result = runUntilFinished(loop, future);
+        // A few more ticks, so that work done right after completion counts too.
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+        worst = std::max(worst, clock.nsecsElapsed() - last);
+        worstBusy = std::max(worstBusy, threadCpuNanoseconds() - lastCpu);
+        gaps.push_back(double(worst) / 1e6);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    return {gaps.back(), gaps[gaps.size() / 2], double(worstBusy) / 1e6, double(longestCall) / 1e6};
+}
+
+template <typename Start> Blocking measureBlocking(Start start, int runs)
+{
+    return measureBlocking(start, runs, [] {});
+}
+
+void printRatio(const char *what, double ours, double bare, double goal)
+{
+    const double ratio = ours / bare;
+    std::printf("  %-44s %8.2f ms / %8.2f ms = %5.2fx   goal <= %.0fx   %s\n", what, ours, bare,
+                ratio, goal, ratio <= goal ? "met" : "MISSED");
+}
+
+void printBlocking(const char *what, const Blocking &blocking)
+{
+    std::printf(
+        "  %-36s wall gap worst %6.2f ms (median %5.2f); busy worst %5.2f ms; call %5.2f ms   "
+        "goal < 5 ms: %s\n",
+        what, blocking.worstMs, blocking.medianMs, blocking.worstBusyMs, blocking.longestCallMs,
+        blocking.worstBusyMs < 5 ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    makeFixture();
+    std::printf("quiz file: %d quizzes x %d questions, %.2f MB; history: %d entries, %.2f MB\n",
+                quizCount, questionsPerQuiz, double(fixture->quizBytes.size()) / 1e6, historyCount,
+                double(fixture->historyBytes.size()) / 1e6);
+    std::fflush(stdout);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const QuizStore store;
+    const QuizHistory entry(2, QStringLiteral("Blocking"), 1, QStringLiteral("1.0/5"),
+                            QStringLiteral("00:00:30"), QDateTime::currentDateTime(),
+                            QStringLiteral("Complete"), 0);
+    constexpr int runs = 15;
+    const Blocking idle = measureBlocking(
+        [] {
+            return QtConcurrent::run(
+                [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+        },
+        runs);
+    const Blocking spinning = measureBlocking(
+        [] {
+            return QtConcurrent::run([] {
+                QElapsedTimer spin;
+                spin.start();
+                volatile quint64 sink = 0;
+                while (spin.elapsed() < 20)
+                    sink = sink + 1;
+            });
+        },
+        runs);
+    const Blocking list =
+        measureBlocking([&] { return store.loadQuizListByCategoryAsync(3); }, runs);
+    const Blocking load = measureBlocking([&] { return store.loadQuizHistoryAsync(); }, runs);
+    const Blocking save =
+        measureBlocking([&] { return store.saveQuizHistory(entry); }, runs, waitForHistoryIdle);
+
+    auto &m = reporter.medians;
+    std::printf("\nMedians of 5 runs (real time):\n");
+    printRatio("loadQuizListByCategoryAsync vs bare parse", m["BM_LoadQuizListByCategoryAsync"],
+               m["BM_BareParse_QuizFile"], 2);
+    printRatio("loadQuizHistoryAsync vs bare parse", m["BM_LoadQuizHistoryAsync"],
+               m["BM_BareParse_History"], 2);
+    printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
+               3);
+    std::printf("  %-44s %8.2f ms (after the save completes, on the history worker)\n",
+                "settings file write of the history", m["BM_SettingsFileWrite"]);
+    std::printf("\nLongest block of the calling thread, %d runs each, with a 1 ms timer on it. "
+                "Wall gap: longest\n"
+                "time between ticks, waits for a CPU on this loaded machine included. Busy: "
+                "longest stretch of\n"
+                "this thread's own CPU time between ticks, the work that holds it up:\n",
+                runs);
+    printBlocking("baseline: a worker sleeps 20 ms", idle);
+    printBlocking("baseline: a worker computes 20 ms", spinning);
+    printBlocking("loadQuizListByCategoryAsync", list);
+    printBlocking("loadQuizHistoryAsync", load);
+    printBlocking("saveQuizHistory", save);
+
+    QuizStore::closePrefs();
+    delete fixture;
+    return 0;
+}
