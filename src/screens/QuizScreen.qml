@@ -1,0 +1,214 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Brainhop
+
+// One quiz in play: the question's picture, the question, its options, the countdown and the
+// two buttons, in one centred column that scrolls when the window is too small for it.
+FocusScope {
+    id: root
+
+    required property quiz quiz
+
+    // The width the column is laid out for; narrower windows shrink the boxes to fit.
+    readonly property real designWidth: 1000
+    readonly property real minimumImageHeight: 240
+
+    QuizScreenState {
+        id: screenState
+        objectName: "quizScreenState"
+        quiz: root.quiz
+    }
+
+    focus: true
+    Keys.onPressed: (event) => {
+        event.accepted = screenState.handleKey(event.key, event.modifiers)
+    }
+    StackView.onActivated: root.forceActiveFocus()
+
+    FullScreenBackground {}
+
+    Flickable {
+        id: scroller
+        objectName: "quizScroller"
+        anchors.fill: parent
+        anchors.margins: 3
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // Shown whenever there is more to see than the window holds.
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
+                                                             : ScrollBar.AlwaysOff
+        }
+
+        ColumnLayout {
+            id: column
+            width: Math.min(scroller.width, root.designWidth)
+            x: (scroller.width - width) / 2
+            y: Math.max(0, (scroller.height - implicitHeight) / 2)
+            spacing: 0
+
+            // Height of everything under the picture, margins included.
+            readonly property real belowImage: quizQuestion.height + quizQuestion.Layout.bottomMargin
+                                               + questionOptions.height
+                                               + questionOptions.Layout.bottomMargin
+                                               + quizProgress.Layout.topMargin
+                                               + quizProgress.height + footerButton.height
+
+            Item {
+                id: quizImage
+                objectName: "quizImage"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(450, column.width)
+                // The picture gives up height first when the window is too low for the whole
+                // column, down to a size where it still reads; below that the column scrolls.
+                Layout.preferredHeight: Math.max(root.minimumImageHeight,
+                                                 Math.min(400, scroller.height - column.belowImage))
+
+                Image {
+                    objectName: "quizImagePicture"
+                    anchors.fill: parent
+                    source: screenState.imageUrl
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
+                    Accessible.ignored: true
+                }
+            }
+
+            RoundBoxDeco {
+                id: quizQuestion
+                objectName: "quizQuestion"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(500, column.width)
+                // A question too long for one line wraps and the box grows with it.
+                Layout.preferredHeight: Math.max(48, questionText.implicitHeight + 20)
+                Layout.bottomMargin: 10
+
+                Text {
+                    id: questionText
+                    objectName: "questionText"
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: screenState.questionText
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    color: ThemeHelper.headlineSmallColor
+                    font.family: ThemeHelper.fontFamily
+                    font.pixelSize: ThemeHelper.headlineSmall
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            RoundBoxDeco {
+                id: questionOptions
+                objectName: "questionOptions"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(1000, column.width)
+                // Four options need a little more than the 270 the box is drawn for.
+                Layout.preferredHeight: Math.max(270, optionList.implicitHeight + 40)
+                Layout.bottomMargin: 10
+
+                Column {
+                    id: optionList
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 20
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Repeater {
+                        model: screenState.optionTexts
+
+                        QuestionOption {
+                            id: option
+
+                            required property int index
+                            required property string modelData
+
+                            objectName: "option" + index
+                            width: optionList.width
+                            text: modelData
+                            isSelected: index === screenState.selectedOption
+                            onActivated: screenState.selectOption(index)
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: screenState.selectOption(option.index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                id: quizProgress
+                objectName: "quizProgress"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 20
+                spacing: 2
+
+                TimeIndicator {
+                    objectName: "timeIndicator"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    totalTime: screenState.totalTime
+                    timeLeft: screenState.remainingSeconds
+                    frameWidth: 300
+                    frameHeight: 25
+                    borderWidth: 4
+                }
+
+                Text {
+                    objectName: "remainingText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: screenState.remainingText
+                    color: ThemeHelper.textColor
+                    font.family: ThemeHelper.fontFamily
+                    font.pixelSize: 16
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            RowLayout {
+                id: footerButton
+                objectName: "footerButton"
+                Layout.fillWidth: true
+                spacing: 0
+
+                DiscoButton {
+                    objectName: "cancelButton"
+                    label: "Cancel"
+                    labelColor: ThemeHelper.textColor
+                    labelFontSize: 20
+                    color: "#6758C0"
+                    isActive: false
+                    buttonWidth: 130
+                    buttonHeight: 50
+                    onPressed: screenState.cancel()
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                DiscoButton {
+                    objectName: "nextButton"
+                    label: "Next"
+                    labelColor: "#FFFFFF"
+                    labelFontSize: 20
+                    color: "#6758C0"
+                    isActive: true
+                    buttonWidth: 130
+                    buttonHeight: 50
+                    onPressed: screenState.next()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/dto/quiz_result.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// What the result screen shows of a finished attempt, and where its three buttons lead. It
+// reads and writes no stored data: the attempt was saved before the screen opened.
+class QuizResultScreenState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // The attempt; set once, before the screen starts.
+    Q_PROPERTY(
+        QuizResult quizResult READ quizResult WRITE setQuizResult NOTIFY quizResultChanged REQUIRED)
+    // Number of correct answers and of questions; 0 until the screen starts.
+    Q_PROPERTY(double score READ score NOTIFY scoreChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY scoreChanged)
+    // More than one correct answer passes, whatever the number of questions.
+    Q_PROPERTY(bool passed READ passed NOTIFY scoreChanged)
+    // "Congratulations!" or the failure text.
+    Q_PROPERTY(QString message READ message NOTIFY scoreChanged)
+    // "17.0/30"
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
+
+public:
+    static constexpr double passThreshold = 1.0;
+
+    explicit QuizResultScreenState(QObject *parent = nullptr);
+
+    const QuizResult &quizResult() const { return _quizResult; }
+    void setQuizResult(const QuizResult &result);
+
+    double score() const { return _score; }
+    int questionCount() const { return _questionCount; }
+    bool passed() const { return _score > passThreshold; }
+    QString message() const;
+    QString scoreText() const;
+
+    // "Close" and "Correction": back to the screen below.
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void correction();
+    // "History": the history screen takes this screen's place.
+    Q_INVOKABLE void history();
+    // A key not taken by a focused button: Escape closes the screen. True when used.
+    Q_INVOKABLE bool handleKey(int key, int modifiers);
+
+    // QQmlParserStatus: the values are copied before the first display.
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void quizResultChanged();
+    void scoreChanged();
+
+private:
+    QuizResult _quizResult;
+    double _score = 0.0;
+    int _questionCount = 0;
+    bool _started = false;
+    // Set by the first button that leaves, so that a second press cannot close a second page.
+    bool _left = false;
+};

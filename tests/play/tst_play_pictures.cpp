@@ -1,0 +1,227 @@
+// The quiz and result screens as a person sees them, with the packaged data, pictures and
+// fonts, checked at a few telling pixels. With BRAINHOP_PLAY_SHOTS set to a folder, every
+// picture is also saved there as PNG.
+
+#include "common/asset_bundle.h"
+#include "models/dto/quiz_result.h"
+#include "play_fixture.h"
+#include "screens/quiz_screen_state.h"
+#include "services/virtual_time_source.h"
+
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <chrono>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int distance(const QColor &a, const QColor &b)
+{
+    return std::max(
+        {qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+}
+
+// Pixels of `image` inside `box` within a small distance of `colour`.
+int countNear(const QImage &image, const QRect &box, const QColor &colour, int tolerance = 40)
+{
+    int count = 0;
+    const QRect area = box.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += distance(image.pixelColor(x, y), colour) <= tolerance;
+    }
+    return count;
+}
+
+const QColor deepPurple(0xFF673AB7u);
+const QColor accent(0xFFBE2020u);
+const QColor white(Qt::white);
+
+} // namespace
+
+class TstPlayPictures : public QObject {
+    Q_OBJECT
+
+    VirtualTimeSource time;
+    QTemporaryDir settingsDir;
+    int settingsNumber = 0;
+    PlayRoot root;
+
+    QImage shoot(const QString &name)
+    {
+        if (!root.render())
+            return {};
+        QImage image = root.window->grabWindow();
+        const QString folder = qEnvironmentVariable("BRAINHOP_PLAY_SHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
+        return image;
+    }
+
+    // The rectangle of a piece of the page on top, in window pixels.
+    QRect rectOf(const char *name) const
+    {
+        QQuickItem *item = root.item(QLatin1String(name));
+        return item ? item->mapRectToScene(QRectF(QPointF(), item->size())).toAlignedRect()
+                    : QRect();
+    }
+
+    // The centre of the marker circle of an option, in window pixels.
+    QPoint markerOf(int position) const
+    {
+        QQuickItem *option = root.item(QStringLiteral("option%1").arg(position));
+        QQuickItem *marker = option ? PlayRoot::find(option, QStringLiteral("marker")) : nullptr;
+        return marker ? marker->mapToScene(QPointF(30, 20)).toPoint() : QPoint(-1, -1);
+    }
+
+    void openQuiz(qint64 id, qint64 categoryId)
+    {
+        const Quiz quiz = QuizStore().getQuizByIdAsync(id, categoryId).result();
+        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        QTRY_VERIFY(root.settled());
+        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizScreen"));
+    }
+
+    void openResult(qint64 id, qint64 categoryId, double score)
+    {
+        const Quiz quiz = QuizStore().getQuizByIdAsync(id, categoryId).result();
+        root.navigator->push(QStringLiteral("/quizResult"),
+                             QVariant::fromValue(QuizResult(quiz, score)));
+        QTRY_VERIFY(root.settled());
+        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizResultScreen"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppStartup::prepare();
+        QVERIFY(settingsDir.isValid());
+        AssetBundle::setRoot(QStringLiteral(":/"));
+        QuizScreenState::setTimeSourceForTesting(&time);
+    }
+
+    void init()
+    {
+        QVERIFY(openFreshHistory(
+            settingsDir.filePath(QStringLiteral("settings-%1.ini").arg(++settingsNumber))));
+    }
+
+    void cleanup() { root.close(); }
+
+    void cleanupTestCase()
+    {
+        QuizScreenState::setTimeSourceForTesting(nullptr);
+        QuizStore::closePrefs();
+    }
+
+    // A quiz in play, six seconds into its first question, the second option chosen.
+    void quizInPlay_data()
+    {
+        QTest::addColumn<qint64>("quizId");
+        QTest::addColumn<qint64>("categoryId");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << qint64(202) << qint64(2) << QSize(1200, 900) << "quiz-playing";
+        QTest::newRow("Arabic") << qint64(102) << qint64(1) << QSize(1200, 900) << "quiz-arabic";
+        QTest::newRow("small window")
+            << qint64(202) << qint64(2) << QSize(800, 600) << "quiz-small-window";
+    }
+
+    void quizInPlay()
+    {
+        QFETCH(qint64, quizId);
+        QFETCH(qint64, categoryId);
+        QFETCH(QSize, window);
+        QFETCH(QString, name);
+        QVERIFY(root.open(window));
+        openQuiz(quizId, categoryId);
+        time.advance(6s);
+        root.click(root.item(QStringLiteral("option1")));
+        auto *state = root.state<QuizScreenState>();
+        QCOMPARE(state->selectedOption(), 1);
+        QCOMPARE(state->remainingSeconds(), state->totalTime() - 6);
+        // On a small window the column is scrolled to its end.
+        PlayRoot::reveal(root.item(QStringLiteral("footerButton")));
+        const QImage image = shoot(name);
+        QVERIFY(!image.isNull());
+
+        // The background picture shows at the edges, not the window's plain white.
+        QVERIFY(distance(image.pixelColor(2, 2), white) > 4);
+        // The chosen option's marker is filled deep purple, the others white.
+        QVERIFY(distance(image.pixelColor(markerOf(1)), deepPurple) <= 8);
+        QVERIFY(distance(image.pixelColor(markerOf(2)), white) <= 2);
+        // The question's picture is drawn in its box, and the countdown bar is partly red.
+        const QRect picture = rectOf("quizImage");
+        QVERIFY(countNear(image, picture, white, 4) < picture.width() * picture.height());
+        const QRect bar = rectOf("timeIndicator");
+        QVERIFY(countNear(image, bar, accent) > 0);
+        QVERIFY(countNear(image, bar, accent) < bar.width() * bar.height() * 0.9);
+    }
+
+    // The keyboard focus on an option is drawn as a ring around it.
+    void quizKeyboardFocus()
+    {
+        QVERIFY(root.open(QSize(1200, 900)));
+        openQuiz(202, 2);
+        QTRY_VERIFY(root.current()->hasActiveFocus());
+        QTest::keyClick(root.window, Qt::Key_Tab);
+        QTest::keyClick(root.window, Qt::Key_Tab);
+        QTRY_VERIFY(root.item(QStringLiteral("option1"))->hasActiveFocus());
+        const QImage image = shoot(QStringLiteral("quiz-keyboard-focus"));
+        const QRect focused =
+            root.item(QStringLiteral("option1"))
+                ->mapRectToScene(QRectF(QPointF(), root.item(QStringLiteral("option1"))->size()))
+                .toAlignedRect();
+        const QColor ring(0xFF009688u);
+        QVERIFY(countNear(image, focused, ring, 30) > focused.width());
+    }
+
+    void result_data()
+    {
+        QTest::addColumn<qint64>("quizId");
+        QTest::addColumn<qint64>("categoryId");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("passed") << qint64(202) << qint64(2) << 5.0 << QSize(1200, 900)
+                                << "result-passed";
+        QTest::newRow("failed") << qint64(102) << qint64(1) << 1.0 << QSize(1200, 900)
+                                << "result-failed";
+        QTest::newRow("small window")
+            << qint64(202) << qint64(2) << 2.0 << QSize(800, 600) << "result-small-window";
+    }
+
+    void result()
+    {
+        QFETCH(qint64, quizId);
+        QFETCH(qint64, categoryId);
+        QFETCH(double, score);
+        QFETCH(QSize, window);
+        QFETCH(QString, name);
+        QVERIFY(root.open(window));
+        openResult(quizId, categoryId, score);
+        const QImage image = shoot(name);
+        QVERIFY(!image.isNull());
+        QVERIFY(distance(image.pixelColor(2, 2), white) > 4);
+        // The picture at its natural size, the message and the "Your Score" line in the
+        // accent colour, and the filled "History" button.
+        QCOMPARE(rectOf("resultPicture").size(), QSize(300, 200));
+        QVERIFY(countNear(image, rectOf("resultMessage"), accent) > 50);
+        QVERIFY(countNear(image, rectOf("yourScoreText"), accent) > 50);
+        QVERIFY(countNear(image, rectOf("historyButton"), QColor(0xFF6758C0u), 10) > 3000);
+        for (const char *button : {"closeButton", "correctionButton", "historyButton"})
+            QVERIFY2(QRect(QPoint(), window).contains(rectOf(button)), button);
+    }
+};
+
+QTEST_MAIN(TstPlayPictures)
+#include "tst_play_pictures.moc"
