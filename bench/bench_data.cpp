@@ -4,6 +4,7 @@
 // operation. Prints the figures, their ratios and the goals.
 
 #include "common/asset_bundle.h"
+#include "common/json_reader.h"
 #include "models/dto/quiz_result.h"
 #include "stores/quiz_store.h"
 
@@ -105,13 +106,10 @@ void makeFixture()
     }
     fixture->historyBytes = boost::json::serialize(history);
 
-    fixture->settingsFile = fixture->dir.filePath("settings.ini");
-    {
-        QSettings writer(fixture->settingsFile, QSettings::IniFormat);
-        writer.setValue(historyKey, QString::fromStdString(fixture->historyBytes));
-        writer.sync();
-    }
+    fixture->settingsFile = fixture->dir.filePath("settings.conf");
     QuizStore::initPrefs(fixture->settingsFile).waitForFinished();
+    QuizStore::prefs()->setValue(historyKey, QString::fromStdString(fixture->historyBytes));
+    QuizStore::prefs()->sync();
     QCoreApplication::processEvents();
 }
 
@@ -126,6 +124,23 @@ void BM_BareParse_QuizFile(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(boost::json::parse(fixture->quizBytes));
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
+}
+
+// For reference: the same parse into a reused arena, as the store parses.
+void BM_ArenaParse_QuizFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        JsonReader::ParseArena arena(fixture->quizBytes.size());
+        benchmark::DoNotOptimize(JsonReader::parse(fixture->quizBytes, arena.storage()));
+    }
+}
+
+void BM_ArenaParse_History(benchmark::State &state)
+{
+    for (auto _ : state) {
+        JsonReader::ParseArena arena(fixture->historyBytes.size());
+        benchmark::DoNotOptimize(JsonReader::parse(fixture->historyBytes, arena.storage()));
+    }
 }
 
 void BM_LoadQuizListByCategoryAsync(benchmark::State &state)
@@ -156,9 +171,7 @@ void BM_LoadQuizHistoryAsync(benchmark::State &state)
     }
 }
 
-// Until the save completes: the new string is in the store. The file write
-// that follows (QSettings::sync) is left out of the timing; it is measured
-// on its own below.
+// Until the save completes: the new string is in the store's file.
 void BM_SaveQuizHistory(benchmark::State &state)
 {
     const QuizStore store;
@@ -174,11 +187,11 @@ void BM_SaveQuizHistory(benchmark::State &state)
     waitForHistoryIdle();
 }
 
-// For information: writing the settings file of that history.
-void BM_SettingsFileWrite(benchmark::State &state)
+// For comparison: QSettings' INI form writing the same history.
+void BM_IniFileWrite(benchmark::State &state)
 {
     const QString value = QString::fromStdString(fixture->historyBytes);
-    QSettings writer(fixture->dir.filePath("sync-only.ini"), QSettings::IniFormat);
+    QSettings writer(fixture->dir.filePath("ini-form.ini"), QSettings::IniFormat);
     int round = 0;
     for (auto _ : state) {
         writer.setValue(historyKey, value + QString::number(++round % 2));
@@ -186,6 +199,16 @@ void BM_SettingsFileWrite(benchmark::State &state)
     }
 }
 
+BENCHMARK(BM_ArenaParse_QuizFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArenaParse_History)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareParse_QuizFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -211,7 +234,7 @@ BENCHMARK(BM_SaveQuizHistory)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SettingsFileWrite)
+BENCHMARK(BM_IniFileWrite)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
@@ -375,8 +398,11 @@ int main(int argc, char *argv[])
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
                3);
-    std::printf("  %-44s %8.2f ms (after the save completes, on the history worker)\n",
-                "settings file write of the history", m["BM_SettingsFileWrite"]);
+    std::printf("  %-44s %8.2f ms and %.2f ms (reference: the parse the store does)\n",
+                "parse into a reused arena: quiz file, history", m["BM_ArenaParse_QuizFile"],
+                m["BM_ArenaParse_History"]);
+    std::printf("  %-44s %8.2f ms (why the store's file is not INI)\n",
+                "same history written in QSettings' INI form", m["BM_IniFileWrite"]);
     std::printf("\nLongest block of the calling thread, %d runs each, with a 1 ms timer on it. "
                 "Wall gap: longest\n"
                 "time between ticks, waits for a CPU on this loaded machine included. Busy: "

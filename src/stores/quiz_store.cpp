@@ -1,6 +1,7 @@
 #include "stores/quiz_store.h"
 
 #include "common/json_util.h"
+#include "stores/settings_file.h"
 
 #include <QSettings>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -45,8 +47,9 @@ QString historySource()
     return QStringLiteral("stored history \"%1\"").arg(QLatin1String(QuizStore::historyKey));
 }
 
-// The stored entries, oldest first; an absent key is an empty history.
-QList<QuizHistory> decodeHistory(const QVariant &stored)
+// The stored entries, oldest first; an absent key is an empty history. With
+// `check` only, the entries are read and checked but their texts are not made.
+QList<QuizHistory> decodeHistory(const QVariant &stored, bool checkOnly = false)
 {
     if (!stored.isValid())
         return {};
@@ -55,6 +58,9 @@ QList<QuizHistory> decodeHistory(const QVariant &stored)
                                   stored.metaType().name(),
                               {}, historySource().toStdString());
     try {
+        std::optional<JsonReader::ValidationScope> validating;
+        if (checkOnly)
+            validating.emplace();
         return JsonUtil::decode(stored.toString().toUtf8(), &QuizHistory::jsonToObject);
     } catch (const JsonFormatError &error) {
         throw error.from(historySource().toStdString());
@@ -66,7 +72,7 @@ QList<QuizHistory> decodeHistory(const QVariant &stored)
 // and the entries already there are kept as they are.
 QString appendEntry(const QVariant &stored, const QuizHistory &entry)
 {
-    const bool empty = decodeHistory(stored).isEmpty();
+    const bool empty = decodeHistory(stored, true).isEmpty();
     const std::string json = boost::json::serialize(entry.toJson());
     const QString entryText = QString::fromUtf8(json.data(), qsizetype(json.size()));
     if (empty)
@@ -136,15 +142,17 @@ QuizStore::QuizStore()
 QFuture<void> QuizStore::initPrefs()
 {
     return openPrefs([] {
-        return new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                             QStringLiteral("Brainhop"), QStringLiteral("Brainhop"));
+        auto *settings = new QSettings(SettingsFile::format(), QSettings::UserScope,
+                                       QStringLiteral("Brainhop"), QStringLiteral("Brainhop"));
+        settings->setFallbacksEnabled(false);
+        return settings;
     });
 }
 
 QFuture<void> QuizStore::initPrefs(const QString &settingsFilePath)
 {
     return openPrefs(
-        [settingsFilePath] { return new QSettings(settingsFilePath, QSettings::IniFormat); });
+        [settingsFilePath] { return new QSettings(settingsFilePath, SettingsFile::format()); });
 }
 
 QSettings *QuizStore::prefs()
@@ -227,23 +235,27 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
     QFuture<void> future = promise->future();
     promise->start();
     historyPool()->start([promise, location, history] {
-        QSettings store(location.fileName, location.format);
         try {
-            store.setValue(QLatin1String(historyKey),
-                           appendEntry(store.value(QLatin1String(historyKey)), history));
+            QSettings store(location.fileName, location.format);
+            const QVariant stored = store.value(QLatin1String(historyKey));
+            store.setValue(QLatin1String(historyKey), appendEntry(stored, history));
+            // Completes only once the file holds the entry.
+            store.sync();
+            if (store.status() != QSettings::NoError) {
+                // Leave the store as it was; a later write would otherwise carry
+                // an entry that this save reported lost.
+                if (stored.isValid())
+                    store.setValue(QLatin1String(historyKey), stored);
+                else
+                    store.remove(QLatin1String(historyKey));
+                throw PrefsError(QStringLiteral("the history could not be written to %1")
+                                     .arg(location.fileName)
+                                     .toStdString());
+            }
         } catch (...) {
             promise->setException(std::current_exception());
-            promise->finish();
-            return;
         }
         promise->finish();
-        // Handed over: every reader of the store sees the new string. Writing the
-        // file of a long history takes a while, so it happens after the caller
-        // has moved on, and before the next history operation starts.
-        store.sync();
-        if (store.status() != QSettings::NoError)
-            qWarning("QuizStore: the history could not be written to %s (QSettings status %d)",
-                     qUtf8Printable(location.fileName), int(store.status()));
     });
     return future;
 }

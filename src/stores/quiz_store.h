@@ -35,10 +35,11 @@ public:
 // cached: each call reads its asset or the stored history anew.
 //
 // The history is one JSON string under "QuizHistoryListKey" in the settings
-// store. History operations run one at a time, in the order they were called,
-// on a worker thread of their own; each opens its own QSettings on the store's
-// file there (QSettings objects on different threads may share a file), so the
-// shared prefs() object is only ever touched on the thread that opened it.
+// store (QSettings in the form of SettingsFile). History operations run one at
+// a time, in the order they were called, on a worker thread of their own; each
+// opens its own QSettings on the store's file there (QSettings objects on
+// different threads may share a file), so the shared prefs() object is only
+// ever touched on the thread that opened it.
 class QuizStore {
 public:
     static constexpr auto historyKey = "QuizHistoryListKey";
@@ -50,12 +51,12 @@ public:
     const QString &categoryFile() const { return _categoryFile; }
     const QString &quizFile() const { return _quizFile; }
 
-    // Opens the platform's settings store for organisation and application
-    // "Brainhop" on a worker thread and keeps it in prefs(), owned by the
-    // calling thread. Fails with a PrefsError naming the file when it cannot be
-    // read or written.
+    // Opens the settings store of organisation and application "Brainhop" (in
+    // the user's configuration folder, ".../Brainhop/Brainhop.conf") on a worker
+    // thread and keeps it in prefs(), owned by the calling thread. Fails with a
+    // PrefsError naming the file when it cannot be read, parsed or written.
     static QFuture<void> initPrefs();
-    // The same with an INI file at `settingsFilePath` (tests and tools).
+    // The same with the store at `settingsFilePath` (tests and tools).
     static QFuture<void> initPrefs(const QString &settingsFilePath);
     // The opened store, or nullptr before initPrefs has completed.
     static QSettings *prefs();
@@ -74,10 +75,10 @@ public:
     // One quiz of all categories, drawn uniformly; std::out_of_range when there is none.
     QFuture<Quiz> getRandomQuizAsync() const;
 
-    // Adds the entry at the end of the stored history. Completes once the new
-    // history string is in the store, where every reader sees it; the store then
-    // writes its file (QSettings::sync) before the next history operation starts.
-    // A stored history that does not decode fails the save, and nothing is written.
+    // Adds the entry at the end of the stored history. Completes once the file
+    // holds it (QSettings::sync); a failed write fails the save (PrefsError) and
+    // leaves the stored value as it was. A stored history that does not decode
+    // fails the save, and nothing is written.
     QFuture<void> saveQuizHistory(const QuizHistory &history) const;
     // The stored entries, newest first; empty when nothing was saved yet.
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const;

@@ -114,7 +114,8 @@ private slots:
     void init()
     {
         AssetBundle::setRoot(storeRoot);
-        m_settingsFile = m_dir.filePath(QStringLiteral("%1.ini").arg(QTest::currentTestFunction()));
+        m_settingsFile =
+            m_dir.filePath(QStringLiteral("%1.conf").arg(QTest::currentTestFunction()));
         QFile::remove(m_settingsFile);
         QuizStore::initPrefs(m_settingsFile).waitForFinished();
         QVERIFY(QuizStore::prefs());
@@ -401,6 +402,64 @@ private slots:
         for (auto &save : saves)
             save.waitForFinished();
         QCOMPARE(storedTitles(), expected);
+    }
+
+    // A completed save is in the file already: another process reading it now finds the entry.
+    void completedSaveIsInTheFile()
+    {
+        const QuizStore store;
+        for (int i = 0; i < 3; ++i) {
+            store.saveQuizHistory(entry(i, QStringLiteral("saved %1").arg(i), i)).waitForFinished();
+            const auto file = boost::json::parse(fileBytes(m_settingsFile).toStdString());
+            const auto history = boost::json::parse(file.at("QuizHistoryListKey").as_string());
+            QCOMPARE(history.as_array().size(), std::size_t(i + 1));
+            QCOMPARE(QString::fromStdString(
+                         std::string(history.as_array().back().at("quizTitle").as_string())),
+                     QStringLiteral("saved %1").arg(i));
+        }
+    }
+
+    // The store's file is one JSON object; values keep their types across reopening.
+    void settingsFileRoundTrip()
+    {
+        QSettings *prefs = QuizStore::prefs();
+        prefs->setValue("text", QStringLiteral("\"quoted\" \\ نص, with commas\nand a line"));
+        prefs->setValue("flag", true);
+        prefs->setValue("count", 42);
+        prefs->setValue("list", QStringList{"a", "b,c"});
+        prefs->setValue("group/inner", 2.5);
+        prefs->sync();
+        QCOMPARE(prefs->status(), QSettings::NoError);
+        QVERIFY(boost::json::parse(fileBytes(m_settingsFile).toStdString()).is_object());
+
+        QuizStore::closePrefs();
+        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        prefs = QuizStore::prefs();
+        QCOMPARE(prefs->value("text").toString(),
+                 QStringLiteral("\"quoted\" \\ نص, with commas\nand a line"));
+        QCOMPARE(prefs->value("flag"), QVariant(true));
+        QCOMPARE(prefs->value("count").toLongLong(), 42);
+        QCOMPARE(prefs->value("list").toStringList(), QStringList({"a", "b,c"}));
+        QCOMPARE(prefs->value("group/inner").toDouble(), 2.5);
+    }
+
+    void settingsFileThatIsNotJson_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("INI") << QByteArray("[General]\nQuizHistoryListKey=[]\n");
+        QTest::newRow("array") << QByteArray("[]");
+        QTest::newRow("nested object") << QByteArray(R"({"a": {"b": 1}})");
+    }
+
+    void settingsFileThatIsNotJson()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = m_dir.filePath(QStringLiteral("broken.conf"));
+        writeFile(path, content);
+        const QString message = failure<PrefsError>(QuizStore::initPrefs(path));
+        QCOMPARE(message,
+                 QStringLiteral("the settings file %1 is not a valid settings file").arg(path));
+        QCOMPARE(fileBytes(path), content);
     }
 
     void historySurvivesReopening()

@@ -1,0 +1,685 @@
+// The real application, measured from inside, one kind of figure per process.
+// bench_app starts it and reads the "name value" lines it prints.
+//
+//   bench_app_probe startup <settings.ini>
+//     The start-up steps of AppStartup::run, then the moment of the first frame
+//     (which must show the splash screen) and the peak resident size once the
+//     home screen is shown.
+//   bench_app_probe lists <folder> <runs>
+//     Writes a bank of 10,000 quizzes (about 30 MB) and a history of 10,000
+//     entries under <folder>, serves the data from there and, <runs> times each,
+//     pushes the quiz list of one category and the history: time from the push
+//     to the first frame that shows the list, the longest frame interval and the
+//     longest stall of the interface thread meanwhile.
+//   bench_app_probe idle <settings.ini> <seconds>
+//     A question on screen with its countdown running: processor time of the
+//     whole process over that many seconds.
+//   bench_app_probe attempts <settings.ini> <count>
+//     Plays that many attempts through the real screens (quiz, result, back
+//     home) with the engine in virtual time and the page transitions sped up;
+//     resident size after each 50th attempt.
+
+#include "probe_report.h"
+
+#include "common/app_startup.h"
+#include "common/asset_bundle.h"
+#include "common/navigator.h"
+#include "common/route_generator.h"
+#include "models/category.h"
+#include "models/dto/quiz_result.h"
+#include "models/quiz.h"
+#include "models/quiz_history.h"
+#include "screens/quiz_screen_state.h"
+#include "screens/splash_screen_state.h"
+#include "services/virtual_time_source.h"
+#include "stores/quiz_store.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <boost/json/serialize.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+using namespace std::chrono_literals;
+
+namespace {
+
+[[noreturn]] void die(const QString &why)
+{
+    std::fprintf(stderr, "bench_app_probe: %s\n", qUtf8Printable(why));
+    std::exit(2);
+}
+
+// A QML object's type name without the engine's suffix ("HomeScreen_QMLTYPE_3").
+QString typeOf(const QObject *object)
+{
+    return object ? QString::fromLatin1(object->metaObject()->className()).section('_', 0, 0)
+                  : QString();
+}
+
+QQuickItem *findItem(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    const auto children = under->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Runs the event loop until `done` holds, checking every few milliseconds
+// without ever blocking the thread; false after `timeoutMs`.
+bool runUntil(const std::function<bool()> &done, int timeoutMs = 30000)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(2);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    return done();
+}
+
+// Runs the event loop for `ms` without polling anything.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The root view loaded as AppStartup::run loads it, with hooks for the figures.
+class Root {
+public:
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *stack = nullptr;
+    Navigator *navigator = nullptr;
+
+    // `created` runs as soon as the window exists, before it can draw.
+    void open(const std::function<void(QQuickWindow *)> &created = {})
+    {
+        navigator = Navigator::forEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
+                         [&, created](QObject *object) {
+                             if (auto *w = qobject_cast<QQuickWindow *>(object); w && created)
+                                 created(w);
+                         });
+        if (!AppStartup::showRoot(engine))
+            die(QStringLiteral("the root view could not be made"));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        stack = window ? window->findChild<QQuickItem *>(QStringLiteral("pageStack")) : nullptr;
+        if (!stack)
+            die(QStringLiteral("no page stack in the root view"));
+    }
+
+    QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
+    QString currentType() const { return typeOf(current()); }
+    bool busy() const { return stack->property("busy").toBool(); }
+    int depth() const { return stack->property("depth").toInt(); }
+    bool settledOn(const QString &type) const { return !busy() && currentType() == type; }
+
+    void waitFor(const QString &type, int timeoutMs = 30000) const
+    {
+        if (!runUntil([&] { return settledOn(type); }, timeoutMs))
+            die(QStringLiteral("%1 did not come on top (top: %2)").arg(type, currentType()));
+    }
+};
+
+void openStore(const QString &settingsFile)
+{
+    if (const auto error = AppStartup::waitFor(QuizStore::initPrefs(settingsFile)))
+        die(QStringLiteral("cannot open the settings store: %1").arg(*error));
+}
+
+// --- startup ----------------------------------------------------------------
+
+int startup(const QString &settingsFile)
+{
+    AppStartup::prepare();
+    openStore(settingsFile);
+
+    Root root;
+    std::atomic<bool> firstFrameSeen{false};
+    std::atomic<bool> splashAtFirstFrame{false};
+    root.open([&](QQuickWindow *window) {
+        // Both run on the thread that renders, the interface thread itself or
+        // the render thread; the interface thread waits during synchronising.
+        QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [&] {
+                if (!firstFrameSeen && root.stack)
+                    splashAtFirstFrame = root.currentType() == QLatin1String("SplashScreen");
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&] {
+                if (!firstFrameSeen.exchange(true))
+                    Probe::report("firstFrameNs", Probe::monotonicNs());
+            },
+            Qt::DirectConnection);
+    });
+    if (!runUntil([&] { return firstFrameSeen.load(); }))
+        die(QStringLiteral("no frame was drawn"));
+    Probe::report("firstFrameIsSplash", qint64(splashAtFirstFrame.load()));
+    Probe::report("renderer", qint64(root.window->rendererInterface()->graphicsApi()));
+
+    root.waitFor(QStringLiteral("HomeScreen"), 20000);
+    // The home screen as drawn, not only made.
+    std::atomic<int> frames{0};
+    const auto counting =
+        QObject::connect(root.window, &QQuickWindow::frameSwapped, root.window,
+                         [&] { ++frames; }, Qt::DirectConnection);
+    root.window->update();
+    if (!runUntil([&] { return frames.load() > 0; }, 5000))
+        die(QStringLiteral("the home screen was never drawn"));
+    QObject::disconnect(counting);
+    Probe::report("homePeakRssKb", Probe::peakRssKb());
+    return 0;
+}
+
+// --- lists ------------------------------------------------------------------
+
+constexpr int bankQuizzes = 10000;
+constexpr int bankCategories = 10;
+constexpr int questionsPerQuiz = 10;
+constexpr int historyEntries = 10000;
+constexpr qint64 listedCategory = 3;
+
+Quiz bankQuiz(int index)
+{
+    Quiz quiz;
+    quiz.id = index;
+    quiz.title = QStringLiteral("اختبار المعرفة %1 / General knowledge quiz %1").arg(index);
+    quiz.description = QStringLiteral("أسئلة متنوعة عن العالم - mixed questions about the world");
+    quiz.shuffleQuestions = index % 3 == 0;
+    quiz.imagePath = QStringLiteral("assets/images/quizzes/quiz_%1.png").arg(index % 40);
+    quiz.categoryId = index % bankCategories;
+    for (int q = 0; q < questionsPerQuiz; ++q) {
+        Question question;
+        question.text =
+            QStringLiteral("Question %1 of quiz %2: which of these is right? أي هذه صحيح؟")
+                .arg(q)
+                .arg(index);
+        question.test = QStringLiteral("assets/images/quizzes/question_%1.png").arg((index + q) % 60);
+        question.duration = 10 + (q * 7) % 21;
+        question.shuffleOptions = q % 2 == 0;
+        for (int o = 0; o < 4; ++o) {
+            Option option;
+            option.text = QStringLiteral("Answer number %1 / الخيار رقم %1").arg(o);
+            option.isCorrect = o == (q + index) % 4;
+            question.options.append(option);
+        }
+        quiz.questions.append(question);
+    }
+    return quiz;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        die(QStringLiteral("cannot write %1").arg(path));
+}
+
+QByteArray serialized(const boost::json::array &array)
+{
+    const std::string text = boost::json::serialize(array);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// The packaged pictures and icons, so that the screens look as in the app.
+void copyResources(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::exists(target) && !QFile::copy(source, target))
+            die(QStringLiteral("cannot copy %1").arg(source));
+    }
+}
+
+struct Bank {
+    qint64 quizBytes = 0;
+    qint64 historyBytes = 0;
+    Category category;
+};
+
+Bank writeBank(const QString &folder)
+{
+    Bank bank;
+    copyResources(QStringLiteral(":/assets/images"), folder + QStringLiteral("/assets/images"));
+    copyResources(QStringLiteral(":/assets/icons"), folder + QStringLiteral("/assets/icons"));
+    copyResources(QStringLiteral(":/images"), folder + QStringLiteral("/images"));
+
+    boost::json::array categories;
+    for (int c = 0; c < bankCategories; ++c) {
+        Category category;
+        category.id = c;
+        category.name = QStringLiteral("الفئة %1 / Category %1").arg(c);
+        category.imagePath = QStringLiteral("assets/images/categories/category_%1.png").arg(c);
+        if (c == listedCategory)
+            bank.category = category;
+        categories.emplace_back(category.toJson());
+    }
+    writeFile(folder + QStringLiteral("/assets/data/category.json"), serialized(categories));
+
+    boost::json::array quizzes;
+    for (int i = 0; i < bankQuizzes; ++i)
+        quizzes.emplace_back(bankQuiz(i).toJson());
+    const QByteArray quizText = serialized(quizzes);
+    bank.quizBytes = quizText.size();
+    writeFile(folder + QStringLiteral("/assets/data/quiz.json"), quizText);
+
+    // One attempt every 3 h 17 min, about 4.5 years back from now.
+    boost::json::array history;
+    const QDateTime start =
+        QDateTime::currentDateTime().addSecs(-qint64(historyEntries) * 197 * 60);
+    for (int i = 0; i < historyEntries; ++i) {
+        const QuizHistory entry(i % bankQuizzes, bankQuiz(i % bankQuizzes).title,
+                                i % bankCategories, scoreText(i % 11, 10),
+                                QStringLiteral("00:0%1:%2").arg(i % 10).arg(10 + i % 50),
+                                start.addSecs(qint64(i) * 197 * 60).addMSecs(i % 1000),
+                                QStringLiteral("Complete"), (i * 37) % 1000);
+        history.emplace_back(entry.toJson());
+    }
+    const QByteArray historyText = serialized(history);
+    bank.historyBytes = historyText.size();
+    QSettings settings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    settings.setValue(QLatin1String(QuizStore::historyKey), QString::fromUtf8(historyText));
+    settings.sync();
+    return bank;
+}
+
+// Frame times as the window reports them, from whichever thread renders.
+class FrameLog {
+public:
+    explicit FrameLog(QQuickWindow *window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                const qint64 now = Probe::monotonicNs();
+                const std::lock_guard lock(_mutex);
+                _swaps.push_back(now);
+                if (_listInFrame && !_listShownAt)
+                    _listShownAt = now;
+            },
+            Qt::DirectConnection);
+        // After the items are polished (the list's delegates made) and before
+        // the frame is drawn; the interface thread waits meanwhile.
+        QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [this] {
+                const std::lock_guard lock(_mutex);
+                if (_list && _list->property("count").toInt() > 0)
+                    _listInFrame = true;
+            },
+            Qt::DirectConnection);
+    }
+
+    void watch(QQuickItem *list)
+    {
+        const std::lock_guard lock(_mutex);
+        _swaps.clear();
+        _list = list;
+        _listInFrame = false;
+        _listShownAt = 0;
+    }
+    void stop() { watch(nullptr); }
+
+    qint64 listShownAt() const
+    {
+        const std::lock_guard lock(_mutex);
+        return _listShownAt;
+    }
+
+    // The longest interval between consecutive frames from `start` to `end`,
+    // the first one counted from `start`.
+    qint64 longestFrameNs(qint64 start, qint64 end) const
+    {
+        const std::lock_guard lock(_mutex);
+        qint64 previous = start;
+        qint64 longest = 0;
+        for (const qint64 swap : _swaps) {
+            if (swap > end)
+                break;
+            longest = std::max(longest, swap - previous);
+            previous = swap;
+        }
+        return longest;
+    }
+
+    int framesBetween(qint64 start, qint64 end) const
+    {
+        const std::lock_guard lock(_mutex);
+        return int(std::count_if(_swaps.begin(), _swaps.end(),
+                                 [&](qint64 t) { return t >= start && t <= end; }));
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<qint64> _swaps;
+    QQuickItem *_list = nullptr;
+    bool _listInFrame = false;
+    qint64 _listShownAt = 0;
+};
+
+// The longest time the interface thread went without running its event loop,
+// seen by a 1 ms timer.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        _timer.setTimerType(Qt::PreciseTimer);
+        _timer.setInterval(1);
+        QObject::connect(&_timer, &QTimer::timeout, [this] {
+            const qint64 now = Probe::monotonicNs();
+            if (now <= _until)
+                _longest = std::max(_longest, now - _last);
+            _last = now;
+        });
+        _timer.start();
+    }
+    void restart(qint64 from, qint64 until)
+    {
+        _last = from;
+        _until = until;
+        _longest = 0;
+    }
+    void closeAt(qint64 until) { _until = until; }
+    qint64 longestNs() const { return _longest; }
+
+private:
+    QTimer _timer;
+    qint64 _last = 0;
+    qint64 _until = 0;
+    qint64 _longest = 0;
+};
+
+void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *name,
+                 const QString &route, const QVariant &argument, const QString &screen,
+                 const QString &listName, int expected)
+{
+    const qint64 start = Probe::monotonicNs();
+    stalls.restart(start, std::numeric_limits<qint64>::max());
+    frames.watch(nullptr);
+    root.navigator->push(route, argument);
+    QQuickItem *page = root.current();
+    if (typeOf(page) != screen)
+        die(QStringLiteral("%1 was not pushed (top: %2)").arg(screen, typeOf(page)));
+    QQuickItem *list = findItem(page, listName);
+    if (!list)
+        die(QStringLiteral("no %1 on %2").arg(listName, screen));
+    frames.watch(list);
+    if (!runUntil([&] { return frames.listShownAt() != 0; }))
+        die(QStringLiteral("the list of %1 was never shown").arg(screen));
+    const qint64 shown = frames.listShownAt();
+    stalls.closeAt(shown);
+    if (list->property("count").toInt() != expected)
+        die(QStringLiteral("%1 lists %2 entries, not %3")
+                .arg(screen)
+                .arg(list->property("count").toInt())
+                .arg(expected));
+    const qint64 stall = stalls.longestNs();
+    root.waitFor(screen);
+    const qint64 settled = Probe::monotonicNs();
+
+    std::printf("%s shownMs %.3f longestFrameMs %.3f stallMs %.3f settledMs %.3f "
+                "longestFrameToSettledMs %.3f frames %d\n",
+                name, double(shown - start) / 1e6, double(frames.longestFrameNs(start, shown)) / 1e6,
+                double(stall) / 1e6, double(settled - start) / 1e6,
+                double(frames.longestFrameNs(start, settled)) / 1e6,
+                frames.framesBetween(start, settled));
+    std::fflush(stdout);
+    frames.stop();
+
+    root.navigator->pop();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runFor(150);
+}
+
+int lists(const QString &folder, int runs)
+{
+    QElapsedTimer writing;
+    writing.start();
+    const Bank bank = writeBank(folder);
+    Probe::report("bankQuizMB", double(bank.quizBytes) / 1e6);
+    Probe::report("bankHistoryMB", double(bank.historyBytes) / 1e6);
+    Probe::report("bankWriteMs", writing.elapsed());
+
+    AssetBundle::setRoot(folder);
+    AppStartup::prepare();
+    openStore(folder + QStringLiteral("/settings.ini"));
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    Probe::report("renderer", qint64(root.window->rendererInterface()->graphicsApi()));
+    FrameLog frames(root.window);
+    StallMeter stalls;
+    runFor(300);
+
+    const int perCategory = bankQuizzes / bankCategories;
+    for (int run = 0; run < runs; ++run) {
+        measureList(root, frames, stalls, "quizList", QStringLiteral("/categoryDetails"),
+                    QVariant::fromValue(bank.category), QStringLiteral("QuizCategoryDetailsScreen"),
+                    QStringLiteral("categoryDetailsView"), perCategory);
+        measureList(root, frames, stalls, "history", QStringLiteral("/quizHistory"), {},
+                    QStringLiteral("QuizHistoryScreen"), QStringLiteral("quizHistoryView"),
+                    historyEntries);
+    }
+    return 0;
+}
+
+// --- idle -------------------------------------------------------------------
+
+// A quiz whose first question stays on screen for the whole measurement.
+Quiz longQuestionQuiz(int seconds)
+{
+    Quiz quiz;
+    quiz.id = 1;
+    quiz.categoryId = 1;
+    quiz.title = QStringLiteral("Rivers / الأنهار");
+    Question question;
+    question.text = QStringLiteral("Which river is the longest? ما أطول نهر؟");
+    question.duration = seconds;
+    question.options = {{QStringLiteral("Nile / النيل"), true},
+                        {QStringLiteral("Rhine / الراين"), false},
+                        {QStringLiteral("Danube / الدانوب"), false}};
+    quiz.questions = {question};
+    return quiz;
+}
+
+int idle(const QString &settingsFile, int seconds)
+{
+    AppStartup::prepare();
+    openStore(settingsFile);
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(longQuestionQuiz(seconds + 30)));
+    root.waitFor(QStringLiteral("QuizScreen"));
+    auto *state = root.current()->findChild<QuizScreenState *>();
+    if (!state || !state->hasQuestion())
+        die(QStringLiteral("no question on the quiz screen"));
+    runFor(2000); // the first countdown steps and any start-up work are over
+
+    std::atomic<int> frames{0};
+    QObject::connect(root.window, &QQuickWindow::frameSwapped, root.window, [&] { ++frames; },
+                     Qt::DirectConnection);
+    const qint64 remainingBefore = state->remainingSeconds();
+    const qint64 wallStart = Probe::monotonicNs();
+    const qint64 cpuStart = Probe::cpuNs();
+    runFor(seconds * 1000);
+    const qint64 cpu = Probe::cpuNs() - cpuStart;
+    const qint64 wall = Probe::monotonicNs() - wallStart;
+    if (typeOf(root.current()) != QLatin1String("QuizScreen") || !state->hasQuestion())
+        die(QStringLiteral("the question left the screen during the measurement"));
+    Probe::report("idleWallMs", double(wall) / 1e6);
+    Probe::report("idleCpuMs", double(cpu) / 1e6);
+    Probe::report("idleCpuPercent", 100.0 * double(cpu) / double(wall));
+    Probe::report("idleFrames", qint64(frames.load()));
+    Probe::report("idleCountdownSteps", remainingBefore - state->remainingSeconds());
+    return 0;
+}
+
+// --- attempts ---------------------------------------------------------------
+
+// Page transitions at `speed` times their pace: the animation clock runs that
+// much faster than the wall clock.
+class FastAnimationDriver : public QAnimationDriver {
+public:
+    explicit FastAnimationDriver(double speed) : _speed(speed)
+    {
+        _clock.start();
+        _ticks.setTimerType(Qt::PreciseTimer);
+        _ticks.setInterval(4);
+        QObject::connect(&_ticks, &QTimer::timeout, this, [this] { advance(); });
+    }
+    qint64 elapsed() const override { return qint64(double(_clock.elapsed()) * _speed); }
+
+protected:
+    void start() override
+    {
+        QAnimationDriver::start();
+        _ticks.start();
+    }
+    void stop() override
+    {
+        _ticks.stop();
+        QAnimationDriver::stop();
+    }
+
+private:
+    double _speed;
+    QElapsedTimer _clock;
+    QTimer _ticks;
+};
+
+int attempts(const QString &settingsFile, int count)
+{
+    AppStartup::prepare();
+    openStore(settingsFile);
+    FastAnimationDriver animations(25);
+    animations.install();
+    VirtualTimeSource time;
+    QuizScreenState::setTimeSourceForTesting(&time);
+    SplashScreenState::setDelay(10ms);
+
+    const auto quizzes = [] {
+        QList<Quiz> all;
+        const QuizStore store;
+        for (const Category &category : store.loadCategoriesAsync().result())
+            all += store.loadQuizListByCategoryAsync(category.id).result();
+        return all;
+    }();
+    if (quizzes.isEmpty())
+        die(QStringLiteral("no quizzes in the packaged data"));
+
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    QElapsedTimer wall;
+    wall.start();
+    for (int attempt = 1; attempt <= count; ++attempt) {
+        const Quiz &quiz = quizzes.at((attempt - 1) % quizzes.size());
+        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        root.waitFor(QStringLiteral("QuizScreen"));
+        auto *state = root.current()->findChild<QuizScreenState *>();
+        if (!state)
+            die(QStringLiteral("no state on the quiz screen"));
+        // Answer every question at once, one option in turn, then go on; the
+        // engine serves the next question on its next tick.
+        int answered = 0;
+        while (!state->isCompleting()) {
+            if (!runUntil([&] { return state->hasQuestion() || state->isCompleting(); }, 5000))
+                die(QStringLiteral("no question served"));
+            if (state->isCompleting())
+                break;
+            state->selectOption((attempt + answered) % int(state->optionTexts().size()));
+            state->next();
+            ++answered;
+            time.advance(600ms);
+            if (answered > 100)
+                die(QStringLiteral("the attempt does not end"));
+        }
+        root.waitFor(QStringLiteral("QuizResultScreen"));
+        root.navigator->pop();
+        root.waitFor(QStringLiteral("HomeScreen"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (attempt % 50 == 0) {
+            // Let the event loop finish whatever the last pages left to do.
+            runFor(50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            std::printf("attempt %d rssKb %lld wallMs %lld\n", attempt,
+                        static_cast<long long>(Probe::rssKb()),
+                        static_cast<long long>(wall.elapsed()));
+            std::fflush(stdout);
+        }
+    }
+    const auto history = QuizStore().loadQuizHistoryAsync().result();
+    Probe::report("historyEntries", qint64(history.size()));
+    QuizScreenState::setTimeSourceForTesting(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString mode = args.value(1);
+    int status = 2;
+    if (mode == QLatin1String("startup") && args.size() == 3)
+        status = startup(args.at(2));
+    else if (mode == QLatin1String("lists") && args.size() == 4)
+        status = lists(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("idle") && args.size() == 4)
+        status = idle(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("attempts") && args.size() == 4)
+        status = attempts(args.at(2), args.at(3).toInt());
+    else
+        die(QStringLiteral("usage: startup <settings.ini> | lists <folder> <runs> | "
+                           "idle <settings.ini> <seconds> | attempts <settings.ini> <count>"));
+    QuizStore::closePrefs();
+    return status;
+}

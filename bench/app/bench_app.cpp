@@ -1,0 +1,305 @@
+// Start-up, memory, list loading, idle cost and memory over many attempts of
+// the real application, each figure printed beside its goal. Every figure comes
+// from child processes (bench_app_probe, bench_empty_window) so that each start
+// is a fresh process and each resident size is that process's own.
+//
+// Children run on the platform named by QT_QPA_PLATFORM, offscreen unless told
+// (for a real X server: QT_QPA_PLATFORM=xcb xvfb-run -a bench_app).
+// BRAINHOP_BENCH_RUNS sets the number of runs for medians (at least 10),
+// BRAINHOP_BENCH_IDLE_SECONDS the idle stretch (20), BRAINHOP_BENCH_ATTEMPTS
+// the number of attempts played (500).
+
+#include "probe_report.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+QString probePath;
+QString emptyWindowPath;
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+[[noreturn]] void die(const QString &why)
+{
+    std::fprintf(stderr, "bench_app: %s\n", qUtf8Printable(why));
+    std::exit(1);
+}
+
+struct Child {
+    qint64 startedNs = 0;
+    QList<QByteArray> lines;
+    QMap<QByteArray, double> values; // the "name value" lines
+};
+
+Child run(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    Child child;
+    child.startedNs = Probe::monotonicNs();
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000) || !process.waitForFinished(timeoutMs) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QByteArray errors = process.readAllStandardError();
+        process.kill();
+        process.waitForFinished();
+        die(QStringLiteral("%1 %2 failed: %3")
+                .arg(QFileInfo(program).fileName(), arguments.join(' '),
+                     QString::fromUtf8(errors.right(4000))));
+    }
+    child.lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : std::as_const(child.lines)) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            child.values.insert(parts.at(0), parts.at(1).toDouble());
+    }
+    return child;
+}
+
+double value(const Child &child, const char *name)
+{
+    if (!child.values.contains(name))
+        die(QStringLiteral("no figure \"%1\" in the output:\n%2")
+                .arg(QLatin1String(name), QString::fromUtf8(child.lines.join('\n'))));
+    return child.values.value(name);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double maxOf(const std::vector<double> &values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+const char *rendererName(double api)
+{
+    switch (int(api)) {
+    case 1:
+        return "software";
+    case 3:
+        return "OpenGL";
+    case 5:
+        return "Vulkan";
+    default:
+        return "other";
+    }
+}
+
+// --- start-up and memory ------------------------------------------------------
+
+void startupAndMemory(const QString &folder, int runs)
+{
+    const QString settings = folder + QStringLiteral("/startup.ini");
+    std::vector<double> emptyStart, appStart, emptyRss, appRss;
+    double renderer = 0;
+    // One start of each first, not counted: both then find their files in the
+    // page cache, as on a second start of the day.
+    run(emptyWindowPath, {}, 60000);
+    run(probePath, {QStringLiteral("startup"), settings}, 60000);
+    for (int i = 0; i < runs; ++i) {
+        // Alternating which goes first spreads any drift in the machine's load.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (i % 2 == 0)) {
+                const Child empty = run(emptyWindowPath, {}, 60000);
+                emptyStart.push_back((value(empty, "firstFrameNs") - double(empty.startedNs)) / 1e6);
+                emptyRss.push_back(value(empty, "peakRssKb") / 1024);
+            } else {
+                const Child app = run(probePath, {QStringLiteral("startup"), settings}, 60000);
+                if (value(app, "firstFrameIsSplash") != 1)
+                    die(QStringLiteral("the first frame of the app did not show the splash screen"));
+                appStart.push_back((value(app, "firstFrameNs") - double(app.startedNs)) / 1e6);
+                appRss.push_back(value(app, "homePeakRssKb") / 1024);
+                renderer = value(app, "renderer");
+            }
+        }
+    }
+    std::printf("Renderer: %s\n\n", rendererName(renderer));
+
+    const double startRatio = median(appStart) / median(emptyStart);
+    std::printf("1. Cold start, process start to the first frame (of the splash screen), median "
+                "of %d\n",
+                runs);
+    std::printf("   empty window %7.1f ms   app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
+                median(emptyStart), median(appStart), startRatio, verdict(startRatio <= 1.3));
+    const double rssRatio = median(appRss) / median(emptyRss);
+    std::printf("2. Peak resident memory, home screen shown vs the empty window shown, median of "
+                "%d\n",
+                runs);
+    std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n\n",
+                median(emptyRss), median(appRss), rssRatio, verdict(rssRatio <= 1.3));
+    std::fflush(stdout);
+}
+
+// --- lists -------------------------------------------------------------------
+
+struct ListRun {
+    double shown = 0, longestFrame = 0, stall = 0, settled = 0, longestFrameToSettled = 0;
+};
+
+void lists(const QString &folder, int runs)
+{
+    // The first push of each screen also compiles its view; it is shown apart.
+    const Child probe = run(probePath,
+                            {QStringLiteral("lists"), folder + QStringLiteral("/bank"),
+                             QString::number(runs + 1)},
+                            1800000);
+    QMap<QByteArray, QList<ListRun>> byScreen;
+    for (const QByteArray &line : probe.lines) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 11)
+            continue;
+        ListRun r;
+        r.shown = parts.at(2).toDouble();
+        r.longestFrame = parts.at(4).toDouble();
+        r.stall = parts.at(6).toDouble();
+        r.settled = parts.at(8).toDouble();
+        r.longestFrameToSettled = parts.at(10).toDouble();
+        byScreen[parts.at(0)].append(r);
+    }
+    std::printf("3. Tap (navigator push) to the first frame showing the list, bank of 10,000 "
+                "quizzes (%.1f MB, 1,000 in the\n   category listed) and 10,000 history entries "
+                "(%.1f MB); median of %d, the first push in brackets\n",
+                value(probe, "bankQuizMB"), value(probe, "bankHistoryMB"), runs);
+    for (const auto &[key, title] :
+         {std::pair{QByteArray("quizList"), "quiz list of a category"},
+          std::pair{QByteArray("history"), "history"}}) {
+        const QList<ListRun> all = byScreen.value(key);
+        if (all.size() != runs + 1)
+            die(QStringLiteral("%1 runs of %2 reported").arg(all.size()).arg(QString::fromLatin1(key)));
+        std::vector<double> shown, frame, stall, settled, frameSettled;
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            shown.push_back(all[i].shown);
+            frame.push_back(all[i].longestFrame);
+            stall.push_back(all[i].stall);
+            settled.push_back(all[i].settled);
+            frameSettled.push_back(all[i].longestFrameToSettled);
+        }
+        const ListRun &first = all.first();
+        std::printf("   %-24s list shown %7.1f ms (%7.1f)  goal <= 250 ms   %s\n", title,
+                    median(shown), first.shown, verdict(median(shown) <= 250));
+        std::printf("   %-24s longest frame until shown %6.1f ms (%6.1f), worst run %6.1f ms  "
+                    "goal <= 20 ms   %s\n",
+                    "", median(frame), first.longestFrame, maxOf(frame),
+                    verdict(median(frame) <= 20));
+        std::printf("   %-24s longest stall of the interface thread %6.1f ms (%6.1f); until the "
+                    "page has slid in (%.0f ms): longest frame %.1f ms\n",
+                    "", median(stall), first.stall, median(settled), median(frameSettled));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// --- idle and attempts -----------------------------------------------------------
+
+void idle(const QString &folder, int seconds)
+{
+    const Child probe =
+        run(probePath,
+            {QStringLiteral("idle"), folder + QStringLiteral("/idle.ini"), QString::number(seconds)},
+            (seconds + 120) * 1000);
+    const double percent = value(probe, "idleCpuPercent");
+    std::printf("4. Idle: a question on screen with its countdown running, %.1f s\n",
+                value(probe, "idleWallMs") / 1000);
+    std::printf("   processor time %.0f ms = %.2f%% of one core (%d frames drawn, %d countdown "
+                "steps)   goal < 2%%   %s\n\n",
+                value(probe, "idleCpuMs"), percent, int(value(probe, "idleFrames")),
+                int(value(probe, "idleCountdownSteps")), verdict(percent < 2));
+    std::fflush(stdout);
+}
+
+void attempts(const QString &folder, int count)
+{
+    const Child probe = run(probePath,
+                            {QStringLiteral("attempts"), folder + QStringLiteral("/attempts.ini"),
+                             QString::number(count)},
+                            3600000);
+    QMap<int, double> rssMb;
+    double wallMs = 0;
+    for (const QByteArray &line : probe.lines) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 6 && parts.at(0) == "attempt") {
+            rssMb.insert(parts.at(1).toInt(), parts.at(3).toDouble() / 1024);
+            wallMs = parts.at(5).toDouble();
+        }
+    }
+    const int from = std::min(50, count);
+    if (!rssMb.contains(from) || !rssMb.contains(count))
+        die(QStringLiteral("the attempts run reported no resident size at %1 and %2")
+                .arg(from)
+                .arg(count));
+    const double growth = rssMb.value(count) - rssMb.value(from);
+    std::printf("5. Memory over %d attempts played through the quiz and result screens "
+                "(%.0f s; %d entries in the history)\n",
+                count, wallMs / 1000, int(value(probe, "historyEntries")));
+    std::printf("   resident:");
+    for (auto it = rssMb.cbegin(); it != rssMb.cend(); ++it)
+        std::printf(" %d: %.1f", it.key(), it.value());
+    std::printf(" MB\n   growth from attempt %d to %d: %.2f MB   goal < 5 MB   %s\n\n", from,
+                count, growth, verdict(growth < 5));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString here = QCoreApplication::applicationDirPath();
+    probePath = here + QStringLiteral("/bench_app_probe");
+    emptyWindowPath = here + QStringLiteral("/bench_empty_window");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int runs = std::max(10, envInt("BRAINHOP_BENCH_RUNS", 10));
+    const int idleSeconds = envInt("BRAINHOP_BENCH_IDLE_SECONDS", 20);
+    const int attemptCount = envInt("BRAINHOP_BENCH_ATTEMPTS", 500);
+    const QString only = qEnvironmentVariable("BRAINHOP_BENCH_ONLY"); // e.g. "1,3"
+
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        die(QStringLiteral("no temporary folder"));
+    std::printf("The application, measured (platform %s%s)\n",
+                qgetenv("QT_QPA_PLATFORM").constData(),
+                qEnvironmentVariableIsSet("QT_QUICK_BACKEND")
+                    ? qPrintable(QStringLiteral(", QT_QUICK_BACKEND=") +
+                                 qEnvironmentVariable("QT_QUICK_BACKEND"))
+                    : "");
+    std::fflush(stdout);
+    const auto wanted = [&](const char *part) {
+        return only.isEmpty() || only.split(',').contains(QLatin1String(part));
+    };
+    if (wanted("1") || wanted("2"))
+        startupAndMemory(folder.path(), runs);
+    if (wanted("3"))
+        lists(folder.path(), runs);
+    if (wanted("4"))
+        idle(folder.path(), idleSeconds);
+    if (wanted("5"))
+        attempts(folder.path(), attemptCount);
+    return 0;
+}
