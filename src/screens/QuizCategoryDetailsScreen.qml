@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Brainhop
+
+// The quizzes of one category, one white card each, scrolling below a fixed
+// header.
+Item {
+    id: detailsScreen
+
+    required property category category
+
+    StackPlacement {
+        id: placement
+        page: detailsScreen
+    }
+
+    QuizCategoryDetailsState {
+        id: pageState
+        objectName: "detailsState"
+        category: detailsScreen.category
+        shown: placement.shown
+        inStack: placement.inStack
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: pageState.shown
+        onActivated: pageState.goBack()
+    }
+
+    FullScreenBackground {}
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: pageState.sideInset(detailsScreen.width)
+        anchors.rightMargin: pageState.sideInset(detailsScreen.width)
+
+        ScreenHeader {
+            id: screenHeader
+            objectName: "screenHeader"
+            width: parent.width
+            iconPath: "assets/icons/back.png"
+            title: "التمارين"
+        }
+
+        ListView {
+            id: categoryDetailsView
+            objectName: "categoryDetailsView"
+            anchors.top: screenHeader.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Every card of a usual list exists, so Tab finds the next one.
+            cacheBuffer: 2000
+            model: pageState.quizList
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Item {
+                id: slot
+
+                required property quiz modelData
+                required property int index
+
+                width: ListView.view.width
+                height: categoryDetailsItemView.height + 20
+
+                Rectangle {
+                    id: categoryDetailsItemView
+                    objectName: "categoryDetailsItemView"
+                    width: parent.width
+                    height: itemText.height + 60
+                    radius: 15
+                    color: "#FFFFFFFF"
+                    activeFocusOnTab: true
+
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: slot.modelData.title
+                    Accessible.description: slot.modelData.description
+                    Accessible.focusable: true
+                    Accessible.onPressAction: pageState.openQuiz(slot.index)
+
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
+                                || event.key === Qt.Key_Enter) {
+                            event.accepted = true
+                            if (!event.isAutoRepeat)
+                                pageState.openQuiz(slot.index)
+                        }
+                    }
+                    onActiveFocusChanged: {
+                        if (activeFocus)
+                            categoryDetailsView.positionViewAtIndex(slot.index, ListView.Contain)
+                    }
+
+                    // Left corners rounded like the card's, right corners square.
+                    Rectangle {
+                        id: categoryDetailsItemBadge
+                        objectName: "categoryDetailsItemBadge"
+                        width: 150
+                        height: badgeLabel.implicitHeight
+                        radius: 15
+                        color: ThemeHelper.primaryColor
+
+                        Rectangle {
+                            anchors.right: parent.right
+                            width: parent.width / 2
+                            height: parent.height
+                            color: parent.color
+                        }
+
+                        Text {
+                            id: badgeLabel
+                            anchors.centerIn: parent
+                            text: pageState.badgeText
+                            color: "#FF000000"
+                            font.family: ThemeHelper.fontFamily
+                            font.pixelSize: ThemeHelper.bodyMedium
+                        }
+                    }
+
+                    // Title over description, the two centred on each other, at the left.
+                    Column {
+                        id: itemText
+                        x: 30
+                        y: 30
+                        width: Math.min(Math.max(quizTitle.implicitWidth, quizDescription.implicitWidth),
+                                        categoryDetailsItemView.width - 60)
+
+                        Text {
+                            id: quizTitle
+                            objectName: "quizTitle"
+                            width: parent.width
+                            text: slot.modelData.title
+                            color: ThemeHelper.textColor
+                            font.family: ThemeHelper.fontFamily
+                            font.pixelSize: 30
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                        }
+                        Text {
+                            id: quizDescription
+                            objectName: "quizDescription"
+                            width: parent.width
+                            text: slot.modelData.description
+                            color: ThemeHelper.textColor
+                            font.family: ThemeHelper.fontFamily
+                            font.pixelSize: ThemeHelper.bodyMedium
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        visible: categoryDetailsItemView.activeFocus
+                        radius: 13
+                        color: "transparent"
+                        border.width: 2
+                        border.color: ThemeHelper.secondary
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: pageState.openQuiz(slot.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,168 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Brainhop
+
+// Past attempts, newest first, each with "Start Again".
+Item {
+    id: historyScreen
+
+    StackPlacement {
+        id: placement
+        page: historyScreen
+    }
+
+    QuizHistoryScreenState {
+        id: pageState
+        objectName: "historyState"
+        shown: placement.shown
+        inStack: placement.inStack
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: pageState.shown
+        onActivated: pageState.goBack()
+    }
+
+    FullScreenBackground {}
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+
+        ScreenHeader {
+            id: screenHeader
+            objectName: "screenHeader"
+            width: parent.width
+            iconPath: "assets/icons/back.png"
+            title: "Quiz History"
+        }
+
+        ListView {
+            id: quizHistoryView
+            objectName: "quizHistoryView"
+            anchors.top: screenHeader.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // The entries near the visible ones exist, so Tab finds the next button.
+            cacheBuffer: 2000
+            model: pageState.quizHistoryList
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Item {
+                id: slot
+
+                required property quizHistory modelData
+                required property int index
+
+                width: ListView.view.width
+                height: quizHistoryViewItem.height + 20
+
+                Rectangle {
+                    id: quizHistoryViewItem
+                    objectName: "quizHistoryViewItem"
+                    y: 20
+                    width: parent.width
+                    height: itemRow.height + 20
+                    radius: 15
+                    color: "#FFFFFFFF"
+
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: entryTitle.text
+                    Accessible.description: entryScore.text + "\n" + entryTime.text + "\n" + entryDate.text
+
+                    Row {
+                        id: itemRow
+                        x: 10
+                        y: 10
+                        width: parent.width - 20
+
+                        RoundBoxDeco {
+                            id: entryBar
+                            width: 10
+                            height: 115
+                            radius: 10
+                            color: ThemeHelper.primaryColor
+                        }
+
+                        Item {
+                            width: 10
+                            height: 1
+                        }
+
+                        Column {
+                            id: entryText
+                            width: itemRow.width - entryBar.width - 10 - entryActions.width
+
+                            Text {
+                                id: entryTitle
+                                objectName: "entryTitle"
+                                width: parent.width
+                                text: pageState.titleText(slot.modelData)
+                                color: ThemeHelper.textColor
+                                font.family: ThemeHelper.fontFamily
+                                font.pixelSize: 24
+                                horizontalAlignment: Text.AlignLeft
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                id: entryScore
+                                objectName: "entryScore"
+                                text: pageState.scoreText(slot.modelData)
+                                color: ThemeHelper.accentColor
+                                font.family: ThemeHelper.fontFamily
+                                font.pixelSize: 18
+                            }
+                            Text {
+                                id: entryTime
+                                objectName: "entryTime"
+                                text: pageState.timeTakenText(slot.modelData)
+                                color: ThemeHelper.textColor
+                                font.family: ThemeHelper.fontFamily
+                                font.pixelSize: ThemeHelper.bodyMedium
+                            }
+                            Text {
+                                id: entryDate
+                                objectName: "entryDate"
+                                text: pageState.dateText(slot.modelData)
+                                color: ThemeHelper.textColor
+                                font.family: ThemeHelper.fontFamily
+                                font.pixelSize: ThemeHelper.bodyMedium
+                            }
+                        }
+
+                        Column {
+                            id: entryActions
+
+                            Item {
+                                width: 1
+                                height: 50
+                            }
+
+                            DiscoButton {
+                                id: startAgainButton
+                                objectName: "startAgainButton"
+                                label: "Start Again"
+                                color: "#FF6758C0"
+                                isActive: false
+                                buttonWidth: 100
+                                buttonHeight: 50
+                                onPressed: pageState.startAgain(slot.index)
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        quizHistoryView.positionViewAtIndex(slot.index, ListView.Contain)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

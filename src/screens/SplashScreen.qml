@@ -1,0 +1,42 @@
+import QtQuick
+import Brainhop
+
+// Two pictures over the whole window; the state replaces the page by the home
+// screen after the delay.
+Item {
+    id: splash
+
+    StackPlacement {
+        id: placement
+        page: splash
+    }
+
+    SplashScreenState {
+        id: pageState
+        objectName: "splashState"
+        shown: placement.shown
+        inStack: placement.inStack
+    }
+
+    Image {
+        id: splashBackground
+        objectName: "splashBackground"
+        anchors.fill: parent
+        source: Assets.url("assets/images/SplashScreen.bg.png")
+        fillMode: Image.PreserveAspectCrop
+        horizontalAlignment: Image.AlignHCenter
+        verticalAlignment: Image.AlignVCenter
+        clip: true
+    }
+
+    // At its natural size, scaled down only on a smaller window.
+    Image {
+        id: splashShape
+        objectName: "splashShape"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, splash.width)
+        height: Math.min(implicitHeight, splash.height)
+        source: Assets.url("assets/images/SplashScreen.shape.png")
+        fillMode: Image.PreserveAspectFit
+    }
+}

@@ -1,0 +1,83 @@
+#include "screens/home_screen_state.h"
+
+#include "common/alert_util.h"
+#include "common/navigator.h"
+
+#include <QCoreApplication>
+
+#if defined(Q_OS_ANDROID)
+#include <QJniObject>
+#elif defined(Q_OS_IOS)
+#include <cstdlib>
+#endif
+
+HomeScreenState::HomeScreenState(QObject *parent) : PageState(parent)
+{
+    connect(this, &PageState::shownChanged, this, &HomeScreenState::drawerShownChanged);
+}
+
+void HomeScreenState::setDrawerOpen(bool open)
+{
+    if (_drawerOpen == open)
+        return;
+    const bool wasShown = drawerShown();
+    _drawerOpen = open;
+    emit drawerOpenChanged();
+    if (drawerShown() != wasShown)
+        emit drawerShownChanged();
+}
+
+void HomeScreenState::drawerMoved(bool open)
+{
+    if (shown())
+        setDrawerOpen(open);
+}
+
+void HomeScreenState::openCategories()
+{
+    if (onTop())
+        navigator()->push(QStringLiteral("/quizCategory"));
+}
+
+void HomeScreenState::openHistory()
+{
+    if (onTop())
+        navigator()->push(QStringLiteral("/quizHistory"));
+}
+
+void HomeScreenState::goHome()
+{
+    if (onTop())
+        navigator()->replace(QStringLiteral("/home"));
+}
+
+void HomeScreenState::startRandomQuiz()
+{
+    _store.getRandomQuizAsync()
+        .then(this,
+              [this](const Quiz &quiz) {
+                  // A draw that ends after the page has left the stack is dropped.
+                  if (inStack())
+                      navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+              })
+        .onFailed(this, [this] { warnFailed("drawing a random quiz", std::current_exception()); });
+}
+
+void HomeScreenState::showAbout()
+{
+    AlertUtil::showAlert(this);
+}
+
+void HomeScreenState::exitApplication()
+{
+#if defined(Q_OS_ANDROID)
+    // What the system does for a back action on the last page: the activity finishes.
+    QJniObject activity(QNativeInterface::QAndroidApplication::context());
+    QNativeInterface::QAndroidApplication::runOnAndroidMainThread(
+        [activity]() mutable { activity.callMethod<void>("finish"); });
+#elif defined(Q_OS_IOS)
+    std::exit(0);
+#else
+    QCoreApplication::quit();
+#endif
+}

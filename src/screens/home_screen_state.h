@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screens/page_state.h"
+#include "stores/quiz_store.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// The main menu: its buttons and the entries of its drawer.
+//
+// The drawer belongs to the page. It stays open while a screen pushed from it
+// covers the page and shows again when that screen is popped; since the
+// toolkit draws an open drawer above every page, the view shows it only while
+// the page is on top (drawerShown) and keeps the person's wish in drawerOpen.
+class HomeScreenState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The drawer is open as far as the person is concerned.
+    Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
+    // The drawer is to be drawn: open, and the page on top.
+    Q_PROPERTY(bool drawerShown READ drawerShown NOTIFY drawerShownChanged)
+
+public:
+    explicit HomeScreenState(QObject *parent = nullptr);
+
+    const QuizStore &store() const { return _store; }
+
+    bool drawerOpen() const { return _drawerOpen; }
+    void setDrawerOpen(bool open);
+    bool drawerShown() const { return _drawerOpen && shown(); }
+
+    // The drawer reports that it opened or closed by itself (swipe, Escape, a
+    // press outside it). Closing because the page is covered is not the
+    // person's doing and changes nothing.
+    Q_INVOKABLE void drawerMoved(bool open);
+
+    // "المحاور", "الامتحانات" and the drawer's "Quiz Category".
+    Q_INVOKABLE void openCategories();
+    // "Quiz History", button and drawer entry.
+    Q_INVOKABLE void openHistory();
+    // "Home": a fresh home page in this one's place.
+    Q_INVOKABLE void goHome();
+    // "Start Quiz": draws a quiz at random and pushes it when it arrives. Each
+    // call draws anew; a failed draw changes nothing.
+    Q_INVOKABLE void startRandomQuiz();
+    // "About"
+    Q_INVOKABLE void showAbout();
+    // "Exit": on Android a back action on the last page, on iOS the process
+    // ends at once, elsewhere the application quits.
+    Q_INVOKABLE void exitApplication();
+
+signals:
+    void drawerOpenChanged();
+    void drawerShownChanged();
+
+private:
+    QuizStore _store;
+    bool _drawerOpen = false;
+};

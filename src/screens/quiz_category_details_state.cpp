@@ -1,0 +1,46 @@
+#include "screens/quiz_category_details_state.h"
+
+#include "common/navigator.h"
+#include "screens/quiz_category_state.h"
+#include "stores/quiz_store.h"
+
+QuizCategoryDetailsState::QuizCategoryDetailsState(QObject *parent) : PageState(parent)
+{}
+
+void QuizCategoryDetailsState::setCategory(const Category &category)
+{
+    if (_category == category)
+        return;
+    _category = category;
+    emit categoryChanged();
+}
+
+QString QuizCategoryDetailsState::badgeText()
+{
+    // "thirty questions", with Arabic-Indic digits.
+    return QStringLiteral("٣٠ سؤال");
+}
+
+void QuizCategoryDetailsState::start()
+{
+    QuizStore()
+        .loadQuizListByCategoryAsync(_category.id)
+        .then(this,
+              [this](const QList<Quiz> &quizzes) {
+                  _quizList = quizzes;
+                  emit quizListChanged();
+              })
+        .onFailed(this, [this] { warnFailed("loading the quizzes", std::current_exception()); });
+}
+
+void QuizCategoryDetailsState::openQuiz(int index)
+{
+    if (index < 0 || index >= _quizList.size() || !onTop())
+        return;
+    navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(_quizList.at(index)));
+}
+
+qreal QuizCategoryDetailsState::sideInset(qreal windowWidth)
+{
+    return QuizCategoryState::sideInset(windowWidth);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/category.h"
+#include "models/quiz.h"
+#include "screens/page_state.h"
+
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+// The quizzes of one category. They load once when the screen starts; a tap on
+// a quiz starts it.
+class QuizCategoryDetailsState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The category shown; the view gives it before the screen starts.
+    Q_PROPERTY(Category category READ category WRITE setCategory NOTIFY categoryChanged REQUIRED)
+    // Empty until the load completes, then the category's quizzes in file order.
+    // A failed load leaves it empty.
+    Q_PROPERTY(QList<Quiz> quizList READ quizList NOTIFY quizListChanged)
+    // The text of every item's badge, whatever the number of questions.
+    Q_PROPERTY(QString badgeText READ badgeText CONSTANT)
+
+public:
+    explicit QuizCategoryDetailsState(QObject *parent = nullptr);
+
+    const Category &category() const { return _category; }
+    void setCategory(const Category &category);
+    const QList<Quiz> &quizList() const { return _quizList; }
+    static QString badgeText();
+
+    // Pushes the quiz screen for the quiz at `index` of quizList.
+    Q_INVOKABLE void openQuiz(int index);
+
+    // The side insets of the category screen (QuizCategoryState::sideInset).
+    Q_INVOKABLE static qreal sideInset(qreal windowWidth);
+
+signals:
+    void categoryChanged();
+    void quizListChanged();
+
+protected:
+    void start() override;
+
+private:
+    Category _category;
+    QList<Quiz> _quizList;
+};

@@ -1,0 +1,60 @@
+#include "screens/quiz_history_screen_state.h"
+
+#include "common/navigator.h"
+
+QuizHistoryScreenState::QuizHistoryScreenState(QObject *parent) : PageState(parent)
+{}
+
+void QuizHistoryScreenState::start()
+{
+    _store.loadQuizHistoryAsync()
+        .then(this,
+              [this](const QList<QuizHistory> &entries) {
+                  _quizHistoryList = entries;
+                  emit quizHistoryListChanged();
+              })
+        .onFailed(this, [this] { warnFailed("loading the history", std::current_exception()); });
+}
+
+QString QuizHistoryScreenState::titleText(const QuizHistory &entry)
+{
+    return entry.quizTitle.isEmpty() ? QStringLiteral("Question") : entry.quizTitle;
+}
+
+QString QuizHistoryScreenState::scoreText(const QuizHistory &entry)
+{
+    return QStringLiteral("Score: ") + entry.score;
+}
+
+QString QuizHistoryScreenState::timeTakenText(const QuizHistory &entry)
+{
+    return QStringLiteral("Time Taken: ") + entry.timeTaken;
+}
+
+QString QuizHistoryScreenState::dateText(const QuizHistory &entry)
+{
+    // The stored wall-clock fields, whatever offset the value carries.
+    const QDate date = entry.quizDate.date();
+    const QTime time = entry.quizDate.time();
+    return QStringLiteral("Date: %1-%2-%3 %4:%5")
+        .arg(date.year())
+        .arg(date.month())
+        .arg(date.day())
+        .arg(time.hour())
+        .arg(time.minute());
+}
+
+void QuizHistoryScreenState::startAgain(int index)
+{
+    if (index < 0 || index >= _quizHistoryList.size() || !onTop())
+        return;
+    const QuizHistory &entry = _quizHistoryList.at(index);
+    _store.getQuizByIdAsync(entry.quizId, entry.categoryId)
+        .then(this,
+              [this](const Quiz &quiz) {
+                  // Only a history screen still on top is replaced.
+                  if (onTop())
+                      navigator()->replace(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+              })
+        .onFailed(this, [this] { warnFailed("finding the quiz", std::current_exception()); });
+}

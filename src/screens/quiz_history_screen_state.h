@@ -1,0 +1,52 @@
+#pragma once
+
+#include "models/quiz_history.h"
+#include "screens/page_state.h"
+#include "stores/quiz_store.h"
+
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The past attempts, newest first, each of which can be started again.
+class QuizHistoryScreenState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // Empty until the load completes, then the stored entries in the order the
+    // store gives them (newest first). A failed load leaves it empty.
+    Q_PROPERTY(
+        QList<QuizHistory> quizHistoryList READ quizHistoryList NOTIFY quizHistoryListChanged)
+
+public:
+    explicit QuizHistoryScreenState(QObject *parent = nullptr);
+
+    const QuizStore &store() const { return _store; }
+    const QList<QuizHistory> &quizHistoryList() const { return _quizHistoryList; }
+
+    // The lines of an entry as the list shows them.
+    // The quiz's title, or "Question" when it is empty.
+    Q_INVOKABLE static QString titleText(const QuizHistory &entry);
+    // "Score: 3.0/5"
+    Q_INVOKABLE static QString scoreText(const QuizHistory &entry);
+    // "Time Taken: 00:01:23"
+    Q_INVOKABLE static QString timeTakenText(const QuizHistory &entry);
+    // "Date: 2024-3-7 9:5": year, month, day, hour and minute of the local
+    // date and time, without leading zeros, seconds or zone.
+    Q_INVOKABLE static QString dateText(const QuizHistory &entry);
+
+    // "Start Again" on the entry at `index`: looks its quiz up and, when found,
+    // puts the quiz screen in this screen's place. A quiz that is no longer in
+    // the quiz file leaves the screen as it is.
+    Q_INVOKABLE void startAgain(int index);
+
+signals:
+    void quizHistoryListChanged();
+
+protected:
+    void start() override;
+
+private:
+    QuizStore _store;
+    QList<QuizHistory> _quizHistoryList;
+};

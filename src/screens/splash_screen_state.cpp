@@ -1,0 +1,41 @@
+#include "screens/splash_screen_state.h"
+
+#include "common/navigator.h"
+#include "common/route_generator.h"
+
+namespace {
+
+std::chrono::milliseconds configuredDelay = SplashScreenState::defaultDelay;
+
+} // namespace
+
+SplashScreenState::SplashScreenState(QObject *parent) : PageState(parent), _timer(this)
+{
+    _timer.setObjectName(QStringLiteral("splashDelay"));
+    _timer.setSingleShot(true);
+    _timer.setTimerType(Qt::PreciseTimer);
+    connect(&_timer, &QTimer::timeout, this, &SplashScreenState::showHome);
+}
+
+void SplashScreenState::setDelay(std::chrono::milliseconds delay)
+{
+    configuredDelay = delay;
+}
+
+std::chrono::milliseconds SplashScreenState::delay()
+{
+    return configuredDelay;
+}
+
+void SplashScreenState::start()
+{
+    _timer.start(configuredDelay);
+}
+
+void SplashScreenState::showHome()
+{
+    if (!onTop())
+        return;
+    navigator()->replaceWith(
+        RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("HomeScreen.qml"))));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screens/page_state.h"
+
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+
+// The splash screen shows its pictures for a while, then puts a home page,
+// built directly and not through the route table, in its own place.
+class SplashScreenState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr std::chrono::milliseconds defaultDelay{4000};
+
+    explicit SplashScreenState(QObject *parent = nullptr);
+
+    // The delay of every splash screen started from now on (tests shorten it).
+    static void setDelay(std::chrono::milliseconds delay);
+    static std::chrono::milliseconds delay();
+
+    // The one-shot timer, running from the start of the screen.
+    const QTimer &timer() const { return _timer; }
+
+protected:
+    void start() override;
+
+private:
+    // The timer fired: the home page replaces the splash screen if it is still
+    // the page on top; a covered or departed splash screen does nothing.
+    void showHome();
+
+    QTimer _timer;
+};
