@@ -4,7 +4,7 @@ BENCH_BUILD ?= build-bench
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench package gallery fuzz deps format clean
+.PHONY: run test build bench durability package gallery fuzz deps format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -23,6 +23,13 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_BENCH=ON -DBRAINHOP_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target run_benchmarks
+
+# Kills a process that is saving attempts 200 times at random moments and checks
+# the stored history after each kill (CTest runs 20 kills).
+durability: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tst_durability
+	BRAINHOP_DURABILITY_KILLS=200 QTEST_FUNCTION_TIMEOUT=3600000 ./$(BUILD)/tests/durability/tst_durability
 
 package: deps
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_TESTS=OFF -DBRAINHOP_BUILD_BENCH=OFF

@@ -1,0 +1,114 @@
+// The other side of the durability test: a process that the test kills.
+//
+//   durability_writer save <settings-file> <first>
+//     Opens the store at that file and saves attempts first, first+1, ... one
+//     after the other, as the quiz screen does, until it is killed. Prints the
+//     number of each attempt on a line of its own, flushed, once its save has
+//     completed.
+//   durability_writer fill <settings-file> <count>
+//     Stores attempts 0 .. count-1 at once as the history, a starting point
+//     with a long history such as a regular user has.
+//   durability_writer list <settings-file>
+//     Reads the stored history as the app does and prints it oldest first, one
+//     compact JSON entry a line. Exits with 1 and the error on stderr when the
+//     history cannot be read.
+
+#include "common/app_startup.h"
+#include "durability_entry.h"
+#include "stores/quiz_store.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStringList>
+
+#include <boost/json/array.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <functional>
+
+namespace {
+
+int fail(const char *what, const QString &error)
+{
+    std::fprintf(stderr, "durability_writer: %s: %s\n", what, qUtf8Printable(error));
+    return 1;
+}
+
+QString describe(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+int save(QCoreApplication &app, qint64 first)
+{
+    const QuizStore store;
+    int status = 0;
+    std::function<void(qint64)> saveFrom = [&](qint64 number) {
+        store.saveQuizHistory(DurabilityEntry::make(number))
+            .then(&app,
+                  [&, number] {
+                      std::printf("%lld\n", static_cast<long long>(number));
+                      std::fflush(stdout);
+                      saveFrom(number + 1);
+                  })
+            .onFailed(&app, [&](const std::exception &error) {
+                status = fail("save failed", describe(error));
+                app.exit(status);
+            });
+    };
+    saveFrom(first);
+    const int loopStatus = QCoreApplication::exec();
+    return status ? status : loopStatus;
+}
+
+int fill(qint64 count)
+{
+    boost::json::array entries;
+    for (qint64 n = 0; n < count; ++n)
+        entries.emplace_back(DurabilityEntry::make(n).toJson());
+    QSettings *settings = QuizStore::prefs();
+    settings->setValue(QLatin1String(QuizStore::historyKey),
+                       QString::fromStdString(boost::json::serialize(entries)));
+    settings->sync();
+    return settings->status() == QSettings::NoError ? 0 : fail("fill", settings->fileName());
+}
+
+int list()
+{
+    try {
+        QList<QuizHistory> entries = QuizStore().loadQuizHistoryAsync().result();
+        std::reverse(entries.begin(), entries.end()); // oldest first, as stored
+        for (const QuizHistory &entry : entries)
+            std::printf("%s\n", boost::json::serialize(entry.toJson()).c_str());
+    } catch (const std::exception &error) {
+        return fail("the stored history cannot be read", describe(error));
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const bool saving = args.size() == 4 && args.at(1) == QLatin1String("save");
+    const bool listing = args.size() == 3 && args.at(1) == QLatin1String("list");
+    const bool filling = args.size() == 4 && args.at(1) == QLatin1String("fill");
+    if (!saving && !listing && !filling)
+        return fail("usage", QStringLiteral("save <settings-file> <first> | fill <settings-file> "
+                                            "<count> | list <settings-file>"));
+
+    if (const auto error = AppStartup::waitFor(QuizStore::initPrefs(args.at(2))))
+        return fail("cannot open the settings store", *error);
+
+    const int status = saving    ? save(app, args.at(3).toLongLong())
+                       : filling ? fill(args.at(3).toLongLong())
+                                 : list();
+    QuizStore::closePrefs();
+    return status;
+}

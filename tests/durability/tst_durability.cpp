@@ -1,0 +1,204 @@
+// Kills a process that is saving attempts (SIGKILL, at a random moment) over and
+// over, on one settings file, and after each kill reads the stored history back
+// with the app's own readers in a fresh process: it must decode, hold every
+// attempt whose save had completed before the kill, in order and unchanged, and
+// nothing else but possibly the one save that was under way.
+//
+// The history starts with BRAINHOP_DURABILITY_PRELOAD attempts (2,000 unless
+// told; a long history makes every save's write take longer).
+// BRAINHOP_DURABILITY_KILLS sets the number of kills (20 unless told);
+// BRAINHOP_DURABILITY_SEED replays a run (the seed is printed).
+
+#include "durability_entry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <boost/json/parse.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <sys/types.h>
+
+namespace {
+
+// Kills land anywhere from the writer's own start-up (opening the store, about
+// 20-60 ms here) to well into its saves.
+constexpr int longestDelayMs = 400;
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+struct Counts {
+    int kills = 0;
+    int killsWhileSaving = 0; // at least one save of the round had completed
+    int killsBeforeFirstSave = 0;
+    qint64 reported = 0;      // saves that completed before their kill
+    int storedUnreported = 0; // the save under way had reached the file all the same
+    int staleLocks = 0;       // a kill left the settings lock file behind
+};
+
+} // namespace
+
+class TstDurability : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString settingsFile;
+
+    // The stored history, oldest first, as a fresh process of the app reads it.
+    std::optional<QList<QuizHistory>> readStored(QString *error)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral(DURABILITY_WRITER), {QStringLiteral("list"), settingsFile});
+        if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit ||
+            reader.exitCode() != 0) {
+            *error = QString::fromUtf8(reader.readAllStandardError());
+            return std::nullopt;
+        }
+        QList<QuizHistory> entries;
+        const QList<QByteArray> lines = reader.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.isEmpty())
+                continue;
+            try {
+                entries.append(QuizHistory::jsonToObject(
+                    boost::json::parse(std::string_view(line.constData(), size_t(line.size())))));
+            } catch (const std::exception &e) {
+                *error = QStringLiteral("unreadable listing line %1: %2")
+                             .arg(QString::fromUtf8(line), QString::fromUtf8(e.what()));
+                return std::nullopt;
+            }
+        }
+        return entries;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        settingsFile = dir.filePath(QStringLiteral("settings.conf"));
+    }
+
+    void killedSavesKeepEverySavedEntry()
+    {
+        const int kills = envInt("BRAINHOP_DURABILITY_KILLS", 20);
+        const quint32 seed = quint32(
+            envInt("BRAINHOP_DURABILITY_SEED", int(QRandomGenerator::global()->generate())));
+        std::printf("durability: %d kills, seed %u\n", kills, seed);
+        QRandomGenerator random(seed);
+        Counts counts;
+        qint64 stored = envInt("BRAINHOP_DURABILITY_PRELOAD", 2000);
+        if (stored > 0) {
+            QProcess filler;
+            filler.start(QStringLiteral(DURABILITY_WRITER),
+                         {QStringLiteral("fill"), settingsFile, QString::number(stored)});
+            QVERIFY(filler.waitForFinished(120000));
+            QCOMPARE(filler.exitCode(), 0);
+        }
+        const qint64 preloaded = stored;
+        // Attempts 0 .. stored-1 are in the file.
+        QElapsedTimer total;
+        total.start();
+
+        for (int round = 0; round < kills; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(DURABILITY_WRITER),
+                         {QStringLiteral("save"), settingsFile, QString::number(stored)});
+            QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+            const int delay = int(random.bounded(longestDelayMs + 1));
+            QTest::qWait(delay);
+            QVERIFY2(writer.state() == QProcess::Running,
+                     qPrintable(QStringLiteral("the writer ended by itself: %1")
+                                    .arg(QString::fromUtf8(writer.readAllStandardError()))));
+            QCOMPARE(::kill(pid_t(writer.processId()), SIGKILL), 0);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            ++counts.kills;
+
+            // Saves completed before the kill, in the order they completed.
+            qint64 reported = 0;
+            const QList<QByteArray> lines = writer.readAllStandardOutput().split('\n');
+            for (const QByteArray &line : lines) {
+                if (line.isEmpty())
+                    continue;
+                QCOMPARE(line.toLongLong(), stored + reported);
+                ++reported;
+            }
+            counts.reported += reported;
+            ++(reported ? counts.killsWhileSaving : counts.killsBeforeFirstSave);
+            if (QFile::exists(settingsFile + QStringLiteral(".lock")))
+                ++counts.staleLocks;
+
+            QString error;
+            const auto entries = readStored(&error);
+            QVERIFY2(entries, qPrintable(QStringLiteral("kill %1 after %2 ms: the stored history "
+                                                        "does not read: %3")
+                                             .arg(round + 1)
+                                             .arg(delay)
+                                             .arg(error)));
+            const qint64 count = entries->size();
+            QVERIFY2(count >= stored + reported,
+                     qPrintable(QStringLiteral("kill %1 after %2 ms: %3 entries stored, but %4 "
+                                               "had been saved")
+                                    .arg(round + 1)
+                                    .arg(delay)
+                                    .arg(count)
+                                    .arg(stored + reported)));
+            // At most the one save that was under way may have got there unreported.
+            QVERIFY2(count <= stored + reported + 1,
+                     qPrintable(QStringLiteral("kill %1: %2 entries stored, only %3 saved")
+                                    .arg(round + 1)
+                                    .arg(count)
+                                    .arg(stored + reported)));
+            counts.storedUnreported += int(count - stored - reported);
+            for (qint64 i = 0; i < count; ++i) {
+                const QuizHistory &entry = entries->at(i);
+                QVERIFY2(
+                    DurabilityEntry::matches(entry, i),
+                    qPrintable(QStringLiteral("kill %1: entry %2 is not attempt %2 (quizId %3)")
+                                   .arg(round + 1)
+                                   .arg(i)
+                                   .arg(entry.quizId)));
+                QVERIFY(entry.quizDate.isValid());
+                if (i > 0) {
+                    const QuizHistory &before = entries->at(i - 1);
+                    QVERIFY2(
+                        std::pair(before.quizDate, before.quizDateMicros) <=
+                            std::pair(entry.quizDate, entry.quizDateMicros),
+                        qPrintable(
+                            QStringLiteral("entry %1 is dated before entry %2").arg(i).arg(i - 1)));
+                }
+            }
+            stored = count;
+        }
+
+        // Temporary files of writes cut short stay behind; they hold no data the
+        // store reads.
+        const auto leftovers =
+            QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("settings.conf."));
+        std::printf("durability: %d kills (%d while saving, %d before the first save "
+                    "completed), %lld saves completed before their kill, all %lld of them kept; "
+                    "%d saves under way reached the file anyway; %lld entries stored in the end "
+                    "(%lld at the start); %d kills left a stale lock, none blocked the next "
+                    "start; %lld leftover files; %.1f s\n",
+                    counts.kills, counts.killsWhileSaving, counts.killsBeforeFirstSave,
+                    counts.reported, counts.reported, counts.storedUnreported, stored, preloaded,
+                    counts.staleLocks, qint64(leftovers.size()), double(total.elapsed()) / 1000);
+        std::fflush(stdout);
+        QVERIFY(counts.killsWhileSaving > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDurability)
+#include "tst_durability.moc"
