@@ -48,7 +48,7 @@ QString historySource()
 }
 
 // The stored entries, oldest first; an absent key is an empty history. With
-// `check` only, the entries are read and checked but their texts are not made.
+// `checkOnly`, the entries are read and checked but their texts are not made.
 QList<QuizHistory> decodeHistory(const QVariant &stored, bool checkOnly = false)
 {
     if (!stored.isValid())
