@@ -120,6 +120,8 @@ Item {
                                 objectName: "categoryName"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - categoryImage.width
+                                // A little air between the picture and the name.
+                                leftPadding: 12
                                 text: categoryListViewItem.modelData.name
                                 color: "#FF0E0D0C"
                                 font.family: ThemeHelper.fontFamily

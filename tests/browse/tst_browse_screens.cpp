@@ -1134,6 +1134,58 @@ private slots:
         QCOMPARE(quizState->property("quiz").value<Quiz>().id, 12);
     }
 
+    // A long history: Tab goes from entry to entry in list order, also after the
+    // list has been scrolled away and back, and brings the focused entry into view.
+    void tabThroughALongHistory()
+    {
+        startAtHome();
+        QList<QuizHistory> entries;
+        for (int i = 0; i < 40; ++i)
+            entries << entry(12, 1, QStringLiteral("Attempt %1").arg(i),
+                             localTime(2024, 1, 1, 0, 0).addSecs(60 * i));
+        saveHistory(entries);
+        navigator->push(QStringLiteral("/quizHistory"));
+        EXPECT_PAGE(QStringLiteral("QuizHistoryScreen"));
+        QQuickItem *page = current();
+        auto *state = stateOf<QuizHistoryScreenState>(page);
+        QTRY_COMPARE(state->quizHistoryList().size(), 40);
+        QQuickItem *list = piece(page, QStringLiteral("quizHistoryView"));
+        QTRY_VERIFY(list->property("contentHeight").toReal() > 4 * list->height());
+        // Away to the end and back.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTest::qWait(50);
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTest::qWait(50);
+
+        piece(page, QStringLiteral("backIcon"))->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem *focused = window->activeFocusItem();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), QStringLiteral("startAgainButton"));
+            // The focused button belongs to entry i and is in view.
+            QQuickItem *card = focused;
+            while (card && card->objectName() != QStringLiteral("quizHistoryViewItem"))
+                card = card->parentItem();
+            QVERIFY(card);
+            QCOMPARE(piece(card, QStringLiteral("entryTitle"))->property("text").toString(),
+                     QStringLiteral("Attempt %1").arg(39 - i));
+            const QRectF box =
+                focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+            QVERIFY2(box.top() >= list->mapToScene({0, 0}).y() - 0.5 &&
+                         box.bottom() <= window->height() + 0.5,
+                     qPrintable(QStringLiteral("entry %1 out of view").arg(i)));
+        }
+        // Shift+Tab walks back.
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QQuickItem *card = window->activeFocusItem();
+        while (card && card->objectName() != QStringLiteral("quizHistoryViewItem"))
+            card = card->parentItem();
+        QVERIFY(card);
+        QCOMPARE(piece(card, QStringLiteral("entryTitle"))->property("text").toString(),
+                 QStringLiteral("Attempt 1"));
+    }
+
     // Every button and list item answers a press from the accessibility interface.
     void accessiblePresses()
     {
@@ -1280,6 +1332,8 @@ private slots:
             QSKIP("BRAINHOP_BROWSE_SHOTS is not set");
         SplashScreenState::setDelay(SplashScreenState::defaultDelay);
         startApp(QStringLiteral(":/"));
+        window->resize(1200, 900);
+        QTRY_COMPARE(current()->size(), QSizeF(1200, 900));
         QTest::qWait(300);
         shoot(QStringLiteral("splash"));
         navigator->replaceWith(
@@ -1287,6 +1341,10 @@ private slots:
         EXPECT_PAGE(QStringLiteral("HomeScreen"));
         QTest::qWait(300);
         shoot(QStringLiteral("home"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::qWait(100);
+        shoot(QStringLiteral("home-keyboard-focus"));
         openDrawer(current());
         QTest::qWait(300);
         shoot(QStringLiteral("drawer-open"));
@@ -1300,6 +1358,10 @@ private slots:
         QTRY_COMPARE(piecesOf(current(), "categoryListViewItem").size(), 4);
         QTest::qWait(300);
         shoot(QStringLiteral("categories"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::qWait(100);
+        shoot(QStringLiteral("categories-keyboard-focus"));
         click(piecesOf(current(), "categoryListViewItem").at(1));
         EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
         QTRY_VERIFY(piecesOf(current(), "categoryDetailsItemView").size() >= 3);
