@@ -599,14 +599,14 @@ private slots:
         QQuickItem *home = current();
         openDrawer(home);
         QQuickItem *exit = drawerEntry(home, QStringLiteral("exitEntry"));
-        bool timedOut = false;
-        QTimer::singleShot(0, this, [&] { click(exit); });
-        QTimer::singleShot(5000, this, [&] {
-            timedOut = true;
-            QCoreApplication::exit(1);
-        });
+        // The guard lives on this frame, so it cannot fire into it after the test returns.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QTimer::singleShot(0, this, [exit, this] { click(exit); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(!timedOut);
+        QVERIFY(guard.isActive());
     }
 
     // --- Categories ------------------------------------------------------------------
