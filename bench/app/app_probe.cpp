@@ -1,25 +1,27 @@
 // The real application, measured from inside, one kind of figure per process.
 // bench_app starts it and reads the "name value" lines it prints.
 //
-//   bench_app_probe startup <settings.ini>
+//   bench_app_probe startup <settings-file> [asset-folder]
 //     The start-up steps of AppStartup::run, then the moment of the first frame
 //     (which must show the splash screen) and the peak resident size once the
-//     home screen is shown.
+//     home screen is shown. With a folder, the pictures come from there instead
+//     of the resources (to weigh what the pictures cost).
+//   bench_app_probe pictures <folder> drawn|none
+//     Writes the packaged pictures to a folder for "startup", scaled to the
+//     size they are drawn at, or as single pixels.
 //   bench_app_probe lists <folder> <runs>
 //     Writes a bank of 10,000 quizzes (about 30 MB) and a history of 10,000
 //     entries under <folder>, serves the data from there and, <runs> times each,
 //     pushes the quiz list of one category and the history: time from the push
 //     to the first frame that shows the list, the longest frame interval and the
 //     longest stall of the interface thread meanwhile.
-//   bench_app_probe idle <settings.ini> <seconds>
+//   bench_app_probe idle <settings-file> <seconds>
 //     A question on screen with its countdown running: processor time of the
 //     whole process over that many seconds.
-//   bench_app_probe attempts <settings.ini> <count>
+//   bench_app_probe attempts <settings-file> <count>
 //     Plays that many attempts through the real screens (quiz, result, back
 //     home) with the engine in virtual time and the page transitions sped up;
 //     resident size after each 50th attempt.
-
-#include "probe_report.h"
 
 #include "common/app_startup.h"
 #include "common/asset_bundle.h"
@@ -29,6 +31,9 @@
 #include "models/dto/quiz_result.h"
 #include "models/quiz.h"
 #include "models/quiz_history.h"
+#include "probe_report.h"
+#include "screens/quiz_category_details_state.h"
+#include "screens/quiz_history_screen_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
@@ -41,13 +46,16 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include <algorithm>
@@ -165,10 +173,16 @@ void openStore(const QString &settingsFile)
 
 // --- startup ----------------------------------------------------------------
 
-int startup(const QString &settingsFile)
+int startup(const QString &settingsFile, const QString &assetFolder)
 {
+    // Where the time before the first frame goes.
+    Probe::report("appNs", Probe::monotonicNs());
+    if (!assetFolder.isEmpty())
+        AssetBundle::setRoot(assetFolder);
     AppStartup::prepare();
+    Probe::report("preparedNs", Probe::monotonicNs());
     openStore(settingsFile);
+    Probe::report("storeOpenNs", Probe::monotonicNs());
 
     Root root;
     std::atomic<bool> firstFrameSeen{false};
@@ -191,6 +205,7 @@ int startup(const QString &settingsFile)
             },
             Qt::DirectConnection);
     });
+    Probe::report("rootLoadedNs", Probe::monotonicNs());
     if (!runUntil([&] { return firstFrameSeen.load(); }))
         die(QStringLiteral("no frame was drawn"));
     Probe::report("firstFrameIsSplash", qint64(splashAtFirstFrame.load()));
@@ -199,14 +214,50 @@ int startup(const QString &settingsFile)
     root.waitFor(QStringLiteral("HomeScreen"), 20000);
     // The home screen as drawn, not only made.
     std::atomic<int> frames{0};
-    const auto counting =
-        QObject::connect(root.window, &QQuickWindow::frameSwapped, root.window,
-                         [&] { ++frames; }, Qt::DirectConnection);
+    const auto counting = QObject::connect(
+        root.window, &QQuickWindow::frameSwapped, root.window, [&] { ++frames; },
+        Qt::DirectConnection);
     root.window->update();
     if (!runUntil([&] { return frames.load() > 0; }, 5000))
         die(QStringLiteral("the home screen was never drawn"));
     QObject::disconnect(counting);
     Probe::report("homePeakRssKb", Probe::peakRssKb());
+    return 0;
+}
+
+// --- pictures ---------------------------------------------------------------
+
+// Writes the packaged pictures to `folder` for a start-up run that weighs what
+// they cost: "drawn" scales the two full-window backgrounds down to what a
+// window of the start-up size shows of them (cover-cropped), as decoding at the
+// drawn size would; "none" makes every picture a single pixel.
+int writePictures(const QString &folder, const QString &kind)
+{
+    if (kind != QLatin1String("drawn") && kind != QLatin1String("none"))
+        die(QStringLiteral("pictures: drawn or none"));
+    const QStringList roots = {QStringLiteral("assets/images"), QStringLiteral("assets/icons"),
+                               QStringLiteral("images")};
+    QSize window(1200, 900);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window = AppStartup::windowSize(screen->availableGeometry().size());
+    for (const QString &root : roots) {
+        QDirIterator files(QStringLiteral(":/") + root, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            const QString relative = source.mid(2);
+            const QString target = folder + QLatin1Char('/') + relative;
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QImage image(source);
+            if (kind == QLatin1String("none"))
+                image = QImage(1, 1, QImage::Format_ARGB32);
+            else if (relative == QLatin1String("assets/images/SplashScreen.bg.png") ||
+                     relative == QLatin1String("assets/images/back.png"))
+                image =
+                    image.scaled(window, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            if (image.isNull() || !image.save(target))
+                die(QStringLiteral("cannot write %1").arg(target));
+        }
+    }
     return 0;
 }
 
@@ -218,27 +269,36 @@ constexpr int questionsPerQuiz = 10;
 constexpr int historyEntries = 10000;
 constexpr qint64 listedCategory = 3;
 
+// The packaged question pictures.
+const QStringList questionPictures = [] {
+    QStringList paths;
+    QDirIterator files(QStringLiteral(":/assets/images/quizzes"), QDir::Files);
+    while (files.hasNext())
+        paths.append(files.next().mid(2));
+    if (paths.isEmpty())
+        paths.append(QStringLiteral("assets/images/su.jpg"));
+    return paths;
+}();
+
 Quiz bankQuiz(int index)
 {
     Quiz quiz;
     quiz.id = index;
     quiz.title = QStringLiteral("اختبار المعرفة %1 / General knowledge quiz %1").arg(index);
-    quiz.description = QStringLiteral("أسئلة متنوعة عن العالم - mixed questions about the world");
+    quiz.description = QStringLiteral("أسئلة متنوعة - mixed questions");
     quiz.shuffleQuestions = index % 3 == 0;
-    quiz.imagePath = QStringLiteral("assets/images/quizzes/quiz_%1.png").arg(index % 40);
+    quiz.imagePath = questionPictures.at(index % questionPictures.size());
     quiz.categoryId = index % bankCategories;
     for (int q = 0; q < questionsPerQuiz; ++q) {
         Question question;
         question.text =
-            QStringLiteral("Question %1 of quiz %2: which of these is right? أي هذه صحيح؟")
-                .arg(q)
-                .arg(index);
-        question.test = QStringLiteral("assets/images/quizzes/question_%1.png").arg((index + q) % 60);
+            QStringLiteral("Question %1 of quiz %2: which one? ما الصحيح؟").arg(q).arg(index);
+        question.test = questionPictures.at((index + q) % questionPictures.size());
         question.duration = 10 + (q * 7) % 21;
         question.shuffleOptions = q % 2 == 0;
         for (int o = 0; o < 4; ++o) {
             Option option;
-            option.text = QStringLiteral("Answer number %1 / الخيار رقم %1").arg(o);
+            option.text = QStringLiteral("Answer %1").arg(o);
             option.isCorrect = o == (q + index) % 4;
             question.options.append(option);
         }
@@ -276,7 +336,7 @@ void copyResources(const QString &from, const QString &to)
 
 struct Bank {
     qint64 quizBytes = 0;
-    qint64 historyBytes = 0;
+    QString history; // the stored history string
     Category category;
 };
 
@@ -318,25 +378,44 @@ Bank writeBank(const QString &folder)
                                 QStringLiteral("Complete"), (i * 37) % 1000);
         history.emplace_back(entry.toJson());
     }
-    const QByteArray historyText = serialized(history);
-    bank.historyBytes = historyText.size();
-    QSettings settings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-    settings.setValue(QLatin1String(QuizStore::historyKey), QString::fromUtf8(historyText));
-    settings.sync();
+    bank.history = QString::fromUtf8(serialized(history));
     return bank;
 }
 
-// Frame times as the window reports them, from whichever thread renders.
+// Boost.JSON's parse of the file alone, the least any reading of it costs;
+// median of 5, on this thread.
+double bareParseMs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        die(QStringLiteral("cannot read %1").arg(path));
+    const QByteArray bytes = file.readAll();
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const qint64 start = Probe::monotonicNs();
+        const boost::json::value document =
+            boost::json::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+        times.push_back(double(Probe::monotonicNs() - start) / 1e6);
+        if (!document.is_array())
+            die(QStringLiteral("the bank is not an array"));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Frame times as the window reports them, from whichever thread renders, each
+// marked with whether the page stack was in a transition (so that the next
+// frame was due at once).
 class FrameLog {
 public:
-    explicit FrameLog(QQuickWindow *window)
+    FrameLog(QQuickWindow *window, QQuickItem *stack)
     {
         QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
             [this] {
                 const qint64 now = Probe::monotonicNs();
                 const std::lock_guard lock(_mutex);
-                _swaps.push_back(now);
+                _swaps.push_back({now, _animatingInFrame});
                 if (_listInFrame && !_listShownAt)
                     _listShownAt = now;
             },
@@ -345,10 +424,11 @@ public:
         // the frame is drawn; the interface thread waits meanwhile.
         QObject::connect(
             window, &QQuickWindow::beforeSynchronizing, window,
-            [this] {
+            [this, stack] {
                 const std::lock_guard lock(_mutex);
                 if (_list && _list->property("count").toInt() > 0)
                     _listInFrame = true;
+                _animatingInFrame = stack->property("busy").toBool();
             },
             Qt::DirectConnection);
     }
@@ -369,18 +449,21 @@ public:
         return _listShownAt;
     }
 
-    // The longest interval between consecutive frames from `start` to `end`,
-    // the first one counted from `start`.
-    qint64 longestFrameNs(qint64 start, qint64 end) const
+    // The longest wait for a frame that was due, from `start` (the push, which
+    // starts the slide) to `end`: intervals after frames drawn during the slide.
+    qint64 longestDueFrameNs(qint64 start, qint64 end) const
     {
         const std::lock_guard lock(_mutex);
         qint64 previous = start;
+        bool due = true;
         qint64 longest = 0;
-        for (const qint64 swap : _swaps) {
-            if (swap > end)
+        for (const Swap &swap : _swaps) {
+            if (swap.at > end)
                 break;
-            longest = std::max(longest, swap - previous);
-            previous = swap;
+            if (due)
+                longest = std::max(longest, swap.at - previous);
+            previous = swap.at;
+            due = swap.animating;
         }
         return longest;
     }
@@ -389,19 +472,26 @@ public:
     {
         const std::lock_guard lock(_mutex);
         return int(std::count_if(_swaps.begin(), _swaps.end(),
-                                 [&](qint64 t) { return t >= start && t <= end; }));
+                                 [&](const Swap &s) { return s.at >= start && s.at <= end; }));
     }
 
 private:
+    struct Swap {
+        qint64 at;
+        bool animating;
+    };
     mutable std::mutex _mutex;
-    std::vector<qint64> _swaps;
+    std::vector<Swap> _swaps;
     QQuickItem *_list = nullptr;
     bool _listInFrame = false;
+    bool _animatingInFrame = false;
     qint64 _listShownAt = 0;
 };
 
 // The longest time the interface thread went without running its event loop,
-// seen by a 1 ms timer.
+// seen by a 1 ms timer: the wall-clock gap, and the thread's own processor time
+// in it (the gap without the time the thread waited for a processor, which on
+// a shared machine is not the app's doing).
 class StallMeter {
 public:
     StallMeter()
@@ -410,31 +500,46 @@ public:
         _timer.setInterval(1);
         QObject::connect(&_timer, &QTimer::timeout, [this] {
             const qint64 now = Probe::monotonicNs();
-            if (now <= _until)
-                _longest = std::max(_longest, now - _last);
+            const qint64 cpu = Probe::threadCpuNs();
+            if (now <= _until) {
+                if (now - _last > _longest) {
+                    _longest = now - _last;
+                    _longestEnd = now;
+                }
+                _longestBusy = std::max(_longestBusy, cpu - _lastCpu);
+            }
             _last = now;
+            _lastCpu = cpu;
         });
         _timer.start();
     }
     void restart(qint64 from, qint64 until)
     {
         _last = from;
+        _lastCpu = Probe::threadCpuNs();
         _until = until;
         _longest = 0;
+        _longestBusy = 0;
     }
     void closeAt(qint64 until) { _until = until; }
     qint64 longestNs() const { return _longest; }
+    qint64 longestBusyNs() const { return _longestBusy; }
+    qint64 longestEndNs() const { return _longestEnd; }
 
 private:
     QTimer _timer;
+    qint64 _longestEnd = 0;
     qint64 _last = 0;
+    qint64 _lastCpu = 0;
     qint64 _until = 0;
     qint64 _longest = 0;
+    qint64 _longestBusy = 0;
 };
 
+template <typename State, typename Signal>
 void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *name,
                  const QString &route, const QVariant &argument, const QString &screen,
-                 const QString &listName, int expected)
+                 const QString &listName, int expected, Signal listChanged)
 {
     const qint64 start = Probe::monotonicNs();
     stalls.restart(start, std::numeric_limits<qint64>::max());
@@ -446,6 +551,11 @@ void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *n
     QQuickItem *list = findItem(page, listName);
     if (!list)
         die(QStringLiteral("no %1 on %2").arg(listName, screen));
+    State *state = page->findChild<State *>();
+    if (!state)
+        die(QStringLiteral("no state on %1").arg(screen));
+    qint64 dataAt = 0; // the store's result reached the state
+    QObject::connect(state, listChanged, state, [&] { dataAt = Probe::monotonicNs(); });
     frames.watch(list);
     if (!runUntil([&] { return frames.listShownAt() != 0; }))
         die(QStringLiteral("the list of %1 was never shown").arg(screen));
@@ -460,12 +570,13 @@ void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *n
     root.waitFor(screen);
     const qint64 settled = Probe::monotonicNs();
 
-    std::printf("%s shownMs %.3f longestFrameMs %.3f stallMs %.3f settledMs %.3f "
-                "longestFrameToSettledMs %.3f frames %d\n",
-                name, double(shown - start) / 1e6, double(frames.longestFrameNs(start, shown)) / 1e6,
-                double(stall) / 1e6, double(settled - start) / 1e6,
-                double(frames.longestFrameNs(start, settled)) / 1e6,
-                frames.framesBetween(start, settled));
+    std::printf("%s shownMs %.3f stallMs %.3f dueFrameMs %.3f settledMs %.3f frames %d dataMs "
+                "%.3f stallEndMs %.3f busyMs %.3f\n",
+                name, double(shown - start) / 1e6, double(stall) / 1e6,
+                double(frames.longestDueFrameNs(start, std::max(shown, settled))) / 1e6,
+                double(settled - start) / 1e6, frames.framesBetween(start, settled),
+                double(dataAt - start) / 1e6, double(stalls.longestEndNs() - start) / 1e6,
+                double(stalls.longestBusyNs()) / 1e6);
     std::fflush(stdout);
     frames.stop();
 
@@ -481,29 +592,48 @@ int lists(const QString &folder, int runs)
     writing.start();
     const Bank bank = writeBank(folder);
     Probe::report("bankQuizMB", double(bank.quizBytes) / 1e6);
-    Probe::report("bankHistoryMB", double(bank.historyBytes) / 1e6);
-    Probe::report("bankWriteMs", writing.elapsed());
+    Probe::report("bankHistoryMB", double(bank.history.toUtf8().size()) / 1e6);
 
     AssetBundle::setRoot(folder);
     AppStartup::prepare();
-    openStore(folder + QStringLiteral("/settings.ini"));
+    openStore(folder + QStringLiteral("/settings.conf"));
+    QuizStore::prefs()->setValue(QLatin1String(QuizStore::historyKey), bank.history);
+    QuizStore::prefs()->sync();
+    if (QuizStore::prefs()->status() != QSettings::NoError)
+        die(QStringLiteral("cannot write the history"));
+    Probe::report("bankWriteMs", writing.elapsed());
+    Probe::report("bareParseMs", bareParseMs(folder + QStringLiteral("/assets/data/quiz.json")));
     SplashScreenState::setDelay(10ms);
     Root root;
     root.open();
     root.waitFor(QStringLiteral("HomeScreen"));
     Probe::report("renderer", qint64(root.window->rendererInterface()->graphicsApi()));
-    FrameLog frames(root.window);
+    // The store's own share, with no view around it.
+    {
+        std::vector<double> loads;
+        for (int i = 0; i < 3; ++i) {
+            const qint64 begin = Probe::monotonicNs();
+            QuizStore().loadQuizListByCategoryAsync(listedCategory).waitForFinished();
+            loads.push_back(double(Probe::monotonicNs() - begin) / 1e6);
+        }
+        std::sort(loads.begin(), loads.end());
+        Probe::report("storeLoadMs", loads[1]);
+    }
+    FrameLog frames(root.window, root.stack);
     StallMeter stalls;
     runFor(300);
 
     const int perCategory = bankQuizzes / bankCategories;
     for (int run = 0; run < runs; ++run) {
-        measureList(root, frames, stalls, "quizList", QStringLiteral("/categoryDetails"),
-                    QVariant::fromValue(bank.category), QStringLiteral("QuizCategoryDetailsScreen"),
-                    QStringLiteral("categoryDetailsView"), perCategory);
-        measureList(root, frames, stalls, "history", QStringLiteral("/quizHistory"), {},
-                    QStringLiteral("QuizHistoryScreen"), QStringLiteral("quizHistoryView"),
-                    historyEntries);
+        measureList<QuizCategoryDetailsState>(
+            root, frames, stalls, "quizList", QStringLiteral("/categoryDetails"),
+            QVariant::fromValue(bank.category), QStringLiteral("QuizCategoryDetailsScreen"),
+            QStringLiteral("categoryDetailsView"), perCategory,
+            &QuizCategoryDetailsState::quizListChanged);
+        measureList<QuizHistoryScreenState>(
+            root, frames, stalls, "history", QStringLiteral("/quizHistory"), {},
+            QStringLiteral("QuizHistoryScreen"), QStringLiteral("quizHistoryView"), historyEntries,
+            &QuizHistoryScreenState::quizHistoryListChanged);
     }
     return 0;
 }
@@ -535,7 +665,8 @@ int idle(const QString &settingsFile, int seconds)
     Root root;
     root.open();
     root.waitFor(QStringLiteral("HomeScreen"));
-    root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(longQuestionQuiz(seconds + 30)));
+    root.navigator->push(QStringLiteral("/quiz"),
+                         QVariant::fromValue(longQuestionQuiz(seconds + 30)));
     root.waitFor(QStringLiteral("QuizScreen"));
     auto *state = root.current()->findChild<QuizScreenState *>();
     if (!state || !state->hasQuestion())
@@ -543,8 +674,9 @@ int idle(const QString &settingsFile, int seconds)
     runFor(2000); // the first countdown steps and any start-up work are over
 
     std::atomic<int> frames{0};
-    QObject::connect(root.window, &QQuickWindow::frameSwapped, root.window, [&] { ++frames; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        root.window, &QQuickWindow::frameSwapped, root.window, [&] { ++frames; },
+        Qt::DirectConnection);
     const qint64 remainingBefore = state->remainingSeconds();
     const qint64 wallStart = Probe::monotonicNs();
     const qint64 cpuStart = Probe::cpuNs();
@@ -665,12 +797,17 @@ int attempts(const QString &settingsFile, int count)
 
 int main(int argc, char *argv[])
 {
+    const qint64 mainNs = Probe::monotonicNs();
     QGuiApplication app(argc, argv);
+    if (qstrcmp(argv[argc > 1 ? 1 : 0], "startup") == 0)
+        Probe::report("mainNs", mainNs);
     const QStringList args = QCoreApplication::arguments();
     const QString mode = args.value(1);
     int status = 2;
-    if (mode == QLatin1String("startup") && args.size() == 3)
-        status = startup(args.at(2));
+    if (mode == QLatin1String("startup") && (args.size() == 3 || args.size() == 4))
+        status = startup(args.at(2), args.value(3));
+    else if (mode == QLatin1String("pictures") && args.size() == 4)
+        status = writePictures(args.at(2), args.at(3));
     else if (mode == QLatin1String("lists") && args.size() == 4)
         status = lists(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("idle") && args.size() == 4)
@@ -678,8 +815,10 @@ int main(int argc, char *argv[])
     else if (mode == QLatin1String("attempts") && args.size() == 4)
         status = attempts(args.at(2), args.at(3).toInt());
     else
-        die(QStringLiteral("usage: startup <settings.ini> | lists <folder> <runs> | "
-                           "idle <settings.ini> <seconds> | attempts <settings.ini> <count>"));
+        die(QStringLiteral(
+            "usage: startup <settings-file> [asset-folder] | pictures <folder> drawn|none | "
+            "lists <folder> <runs> | idle <settings-file> <seconds> | attempts <settings-file> "
+            "<count>"));
     QuizStore::closePrefs();
     return status;
 }

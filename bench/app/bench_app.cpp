@@ -27,6 +27,7 @@ namespace {
 
 QString probePath;
 QString emptyWindowPath;
+double renderer = 0; // the scene graph's graphics API in the app, as reported
 
 int envInt(const char *name, int fallback)
 {
@@ -113,105 +114,174 @@ const char *rendererName(double api)
 
 // --- start-up and memory ------------------------------------------------------
 
+// One start: milliseconds from the process start to each reported moment.
+struct Start {
+    QMap<QByteArray, double> at;
+    double rssMb = 0;
+};
+
+Start startOnce(const QString &program, const QStringList &arguments, const char *rssName)
+{
+    const Child child = run(program, arguments, 60000);
+    Start start;
+    for (auto it = child.values.cbegin(); it != child.values.cend(); ++it) {
+        if (it.key().endsWith("Ns"))
+            start.at.insert(it.key().chopped(2), (it.value() - double(child.startedNs)) / 1e6);
+    }
+    if (child.values.contains("renderer"))
+        renderer = value(child, "renderer");
+    if (child.values.contains("firstFrameIsSplash") && value(child, "firstFrameIsSplash") != 1)
+        die(QStringLiteral("the first frame of the app did not show the splash screen"));
+    value(child, "firstFrameNs");
+    start.rssMb = value(child, rssName) / 1024;
+    return start;
+}
+
+double medianAt(const std::vector<Start> &starts, const char *moment)
+{
+    std::vector<double> values;
+    for (const Start &start : starts)
+        values.push_back(start.at.value(moment));
+    return median(values);
+}
+
+double medianRss(const std::vector<Start> &starts)
+{
+    std::vector<double> values;
+    for (const Start &start : starts)
+        values.push_back(start.rssMb);
+    return median(values);
+}
+
 void startupAndMemory(const QString &folder, int runs)
 {
-    const QString settings = folder + QStringLiteral("/startup.ini");
-    std::vector<double> emptyStart, appStart, emptyRss, appRss;
-    double renderer = 0;
+    const QString settings = folder + QStringLiteral("/startup.conf");
+    const QStringList app = {QStringLiteral("startup"), settings};
+    std::vector<Start> empty, full;
     // One start of each first, not counted: both then find their files in the
-    // page cache, as on a second start of the day.
-    run(emptyWindowPath, {}, 60000);
-    run(probePath, {QStringLiteral("startup"), settings}, 60000);
+    // page cache, as on any start but the first after booting.
+    startOnce(emptyWindowPath, {}, "peakRssKb");
+    startOnce(probePath, app, "homePeakRssKb");
     for (int i = 0; i < runs; ++i) {
         // Alternating which goes first spreads any drift in the machine's load.
         for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == (i % 2 == 0)) {
-                const Child empty = run(emptyWindowPath, {}, 60000);
-                emptyStart.push_back((value(empty, "firstFrameNs") - double(empty.startedNs)) / 1e6);
-                emptyRss.push_back(value(empty, "peakRssKb") / 1024);
-            } else {
-                const Child app = run(probePath, {QStringLiteral("startup"), settings}, 60000);
-                if (value(app, "firstFrameIsSplash") != 1)
-                    die(QStringLiteral("the first frame of the app did not show the splash screen"));
-                appStart.push_back((value(app, "firstFrameNs") - double(app.startedNs)) / 1e6);
-                appRss.push_back(value(app, "homePeakRssKb") / 1024);
-                renderer = value(app, "renderer");
-            }
+            if ((turn == 0) == (i % 2 == 0))
+                empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb"));
+            else
+                full.push_back(startOnce(probePath, app, "homePeakRssKb"));
         }
     }
-    std::printf("Renderer: %s\n\n", rendererName(renderer));
 
-    const double startRatio = median(appStart) / median(emptyStart);
+    // What the pictures weigh: the same app with the two full-window pictures
+    // scaled to what the window shows of them, and with no pictures at all.
+    constexpr int pictureRuns = 5;
+    std::vector<Start> drawn, none;
+    for (const auto &[kind, starts] :
+         {std::pair{QStringLiteral("drawn"), &drawn}, std::pair{QStringLiteral("none"), &none}}) {
+        const QString pictures = folder + QStringLiteral("/pictures-") + kind;
+        run(probePath, {QStringLiteral("pictures"), pictures, kind}, 60000);
+        for (int i = 0; i < pictureRuns; ++i)
+            starts->push_back(startOnce(probePath, app + QStringList{pictures}, "homePeakRssKb"));
+    }
+
+    const double emptyStart = medianAt(empty, "firstFrame");
+    const double appStart = medianAt(full, "firstFrame");
+    std::printf("Scene graph renderer: %s\n\n", rendererName(renderer));
     std::printf("1. Cold start, process start to the first frame (of the splash screen), median "
                 "of %d\n",
                 runs);
     std::printf("   empty window %7.1f ms   app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
-                median(emptyStart), median(appStart), startRatio, verdict(startRatio <= 1.3));
-    const double rssRatio = median(appRss) / median(emptyRss);
+                emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
+    std::printf("   moments (ms, empty / app): main() %.0f / %.0f, application object %.0f / %.0f, "
+                "fonts and style - / %.0f,\n   settings store open - / %.0f, root view made %.0f "
+                "/ %.0f, first frame %.0f / %.0f\n",
+                medianAt(empty, "main"), medianAt(full, "main"), medianAt(empty, "app"),
+                medianAt(full, "app"), medianAt(full, "prepared"), medianAt(full, "storeOpen"),
+                medianAt(empty, "rootLoaded"), medianAt(full, "rootLoaded"), emptyStart, appStart);
+    std::printf("   the app with the full-window pictures at the size drawn %.1f ms (ratio %.2f), "
+                "with no pictures %.1f ms (%.2f); %d runs each\n",
+                medianAt(drawn, "firstFrame"), medianAt(drawn, "firstFrame") / emptyStart,
+                medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart,
+                pictureRuns);
+
+    const double emptyRss = medianRss(empty);
+    const double appRss = medianRss(full);
     std::printf("2. Peak resident memory, home screen shown vs the empty window shown, median of "
                 "%d\n",
                 runs);
-    std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n\n",
-                median(emptyRss), median(appRss), rssRatio, verdict(rssRatio <= 1.3));
+    std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n",
+                emptyRss, appRss, appRss / emptyRss, verdict(appRss / emptyRss <= 1.3));
+    std::printf("   the app with the full-window pictures at the size drawn %.1f MB (ratio %.2f), "
+                "with no pictures %.1f MB (%.2f)\n\n",
+                medianRss(drawn), medianRss(drawn) / emptyRss, medianRss(none),
+                medianRss(none) / emptyRss);
     std::fflush(stdout);
 }
 
 // --- lists -------------------------------------------------------------------
 
 struct ListRun {
-    double shown = 0, longestFrame = 0, stall = 0, settled = 0, longestFrameToSettled = 0;
+    double shown = 0, stall = 0, busy = 0, dueFrame = 0, data = 0;
 };
 
 void lists(const QString &folder, int runs)
 {
     // The first push of each screen also compiles its view; it is shown apart.
-    const Child probe = run(probePath,
-                            {QStringLiteral("lists"), folder + QStringLiteral("/bank"),
-                             QString::number(runs + 1)},
-                            1800000);
+    const Child probe =
+        run(probePath,
+            {QStringLiteral("lists"), folder + QStringLiteral("/bank"), QString::number(runs + 1)},
+            1800000);
     QMap<QByteArray, QList<ListRun>> byScreen;
     for (const QByteArray &line : probe.lines) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() != 11)
+        if (parts.size() != 17 || parts.at(1) != "shownMs")
             continue;
         ListRun r;
         r.shown = parts.at(2).toDouble();
-        r.longestFrame = parts.at(4).toDouble();
-        r.stall = parts.at(6).toDouble();
-        r.settled = parts.at(8).toDouble();
-        r.longestFrameToSettled = parts.at(10).toDouble();
+        r.stall = parts.at(4).toDouble();
+        r.dueFrame = parts.at(6).toDouble();
+        r.data = parts.at(12).toDouble();
+        r.busy = parts.at(16).toDouble();
         byScreen[parts.at(0)].append(r);
     }
-    std::printf("3. Tap (navigator push) to the first frame showing the list, bank of 10,000 "
-                "quizzes (%.1f MB, 1,000 in the\n   category listed) and 10,000 history entries "
-                "(%.1f MB); median of %d, the first push in brackets\n",
+    std::printf("3. Tap (navigator push) to the first frame showing the list; bank of 10,000 "
+                "quizzes (%.1f MB, 1,000 of them\n   in the category listed) and 10,000 history "
+                "entries (%.1f MB); median of %d pushes, the first push in brackets.\n"
+                "   Longest frame: the longest time the interface thread did not get back to its "
+                "event loop (1 ms timer;\n   drawing included), and the most processor time it "
+                "spent in one such stretch (its own work).\n",
                 value(probe, "bankQuizMB"), value(probe, "bankHistoryMB"), runs);
-    for (const auto &[key, title] :
-         {std::pair{QByteArray("quizList"), "quiz list of a category"},
-          std::pair{QByteArray("history"), "history"}}) {
+    for (const auto &[key, title] : {std::pair{QByteArray("quizList"), "quiz list of a category"},
+                                     std::pair{QByteArray("history"), "history"}}) {
         const QList<ListRun> all = byScreen.value(key);
         if (all.size() != runs + 1)
-            die(QStringLiteral("%1 runs of %2 reported").arg(all.size()).arg(QString::fromLatin1(key)));
-        std::vector<double> shown, frame, stall, settled, frameSettled;
+            die(QStringLiteral("%1 runs of %2 reported")
+                    .arg(all.size())
+                    .arg(QString::fromLatin1(key)));
+        std::vector<double> shown, stall, busy, dueFrame, data;
         for (qsizetype i = 1; i < all.size(); ++i) {
             shown.push_back(all[i].shown);
-            frame.push_back(all[i].longestFrame);
             stall.push_back(all[i].stall);
-            settled.push_back(all[i].settled);
-            frameSettled.push_back(all[i].longestFrameToSettled);
+            busy.push_back(all[i].busy);
+            dueFrame.push_back(all[i].dueFrame);
+            data.push_back(all[i].data);
         }
         const ListRun &first = all.first();
-        std::printf("   %-24s list shown %7.1f ms (%7.1f)  goal <= 250 ms   %s\n", title,
+        std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 250 ms   %s\n", title,
                     median(shown), first.shown, verdict(median(shown) <= 250));
-        std::printf("   %-24s longest frame until shown %6.1f ms (%6.1f), worst run %6.1f ms  "
-                    "goal <= 20 ms   %s\n",
-                    "", median(frame), first.longestFrame, maxOf(frame),
-                    verdict(median(frame) <= 20));
-        std::printf("   %-24s longest stall of the interface thread %6.1f ms (%6.1f); until the "
-                    "page has slid in (%.0f ms): longest frame %.1f ms\n",
-                    "", median(stall), first.stall, median(settled), median(frameSettled));
+        std::printf("   %-24s longest frame %7.1f ms (%7.1f), worst %.1f ms   goal <= 20 ms   "
+                    "%s\n",
+                    "", median(stall), first.stall, maxOf(stall), verdict(median(stall) <= 20));
+        std::printf("   %-24s   its own work %5.1f ms (%5.1f), worst %.1f ms; the store's result "
+                    "arrived at %.1f ms (%.1f)\n",
+                    "", median(busy), first.busy, maxOf(busy), median(data), first.data);
+        std::printf("   %-24s   longest wait for a frame while the page slides in: %.1f ms "
+                    "(%.1f)\n",
+                    "", median(dueFrame), first.dueFrame);
     }
-    std::printf("\n");
+    std::printf("   the store alone (loadQuizListByCategoryAsync, no view) %.1f ms; Boost.JSON's "
+                "bare parse of the quiz file %.1f ms\n\n",
+                value(probe, "storeLoadMs"), value(probe, "bareParseMs"));
     std::fflush(stdout);
 }
 
@@ -219,10 +289,10 @@ void lists(const QString &folder, int runs)
 
 void idle(const QString &folder, int seconds)
 {
-    const Child probe =
-        run(probePath,
-            {QStringLiteral("idle"), folder + QStringLiteral("/idle.ini"), QString::number(seconds)},
-            (seconds + 120) * 1000);
+    const Child probe = run(
+        probePath,
+        {QStringLiteral("idle"), folder + QStringLiteral("/idle.conf"), QString::number(seconds)},
+        (seconds + 120) * 1000);
     const double percent = value(probe, "idleCpuPercent");
     std::printf("4. Idle: a question on screen with its countdown running, %.1f s\n",
                 value(probe, "idleWallMs") / 1000);
@@ -236,7 +306,7 @@ void idle(const QString &folder, int seconds)
 void attempts(const QString &folder, int count)
 {
     const Child probe = run(probePath,
-                            {QStringLiteral("attempts"), folder + QStringLiteral("/attempts.ini"),
+                            {QStringLiteral("attempts"), folder + QStringLiteral("/attempts.conf"),
                              QString::number(count)},
                             3600000);
     QMap<int, double> rssMb;
@@ -260,8 +330,8 @@ void attempts(const QString &folder, int count)
     std::printf("   resident:");
     for (auto it = rssMb.cbegin(); it != rssMb.cend(); ++it)
         std::printf(" %d: %.1f", it.key(), it.value());
-    std::printf(" MB\n   growth from attempt %d to %d: %.2f MB   goal < 5 MB   %s\n\n", from,
-                count, growth, verdict(growth < 5));
+    std::printf(" MB\n   growth from attempt %d to %d: %.2f MB   goal < 5 MB   %s\n\n", from, count,
+                growth, verdict(growth < 5));
     std::fflush(stdout);
 }
 

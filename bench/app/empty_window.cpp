@@ -18,7 +18,10 @@
 
 int main(int argc, char *argv[])
 {
+    const qint64 mainNs = Probe::monotonicNs();
     QGuiApplication app(argc, argv);
+    Probe::report("mainNs", mainNs);
+    Probe::report("appNs", Probe::monotonicNs());
     const int settleMs = argc > 1 ? QByteArray(argv[1]).toInt() : 500;
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
@@ -26,8 +29,8 @@ int main(int argc, char *argv[])
     QSize size(1200, 900);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
-    engine.setInitialProperties({{QStringLiteral("width"), size.width()},
-                                 {QStringLiteral("height"), size.height()}});
+    engine.setInitialProperties(
+        {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}});
     std::atomic<bool> firstFrameSeen{false};
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine, [&](QObject *object) {
         auto *window = qobject_cast<QQuickWindow *>(object);
@@ -55,5 +58,6 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/EmptyWindow/EmptyWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    Probe::report("rootLoadedNs", Probe::monotonicNs());
     return QGuiApplication::exec();
 }

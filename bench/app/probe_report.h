@@ -30,24 +30,41 @@ inline qint64 statusKb(const char *field)
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
     const QByteArray prefix = QByteArray(field) + ':';
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // /proc files report no size: read until the end instead of asking atEnd().
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith(prefix))
             return line.mid(prefix.size()).trimmed().split(' ').constFirst().toLongLong();
     }
     return -1;
 }
 
-inline qint64 peakRssKb() { return statusKb("VmHWM"); }
-inline qint64 rssKb() { return statusKb("VmRSS"); }
+inline qint64 peakRssKb()
+{
+    return statusKb("VmHWM");
+}
+inline qint64 rssKb()
+{
+    return statusKb("VmRSS");
+}
 
 // User and system processor time of the whole process, every thread included.
 inline qint64 cpuNs()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ns = [](const timeval &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_usec * 1000; };
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_usec * 1000;
+    };
     return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
+// Processor time of the calling thread alone.
+inline qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 inline void report(const char *name, double value)
