@@ -2,6 +2,7 @@
 
 #include "common/alert_util.h"
 #include "common/navigator.h"
+#include "common/screen_continuation.h"
 
 #include <QCoreApplication>
 
@@ -53,14 +54,14 @@ void HomeScreenState::goHome()
 
 void HomeScreenState::startRandomQuiz()
 {
-    _store.getRandomQuizAsync()
-        .then(this,
-              [this](const Quiz &quiz) {
-                  // A draw that ends after the page has left the stack is dropped.
-                  if (inStack())
-                      navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
-              })
-        .onFailed(this, [this] { warnFailed("drawing a random quiz", std::current_exception()); });
+    continueWhileAlive(
+        this, _store.getRandomQuizAsync(),
+        [this](const Quiz &quiz) {
+            // A draw that ends after the page has left the stack is dropped.
+            if (inStack())
+                navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        },
+        [this] { warnFailed("drawing a random quiz", std::current_exception()); });
 }
 
 void HomeScreenState::showAbout()

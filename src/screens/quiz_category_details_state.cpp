@@ -1,6 +1,7 @@
 #include "screens/quiz_category_details_state.h"
 
 #include "common/navigator.h"
+#include "common/screen_continuation.h"
 #include "screens/quiz_category_state.h"
 #include "stores/quiz_store.h"
 
@@ -23,14 +24,13 @@ QString QuizCategoryDetailsState::badgeText()
 
 void QuizCategoryDetailsState::start()
 {
-    QuizStore()
-        .loadQuizListByCategoryAsync(_category.id)
-        .then(this,
-              [this](const QList<Quiz> &quizzes) {
-                  _quizList = quizzes;
-                  emit quizListChanged();
-              })
-        .onFailed(this, [this] { warnFailed("loading the quizzes", std::current_exception()); });
+    continueWhileAlive(
+        this, QuizStore().loadQuizListByCategoryAsync(_category.id),
+        [this](const QList<Quiz> &quizzes) {
+            _quizList = quizzes;
+            emit quizListChanged();
+        },
+        [this] { warnFailed("loading the quizzes", std::current_exception()); });
 }
 
 void QuizCategoryDetailsState::openQuiz(int index)

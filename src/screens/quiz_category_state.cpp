@@ -1,6 +1,7 @@
 #include "screens/quiz_category_state.h"
 
 #include "common/navigator.h"
+#include "common/screen_continuation.h"
 #include "stores/quiz_store.h"
 
 #include <algorithm>
@@ -11,14 +12,13 @@ QuizCategoryState::QuizCategoryState(QObject *parent) : PageState(parent)
 void QuizCategoryState::start()
 {
     // The store is needed for this one load only.
-    QuizStore()
-        .loadCategoriesAsync()
-        .then(this,
-              [this](const QList<Category> &categories) {
-                  _categoryList = categories;
-                  emit categoryListChanged();
-              })
-        .onFailed(this, [this] { warnFailed("loading the categories", std::current_exception()); });
+    continueWhileAlive(
+        this, QuizStore().loadCategoriesAsync(),
+        [this](const QList<Category> &categories) {
+            _categoryList = categories;
+            emit categoryListChanged();
+        },
+        [this] { warnFailed("loading the categories", std::current_exception()); });
 }
 
 void QuizCategoryState::openCategory(int index)

@@ -1,19 +1,20 @@
 #include "screens/quiz_history_screen_state.h"
 
 #include "common/navigator.h"
+#include "common/screen_continuation.h"
 
 QuizHistoryScreenState::QuizHistoryScreenState(QObject *parent) : PageState(parent)
 {}
 
 void QuizHistoryScreenState::start()
 {
-    _store.loadQuizHistoryAsync()
-        .then(this,
-              [this](const QList<QuizHistory> &entries) {
-                  _quizHistoryList = entries;
-                  emit quizHistoryListChanged();
-              })
-        .onFailed(this, [this] { warnFailed("loading the history", std::current_exception()); });
+    continueWhileAlive(
+        this, _store.loadQuizHistoryAsync(),
+        [this](const QList<QuizHistory> &entries) {
+            _quizHistoryList = entries;
+            emit quizHistoryListChanged();
+        },
+        [this] { warnFailed("loading the history", std::current_exception()); });
 }
 
 QString QuizHistoryScreenState::titleText(const QuizHistory &entry)
@@ -49,12 +50,12 @@ void QuizHistoryScreenState::startAgain(int index)
     if (index < 0 || index >= _quizHistoryList.size() || !onTop())
         return;
     const QuizHistory &entry = _quizHistoryList.at(index);
-    _store.getQuizByIdAsync(entry.quizId, entry.categoryId)
-        .then(this,
-              [this](const Quiz &quiz) {
-                  // Only a history screen still on top is replaced.
-                  if (onTop())
-                      navigator()->replace(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
-              })
-        .onFailed(this, [this] { warnFailed("finding the quiz", std::current_exception()); });
+    continueWhileAlive(
+        this, _store.getQuizByIdAsync(entry.quizId, entry.categoryId),
+        [this](const Quiz &quiz) {
+            // Only a history screen still on top is replaced.
+            if (onTop())
+                navigator()->replace(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        },
+        [this] { warnFailed("finding the quiz", std::current_exception()); });
 }
