@@ -4,7 +4,7 @@ BENCH_BUILD ?= build-bench
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench durability package gallery fuzz deps format clean
+.PHONY: run test build bench durability package gallery fuzz deps format clean screenshots
 
 deps:
 	./scripts/install-deps.sh
@@ -45,6 +45,9 @@ gallery: deps
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	./fuzz/run.sh $(FUZZ_SECONDS)
+
+screenshots: build
+	./scripts/screenshots.sh $(BUILD)
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1392,6 +1392,12 @@ private slots:
         EXPECT_PAGE(QStringLiteral("HomeScreen"));
         QTest::qWait(300);
         shoot(QStringLiteral("home-800x600"));
+
+        window->resize(1200, 900);
+        navigator->push(QStringLiteral("/no-such-screen"));
+        EXPECT_PAGE(QStringLiteral("ErrorPage"));
+        QTest::qWait(300);
+        shoot(QStringLiteral("error-page"));
     }
 };
 

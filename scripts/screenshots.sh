@@ -1,0 +1,13 @@
+#!/bin/sh
+# Renders every screen of the real app (real views, data and pictures) to PNG
+# under docs/screenshots. Usage: scripts/screenshots.sh [BUILD_DIR]
+set -eu
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+out="$(pwd)/docs/screenshots"
+mkdir -p "$out"
+export QT_QPA_PLATFORM=offscreen
+cmake --build "$build" --target tst_browse_screens tst_play_pictures
+BRAINHOP_BROWSE_SHOTS="$out" "$build/tests/browse/tst_browse_screens" screenshots
+BRAINHOP_PLAY_SHOTS="$out" "$build/tests/play/tst_play_pictures"
+ls "$out"
