@@ -1,5 +1,6 @@
 #include "common/app_startup.h"
 
+#include "common/error_text.h"
 #include "common/theme_helper.h"
 #include "stores/quiz_store.h"
 
@@ -24,22 +25,6 @@ namespace {
 // The Arabic companion of the theme's family; texts in "Baloo" fall back to it
 // for the glyphs that "Baloo" lacks.
 constexpr auto arabicCompanion = "Baloo Bhaijaan 2";
-
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const QUnhandledException &unhandled) {
-        // A non-QException thrown on a worker thread arrives wrapped.
-        if (unhandled.exception())
-            return describe(unhandled.exception());
-        return QStringLiteral("unknown error");
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 } // namespace
 
@@ -113,7 +98,7 @@ std::optional<QString> AppStartup::waitFor(QFuture<void> opening)
     try {
         opening.waitForFinished(); // rethrows the operation's error
     } catch (...) {
-        return describe(std::current_exception());
+        return errorText(std::current_exception());
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "screens/page_state.h"
 
+#include "common/error_text.h"
 #include "common/navigator.h"
 
 #include <QException>
@@ -33,21 +34,6 @@ void PageState::goBack()
 Navigator *PageState::navigator() const
 {
     return Navigator::of(this);
-}
-
-QString PageState::errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const QUnhandledException &unhandled) {
-        if (unhandled.exception())
-            return errorText(unhandled.exception());
-        return QStringLiteral("unknown error");
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 void PageState::warnFailed(const char *step, std::exception_ptr error) const

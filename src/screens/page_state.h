@@ -41,10 +41,6 @@ public:
     void classBegin() override {}
     void componentComplete() override { start(); }
 
-    // The text of a failed asynchronous step; an error that a worker thread
-    // wrapped is unwrapped.
-    static QString errorText(std::exception_ptr error);
-
 signals:
     void shownChanged();
     void inStackChanged();

@@ -1,8 +1,10 @@
 #include "screens/quiz_screen_state.h"
 
 #include "common/asset_bundle.h"
+#include "common/error_text.h"
 #include "common/extensions.h"
 #include "common/navigator.h"
+#include "common/screen_continuation.h"
 #include "models/dto/quiz_result.h"
 #include "models/quiz_history.h"
 #include "services/quiz_engine.h"
@@ -26,15 +28,6 @@ constexpr auto placeholderImage = "/images/back2.png";
 QString letterOf(int position)
 {
     return QString(QChar(char16_t(65 + position)));
-}
-
-// The object that async continuations run in. Qt 6.4 asserts (and in release builds drops the
-// call with a warning) when the context object of QFuture::then dies before the future
-// finishes, so the screen's continuations run in the application's context and check by a
-// QPointer that the screen still exists.
-QObject *continuationContext()
-{
-    return QCoreApplication::instance();
 }
 
 } // namespace
@@ -246,26 +239,12 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     }
 
     setCompletionStep(CompletionStep::FindingCategory);
-    const QPointer<QuizScreenState> self(this);
-    _store.getCategoryAsync(quiz.categoryId)
-        .then(continuationContext(),
-              [self, quiz, score, elapsedTime](const Category &category) {
-                  if (self)
-                      self->saveAttempt(quiz, score, elapsedTime, category.id);
-              })
-        .onFailed(continuationContext(),
-                  [self](const std::exception &error) {
-                      if (!self)
-                          return;
-                      qWarning("Quiz screen: the quiz's category was not found: %s", error.what());
-                      self->setCompletionStep(CompletionStep::Failed);
-                  })
-        .onFailed(continuationContext(), [self] {
-            if (!self)
-                return;
-            qWarning("Quiz screen: the quiz's category was not found");
-            self->setCompletionStep(CompletionStep::Failed);
-        });
+    continueWhileAlive(
+        this, _store.getCategoryAsync(quiz.categoryId),
+        [this, quiz, score, elapsedTime](const Category &category) {
+            saveAttempt(quiz, score, elapsedTime, category.id);
+        },
+        [this] { failCompletion("the quiz's category was not found"); });
 }
 
 void QuizScreenState::saveAttempt(const Quiz &quiz, double score,
@@ -279,26 +258,16 @@ void QuizScreenState::saveAttempt(const Quiz &quiz, double score,
     setCompletionStep(CompletionStep::Saving);
     // The save runs to its end on the store's own thread whatever happens to the screen; only
     // what follows it depends on the screen.
-    const QPointer<QuizScreenState> self(this);
-    _store.saveQuizHistory(entry)
-        .then(continuationContext(),
-              [self, quiz, score] {
-                  if (self)
-                      self->saved(QuizResult(quiz, score));
-              })
-        .onFailed(continuationContext(),
-                  [self](const std::exception &error) {
-                      if (!self)
-                          return;
-                      qWarning("Quiz screen: the attempt was not saved: %s", error.what());
-                      self->setCompletionStep(CompletionStep::Failed);
-                  })
-        .onFailed(continuationContext(), [self] {
-            if (!self)
-                return;
-            qWarning("Quiz screen: the attempt was not saved");
-            self->setCompletionStep(CompletionStep::Failed);
-        });
+    continueWhileAlive(
+        this, _store.saveQuizHistory(entry),
+        [this, quiz, score] { saved(QuizResult(quiz, score)); },
+        [this] { failCompletion("the attempt was not saved"); });
+}
+
+void QuizScreenState::failCompletion(const char *what)
+{
+    qWarning("Quiz screen: %s: %s", what, qUtf8Printable(errorText(std::current_exception())));
+    setCompletionStep(CompletionStep::Failed);
 }
 
 void QuizScreenState::saved(const QuizResult &result)

@@ -126,6 +126,8 @@ private:
     void saveAttempt(const Quiz &quiz, double score, std::chrono::microseconds elapsedTime,
                      qint64 categoryId);
     void saved(const QuizResult &result);
+    // Called inside the handler of a failed completion step.
+    void failCompletion(const char *what);
     void setCompletionStep(CompletionStep step);
     // The screen is on the navigation stack and has not asked to leave it.
     bool isShown() const { return !_left; }
