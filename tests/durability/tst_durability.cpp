@@ -28,9 +28,11 @@
 
 namespace {
 
-// Kills land anywhere from the writer's own start-up (opening the store, about
-// 20-60 ms here) to well into its saves.
-constexpr int longestDelayMs = 400;
+// Once the writer has reported its first save, the kill comes within this
+// time: a save of a long history takes 5-20 ms here, so kills fall into every
+// step of several saves (reading, appending, writing the temporary file,
+// syncing it, renaming it, reporting).
+constexpr int longestDelayMs = 150;
 
 int envInt(const char *name, int fallback)
 {
@@ -41,8 +43,6 @@ int envInt(const char *name, int fallback)
 
 struct Counts {
     int kills = 0;
-    int killsWhileSaving = 0; // at least one save of the round had completed
-    int killsBeforeFirstSave = 0;
     qint64 reported = 0;      // saves that completed before their kill
     int storedUnreported = 0; // the save under way had reached the file all the same
     int staleLocks = 0;       // a kill left the settings lock file behind
@@ -116,6 +116,11 @@ private slots:
             writer.start(QStringLiteral(DURABILITY_WRITER),
                          {QStringLiteral("save"), settingsFile, QString::number(stored)});
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+            // The store is open and saves are under way (the output stays in
+            // the buffer for later).
+            QVERIFY2(writer.waitForReadyRead(30000),
+                     qPrintable(QStringLiteral("no save completed: %1")
+                                    .arg(QString::fromUtf8(writer.readAllStandardError()))));
             const int delay = int(random.bounded(longestDelayMs + 1));
             QTest::qWait(delay);
             QVERIFY2(writer.state() == QProcess::Running,
@@ -136,25 +141,28 @@ private slots:
                 ++reported;
             }
             counts.reported += reported;
-            ++(reported ? counts.killsWhileSaving : counts.killsBeforeFirstSave);
             if (QFile::exists(settingsFile + QStringLiteral(".lock")))
                 ++counts.staleLocks;
 
             QString error;
             const auto entries = readStored(&error);
-            QVERIFY2(entries, qPrintable(QStringLiteral("kill %1 after %2 ms: the stored history "
-                                                        "does not read: %3")
-                                             .arg(round + 1)
-                                             .arg(delay)
-                                             .arg(error)));
+            QVERIFY2(
+                entries,
+                qPrintable(QStringLiteral("kill %1, %2 ms after the first save: the stored history "
+                                          "does not read: %3")
+                               .arg(round + 1)
+                               .arg(delay)
+                               .arg(error)));
             const qint64 count = entries->size();
-            QVERIFY2(count >= stored + reported,
-                     qPrintable(QStringLiteral("kill %1 after %2 ms: %3 entries stored, but %4 "
-                                               "had been saved")
-                                    .arg(round + 1)
-                                    .arg(delay)
-                                    .arg(count)
-                                    .arg(stored + reported)));
+            QVERIFY2(
+                count >= stored + reported,
+                qPrintable(
+                    QStringLiteral("kill %1, %2 ms after the first save: %3 entries stored, but %4 "
+                                   "had been saved")
+                        .arg(round + 1)
+                        .arg(delay)
+                        .arg(count)
+                        .arg(stored + reported)));
             // At most the one save that was under way may have got there unreported.
             QVERIFY2(count <= stored + reported + 1,
                      qPrintable(QStringLiteral("kill %1: %2 entries stored, only %3 saved")
@@ -187,16 +195,15 @@ private slots:
         // store reads.
         const auto leftovers =
             QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("settings.conf."));
-        std::printf("durability: %d kills (%d while saving, %d before the first save "
-                    "completed), %lld saves completed before their kill, all %lld of them kept; "
+        std::printf("durability: %d kills while saving, %lld saves completed before their "
+                    "kill, all %lld of them kept in order and intact; "
                     "%d saves under way reached the file anyway; %lld entries stored in the end "
                     "(%lld at the start); %d kills left a stale lock, none blocked the next "
                     "start; %lld leftover files; %.1f s\n",
-                    counts.kills, counts.killsWhileSaving, counts.killsBeforeFirstSave,
-                    counts.reported, counts.reported, counts.storedUnreported, stored, preloaded,
-                    counts.staleLocks, qint64(leftovers.size()), double(total.elapsed()) / 1000);
+                    counts.kills, counts.reported, counts.reported, counts.storedUnreported, stored,
+                    preloaded, counts.staleLocks, qint64(leftovers.size()),
+                    double(total.elapsed()) / 1000);
         std::fflush(stdout);
-        QVERIFY(counts.killsWhileSaving > 0);
     }
 };
 
