@@ -4,6 +4,11 @@
 // attempt whose save had completed before the kill, in order and unchanged, and
 // nothing else but possibly the one save that was under way.
 //
+// A kill between QSettings creating its lock file and writing its owner into it
+// leaves an empty lock, which QLockFile takes for stale only once it is 30 s
+// old: the next writer's first save then waits that long. The run reports how
+// often that happened and the longest wait.
+//
 // The history starts with BRAINHOP_DURABILITY_PRELOAD attempts (2,000 unless
 // told; a long history makes every save's write take longer).
 // BRAINHOP_DURABILITY_KILLS sets the number of kills (20 unless told);
@@ -14,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -46,6 +52,10 @@ struct Counts {
     qint64 reported = 0;      // saves that completed before their kill
     int storedUnreported = 0; // the save under way had reached the file all the same
     int staleLocks = 0;       // a kill left the settings lock file behind
+    // ... empty: killed between creating it and writing its owner into it. Such a
+    // lock counts as stale only when 30 s old, so the next save waits until then.
+    int emptyLocks = 0;
+    qint64 longestFirstSaveMs = 0; // from a writer's start to its first save
 };
 
 } // namespace
@@ -111,16 +121,20 @@ private slots:
         QElapsedTimer total;
         total.start();
 
+        const QString lockFile = settingsFile + QStringLiteral(".lock");
         for (int round = 0; round < kills; ++round) {
             QProcess writer;
+            QElapsedTimer firstSave;
+            firstSave.start();
             writer.start(QStringLiteral(DURABILITY_WRITER),
                          {QStringLiteral("save"), settingsFile, QString::number(stored)});
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
             // The store is open and saves are under way (the output stays in
             // the buffer for later).
-            QVERIFY2(writer.waitForReadyRead(30000),
+            QVERIFY2(writer.waitForReadyRead(60000),
                      qPrintable(QStringLiteral("no save completed: %1")
                                     .arg(QString::fromUtf8(writer.readAllStandardError()))));
+            counts.longestFirstSaveMs = std::max(counts.longestFirstSaveMs, firstSave.elapsed());
             const int delay = int(random.bounded(longestDelayMs + 1));
             QTest::qWait(delay);
             QVERIFY2(writer.state() == QProcess::Running,
@@ -141,8 +155,11 @@ private slots:
                 ++reported;
             }
             counts.reported += reported;
-            if (QFile::exists(settingsFile + QStringLiteral(".lock")))
+            if (QFile::exists(lockFile)) {
                 ++counts.staleLocks;
+                if (QFileInfo(lockFile).size() == 0)
+                    ++counts.emptyLocks;
+            }
 
             QString error;
             const auto entries = readStored(&error);
@@ -193,15 +210,17 @@ private slots:
 
         // Temporary files of writes cut short stay behind; they hold no data the
         // store reads.
-        const auto leftovers =
+        QStringList leftovers =
             QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("settings.conf."));
+        leftovers.removeAll(QFileInfo(lockFile).fileName());
         std::printf("durability: %d kills while saving, %lld saves completed before their "
-                    "kill, all %lld of them kept in order and intact; "
-                    "%d saves under way reached the file anyway; %lld entries stored in the end "
-                    "(%lld at the start); %d kills left a stale lock, none blocked the next "
-                    "start; %lld leftover files; %.1f s\n",
+                    "kill, all %lld of them kept in order and intact; %d saves under way reached "
+                    "the file anyway; %lld entries stored in the end (%lld at the start); %d kills "
+                    "left the lock file behind, %d of them empty; longest wait for a restarted "
+                    "writer's first save %.1f s; %lld temporary files left; %.1f s in all\n",
                     counts.kills, counts.reported, counts.reported, counts.storedUnreported, stored,
-                    preloaded, counts.staleLocks, qint64(leftovers.size()),
+                    preloaded, counts.staleLocks, counts.emptyLocks,
+                    double(counts.longestFirstSaveMs) / 1000, qint64(leftovers.size()),
                     double(total.elapsed()) / 1000);
         std::fflush(stdout);
     }
