@@ -157,31 +157,37 @@ void startupAndMemory(const QString &folder, int runs)
 {
     const QString settings = folder + QStringLiteral("/startup.conf");
     const QStringList app = {QStringLiteral("startup"), settings};
-    std::vector<Start> empty, full;
-    // One start of each first, not counted: both then find their files in the
+    // The same app with the two full-window pictures scaled to what the window
+    // shows of them, and with no pictures at all: what the pictures weigh.
+    QStringList pictures;
+    for (const QString &kind : {QStringLiteral("drawn"), QStringLiteral("none")}) {
+        pictures.append(folder + QStringLiteral("/pictures-") + kind);
+        run(probePath, {QStringLiteral("pictures"), pictures.last(), kind}, 60000);
+    }
+    // One start of each first, not counted: all then find their files in the
     // page cache, as on any start but the first after booting.
     startOnce(emptyWindowPath, {}, "peakRssKb");
     startOnce(probePath, app, "homePeakRssKb");
+    std::vector<Start> empty, full, drawn, none;
     for (int i = 0; i < runs; ++i) {
-        // Alternating which goes first spreads any drift in the machine's load.
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == (i % 2 == 0))
+        // Taking turns spreads any drift in the machine's load over all four.
+        for (int turn = 0; turn < 4; ++turn) {
+            switch ((turn + i) % 4) {
+            case 0:
                 empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb"));
-            else
+                break;
+            case 1:
                 full.push_back(startOnce(probePath, app, "homePeakRssKb"));
+                break;
+            case 2:
+                drawn.push_back(
+                    startOnce(probePath, app + QStringList{pictures.at(0)}, "homePeakRssKb"));
+                break;
+            default:
+                none.push_back(
+                    startOnce(probePath, app + QStringList{pictures.at(1)}, "homePeakRssKb"));
+            }
         }
-    }
-
-    // What the pictures weigh: the same app with the two full-window pictures
-    // scaled to what the window shows of them, and with no pictures at all.
-    constexpr int pictureRuns = 5;
-    std::vector<Start> drawn, none;
-    for (const auto &[kind, starts] :
-         {std::pair{QStringLiteral("drawn"), &drawn}, std::pair{QStringLiteral("none"), &none}}) {
-        const QString pictures = folder + QStringLiteral("/pictures-") + kind;
-        run(probePath, {QStringLiteral("pictures"), pictures, kind}, 60000);
-        for (int i = 0; i < pictureRuns; ++i)
-            starts->push_back(startOnce(probePath, app + QStringList{pictures}, "homePeakRssKb"));
     }
 
     const double emptyStart = medianAt(empty, "firstFrame");
@@ -199,10 +205,9 @@ void startupAndMemory(const QString &folder, int runs)
                 medianAt(full, "app"), medianAt(full, "prepared"), medianAt(full, "storeOpen"),
                 medianAt(empty, "rootLoaded"), medianAt(full, "rootLoaded"), emptyStart, appStart);
     std::printf("   the app with the full-window pictures at the size drawn %.1f ms (ratio %.2f), "
-                "with no pictures %.1f ms (%.2f); %d runs each\n",
+                "with no pictures %.1f ms (%.2f)\n",
                 medianAt(drawn, "firstFrame"), medianAt(drawn, "firstFrame") / emptyStart,
-                medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart,
-                pictureRuns);
+                medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
 
     const double emptyRss = medianRss(empty);
     const double appRss = medianRss(full);
