@@ -3,6 +3,10 @@ BUILD ?= build
 BENCH_BUILD ?= build-bench
 RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
+# ccache, where present, makes rebuilds and builds of other checkouts cheap; paths
+# below the checkout are cached relative to it.
+CMAKE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: run test build bench durability package gallery fuzz deps format clean screenshots
 
@@ -10,7 +14,7 @@ deps:
 	./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -20,24 +24,24 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_BENCH=ON -DBRAINHOP_BUILD_TESTS=OFF
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_LAUNCHER) -DBRAINHOP_BUILD_BENCH=ON -DBRAINHOP_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target run_benchmarks
 
 # Kills a process that is saving attempts 200 times at random moments and checks
 # the stored history after each kill (CTest runs 20 kills).
 durability: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
 	cmake --build $(BUILD) -j $(JOBS) --target tst_durability
 	BRAINHOP_DURABILITY_KILLS=200 QTEST_FUNCTION_TIMEOUT=3600000 ./$(BUILD)/tests/durability/tst_durability
 
 package: deps
-	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRAINHOP_BUILD_TESTS=OFF -DBRAINHOP_BUILD_BENCH=OFF
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_LAUNCHER) -DBRAINHOP_BUILD_TESTS=OFF -DBRAINHOP_BUILD_BENCH=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
 gallery: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
 	cmake --build $(BUILD) -j $(JOBS) --target brainhop_gallery
 	./$(BUILD)/tools/gallery/brainhop_gallery $(BUILD)/gallery
 
