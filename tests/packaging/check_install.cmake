@@ -1,5 +1,7 @@
 # Installs the build into a scratch prefix and checks that every file the menu
-# entry relies on is there: the program its Exec names and the icon its Icon names.
+# entry relies on is there: the program its Exec names and the icon its Icon names;
+# that the software centre listing carries the entry's name as its id; and that
+# each program has its manual page.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -7,9 +9,16 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(entry ${PREFIX}/share/applications/brainhop.desktop)
-if(NOT EXISTS ${entry})
-    message(FATAL_ERROR "missing menu entry ${entry}")
+file(GLOB entries RELATIVE ${PREFIX}/share/applications ${PREFIX}/share/applications/*.desktop)
+list(LENGTH entries count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one menu entry in share/applications, found '${entries}'")
+endif()
+set(entry ${PREFIX}/share/applications/${entries})
+# AppStream and the desktops find the entry by a reverse-DNS id.
+string(REGEX REPLACE "\\.desktop$" "" id ${entries})
+if(NOT id MATCHES "^[a-z]+\\.[a-z0-9]+(\\.[A-Za-z0-9_]+)+$")
+    message(FATAL_ERROR "menu entry ${entries} is not named by a reverse-DNS id")
 endif()
 file(STRINGS ${entry} lines)
 foreach(key Name Exec Icon Categories)
@@ -24,12 +33,27 @@ if(NOT Name STREQUAL "Brainhop")
     message(FATAL_ERROR "menu entry Name is '${Name}', expected 'Brainhop'")
 endif()
 
+set(listing ${PREFIX}/share/metainfo/${id}.metainfo.xml)
+if(NOT EXISTS ${listing})
+    message(FATAL_ERROR "no AppStream listing share/metainfo/${id}.metainfo.xml for ${entries}")
+endif()
+file(READ ${listing} xml)
+foreach(expected "<id>${id}</id>" "<launchable type=\"desktop-id\">${entries}</launchable>")
+    string(FIND "${xml}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${listing} lacks ${expected}")
+    endif()
+endforeach()
+
 set(expected
     bin/${Exec}
     share/icons/hicolor/256x256/apps/${Icon}.png
-    share/icons/hicolor/scalable/apps/${Icon}.svg)
+    share/icons/hicolor/scalable/apps/${Icon}.svg
+    share/man/man1/${Exec}.1.gz
+    share/doc/brainhop/copyright
+    share/doc/brainhop/changelog.gz)
 if(WITH_CHECKER)
-    list(APPEND expected bin/brainhop-check)
+    list(APPEND expected bin/brainhop-check share/man/man1/brainhop-check.1.gz)
 endif()
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${path})

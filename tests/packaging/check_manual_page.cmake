@@ -1,0 +1,30 @@
+# A manual page lists every option its program's --help lists, so the two
+# cannot drift apart.
+execute_process(COMMAND ${PROGRAM} --help
+    RESULT_VARIABLE result OUTPUT_VARIABLE help ERROR_VARIABLE help)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} --help failed (${result}):\n${help}")
+endif()
+file(READ ${PAGE} page)
+# In the page's source a dash in an option is written "\-".
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX MATCHALL "(^|\n) +(-[a-zA-Z?], )*--[a-z][a-z-]*" options "${help}")
+if(NOT options)
+    message(FATAL_ERROR "no options found in ${PROGRAM} --help:\n${help}")
+endif()
+set(missing "")
+foreach(option IN LISTS options)
+    string(REGEX MATCH "--[a-z-]+" option "${option}")
+    # Qt's own options, which every Qt program takes.
+    if(option STREQUAL "--help-all")
+        continue()
+    endif()
+    string(FIND "${page}" "${option}" at)
+    if(at EQUAL -1)
+        list(APPEND missing ${option})
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "${PAGE} lacks ${missing}, which ${PROGRAM} --help lists")
+endif()
+message(STATUS "${PAGE} names every option of ${PROGRAM}: ${options}")
