@@ -1,5 +1,5 @@
-# Builds the Debian package from this build, as `make package` does from its
-# own, and holds it to what Debian and the software centres check: lintian must
+# Packs this build into the Debian package with the configuration `make package`
+# uses, and holds it to what Debian and the software centres check: lintian must
 # report no error and no warning, and appstreamcli none on the installed
 # listing together with the menu entry and icons it points to.
 foreach(tool lintian appstreamcli dpkg-deb)
@@ -12,7 +12,19 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
+# The package's control data is the build's own CPack configuration; its files
+# are what this build installs, stripped. Packing an installed tree instead of
+# letting CPack install the project keeps CPack from building anything first.
+include(${BUILD_DIR}/CPackConfig.cmake)
+set(stage ${WORK_DIR}/stage)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR}
+        --prefix ${stage}${CPACK_PACKAGING_INSTALL_PREFIX} --strip
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed (${result}):\n${output}")
+endif()
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
+        -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=${stage};."
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cpack failed (${result}):\n${output}")
@@ -45,7 +57,8 @@ endif()
 foreach(command "validate;--no-net;--pedantic;${listings}" "validate-tree;--no-net;${root}")
     execute_process(COMMAND ${appstreamcli_path} ${command}
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    message("appstreamcli ${command}:\n${output}")
+    string(REPLACE ";" " " shown "${command}")
+    message("appstreamcli ${shown}:\n${output}")
     if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EW]: ")
         message(FATAL_ERROR "appstreamcli reports errors or warnings")
     endif()
