@@ -64,6 +64,7 @@ struct Counts {
     // The first save after a kill, from the call to its completion.
     qint64 longestSaveAfterKillMs = 0;
     qint64 longestSaveAfterEmptyLockMs = 0;
+    qint64 longestOtherSaveMs = 0; // for comparison: any save but the first after a kill
 };
 
 // One line of the writer: "<number> <ms>".
@@ -192,6 +193,8 @@ private slots:
                     if (lastKillLeftEmptyLock)
                         counts.longestSaveAfterEmptyLockMs =
                             std::max(counts.longestSaveAfterEmptyLockMs, saved->ms);
+                } else {
+                    counts.longestOtherSaveMs = std::max(counts.longestOtherSaveMs, saved->ms);
                 }
                 ++reported;
             }
@@ -264,12 +267,14 @@ private slots:
                     "kill, all %lld of them kept in order and intact; %d saves under way reached "
                     "the file anyway; %lld entries stored in the end (%lld at the start); %d lock "
                     "files left behind by kills, %d of them empty; longest first save after a "
-                    "kill %lld ms (after an empty lock %lld ms); longest wait from a writer's "
+                    "kill %lld ms (after an empty lock %lld ms; any other save %lld ms); longest "
+                    "wait from a writer's "
                     "start to its first save %.1f s; %lld temporary files left; %.1f s in all\n",
                     counts.kills, counts.reported, counts.reported, counts.storedUnreported, stored,
                     preloaded, counts.staleLocks, counts.emptyLocks, counts.longestSaveAfterKillMs,
-                    counts.longestSaveAfterEmptyLockMs, double(counts.longestFirstSaveMs) / 1000,
-                    qint64(leftovers.size()), double(total.elapsed()) / 1000);
+                    counts.longestSaveAfterEmptyLockMs, counts.longestOtherSaveMs,
+                    double(counts.longestFirstSaveMs) / 1000, qint64(leftovers.size()),
+                    double(total.elapsed()) / 1000);
         std::fflush(stdout);
     }
 
