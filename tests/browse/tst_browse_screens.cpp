@@ -861,8 +861,11 @@ private slots:
                 texts << child->property("text").toString();
         QStringList expected{
             piece(page, QStringLiteral("screenHeader"))->property("title").toString()};
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
             expected << message;
+            shoot(route == "/quizCategory" ? QStringLiteral("categories-load-error")
+                                           : QStringLiteral("quizzes-load-error"));
+        }
         QCOMPARE(texts, expected);
         QCOMPARE(anyChange.size(), 1);
     }

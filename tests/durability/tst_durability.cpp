@@ -268,12 +268,13 @@ private slots:
                     "the file anyway; %lld entries stored in the end (%lld at the start); %d lock "
                     "files left behind by kills, %d of them empty; longest first save after a "
                     "kill %lld ms (after an empty lock %lld ms; any other save %lld ms); longest "
-                    "wait from a writer's "
-                    "start to its first save %.1f s; %lld temporary files left; %.1f s in all\n",
+                    "wait from a writer's start to its first save %.1f s; %lld temporary files "
+                    "left (%s); %.1f s in all\n",
                     counts.kills, counts.reported, counts.reported, counts.storedUnreported, stored,
                     preloaded, counts.staleLocks, counts.emptyLocks, counts.longestSaveAfterKillMs,
                     counts.longestSaveAfterEmptyLockMs, counts.longestOtherSaveMs,
                     double(counts.longestFirstSaveMs) / 1000, qint64(leftovers.size()),
+                    qPrintable(leftovers.join(QStringLiteral(", "))),
                     double(total.elapsed()) / 1000);
         std::fflush(stdout);
     }
