@@ -1,5 +1,6 @@
 #include "common/app_startup.h"
 
+#include "common/command_line.h"
 #include "common/error_text.h"
 #include "common/theme_helper.h"
 #include "stores/quiz_store.h"
@@ -31,9 +32,13 @@ constexpr auto arabicCompanion = "Baloo Bhaijaan 2";
 int AppStartup::run(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
+    commandLine.useQuizFolder();
     prepare();
 
-    if (const auto error = waitFor(QuizStore::initPrefs())) {
+    if (const auto error = waitFor(QuizStore::initPrefs(commandLine.settingsFile()))) {
         std::fprintf(stderr, "brainhop: cannot open the settings store: %s\n",
                      qUtf8Printable(*error));
         return 1;

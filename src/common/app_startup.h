@@ -14,9 +14,9 @@ class QQmlApplicationEngine;
 // and only when it is open the root view. main() only calls run().
 class AppStartup {
 public:
-    // The whole sequence; returns the process's exit status. A store that cannot
-    // be opened is reported on stderr and ends the process with status 1, before
-    // any window exists.
+    // The whole sequence; returns the process's exit status. The command line
+    // comes first (CommandLine). A store that cannot be opened is reported on
+    // stderr and ends the process with status 1, before any window exists.
     static int run(int argc, char *argv[]);
 
     // Process-wide settings that need the application object but no window:

@@ -6,10 +6,18 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace {
 
 QMutex rootMutex;
 QString currentRoot = QStringLiteral(":/");
+QString currentFallback;
+
+bool isResourceRoot(const QString &root)
+{
+    return root.startsWith(QLatin1Char(':'));
+}
 
 // The file path that `assetPath` names under `root`, or nothing when the path
 // is empty, has a ".." segment or names a place of its own ("C:/x", "file:/x").
@@ -35,12 +43,49 @@ std::optional<QString> underRoot(const QString &root, const QString &assetPath)
     return joined;
 }
 
+// The real path of the existing file `path` found under `root`, or nothing when
+// a symbolic link on its way leads out of the root's real path. Resources hold
+// no links.
+std::optional<QString> realPathInside(const QString &root, const QString &path)
+{
+    if (isResourceRoot(root))
+        return path;
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString realPath = QFileInfo(path).canonicalFilePath();
+    if (realRoot.isEmpty() || realPath.isEmpty())
+        return std::nullopt;
+    const QString prefix = realRoot.endsWith(QLatin1Char('/')) ? realRoot : realRoot + '/';
+    if (!realPath.startsWith(prefix))
+        return std::nullopt;
+    return realPath;
+}
+
+// The real path of the file that `assetPath` names in `root`, when it is there,
+// inside the root, and not too large.
+std::optional<QString> fileIn(const QString &root, const QString &assetPath)
+{
+    const auto path = underRoot(root, assetPath);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo file(*path);
+    if (!file.isFile() || file.size() > AssetBundle::maxFileSize)
+        return std::nullopt;
+    return realPathInside(root, *path);
+}
+
+QString fallback()
+{
+    QMutexLocker lock(&rootMutex);
+    return currentFallback;
+}
+
 } // namespace
 
-void AssetBundle::setRoot(const QString &root)
+void AssetBundle::setRoot(const QString &root, const QString &pictureFallback)
 {
     QMutexLocker lock(&rootMutex);
     currentRoot = root;
+    currentFallback = pictureFallback;
 }
 
 QString AssetBundle::root()
@@ -51,8 +96,9 @@ QString AssetBundle::root()
 
 std::optional<QString> AssetBundle::resolve(const QString &assetPath)
 {
-    auto path = underRoot(root(), assetPath);
-    if (!path || !QFileInfo(*path).isFile())
+    const QString base = root();
+    auto path = underRoot(base, assetPath);
+    if (!path || !QFileInfo(*path).isFile() || !realPathInside(base, *path))
         return std::nullopt;
     return path;
 }
@@ -64,24 +110,56 @@ std::optional<QString> AssetBundle::locate(const QString &assetPath)
 
 QByteArray AssetBundle::read(const QString &assetPath)
 {
-    const auto path = underRoot(root(), assetPath);
+    const QString base = root();
+    const auto fail = [&assetPath](const QString &why) {
+        throw AssetError(QStringLiteral("%1: %2").arg(assetPath, why).toStdString());
+    };
+    const auto path = underRoot(base, assetPath);
     if (!path)
-        throw AssetError(QStringLiteral("%1: refused, not a path inside the asset folder")
-                             .arg(assetPath)
-                             .toStdString());
-    QFile file(*path);
+        fail(QStringLiteral("refused, not a path inside the asset folder"));
+    QString realPath = *path;
+    if (QFileInfo::exists(*path)) {
+        const auto inside = realPathInside(base, *path);
+        if (!inside)
+            fail(QStringLiteral("refused, a symbolic link that leads out of the asset folder"));
+        realPath = *inside;
+    }
+    QFile file(realPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw AssetError(QStringLiteral("%1: cannot be read (%2)")
-                             .arg(assetPath, file.errorString())
-                             .toStdString());
-    return file.readAll();
+        fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    // Never more than the limit and one byte in memory, even from a device
+    // whose size is not known up front.
+    const QString tooLarge =
+        QStringLiteral("larger than %1 MiB, the most the app reads").arg(maxFileSize >> 20);
+    if (!file.isSequential() && file.size() > maxFileSize)
+        fail(tooLarge);
+    QByteArray bytes;
+    constexpr qint64 chunk = 64 * 1024;
+    while (true) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + qsizetype(std::min(chunk, maxFileSize + 1 - had)));
+        const qint64 got = file.read(bytes.data() + had, bytes.size() - had);
+        if (got < 0)
+            fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        bytes.resize(had + qsizetype(got));
+        if (bytes.size() > maxFileSize)
+            fail(tooLarge);
+        if (got == 0)
+            return bytes;
+    }
 }
 
 QUrl AssetBundle::url(const QString &assetPath)
 {
-    const auto path = resolve(assetPath);
-    if (!path)
-        return {};
+    auto path = fileIn(root(), assetPath);
+    if (!path) {
+        const QString second = fallback();
+        if (second.isEmpty())
+            return {};
+        path = fileIn(second, assetPath);
+        if (!path)
+            return {};
+    }
     if (path->startsWith(QLatin1String(":/")))
         return QUrl(QStringLiteral("qrc") + *path);
     return QUrl::fromLocalFile(*path);

@@ -16,13 +16,22 @@ public:
 };
 
 // Resolves the asset paths that the data and the code name ("assets/images/x.png",
-// "/images/back2.png") against one root: the application's resources (":/") or,
-// in tests, a fixture folder. A leading "/" is relative to the root. A path with a
-// ".." segment or one that names a place of its own ("C:/x", "file:/x") is refused
-// and never opened.
+// "/images/back2.png") against one root: the application's resources (":/"), a
+// quiz folder that a person gave, or in tests a fixture folder. A leading "/" is
+// relative to the root. A path with a ".." segment or one that names a place of
+// its own ("C:/x", "file:/x") is refused and never opened. Under a folder, a file
+// is taken only where its real path (symbolic links followed) lies inside the
+// folder's real path, and files larger than maxFileSize are not read: a quiz
+// folder may come from anyone.
 class AssetBundle {
 public:
-    static void setRoot(const QString &root);
+    // The largest file read or shown, as brainhop-check bounds it.
+    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+
+    // `pictureFallback`, when given, is a second root that url() looks in for a
+    // picture the root lacks: the app's own pictures (":/") under a quiz folder
+    // that holds only its quizzes' pictures.
+    static void setRoot(const QString &root, const QString &pictureFallback = {});
     static QString root();
 
     // The file path of an asset under the root, or nothing when the path is empty,
@@ -32,11 +41,13 @@ public:
     // there; nothing when the path is empty or refused.
     static std::optional<QString> locate(const QString &assetPath);
 
-    // The whole content of an asset; throws AssetError when it cannot be read.
-    // Safe to call from any thread.
+    // The whole content of an asset; throws AssetError when it cannot be read,
+    // is refused or is larger than maxFileSize. Safe to call from any thread.
     static QByteArray read(const QString &assetPath);
 
-    // A URL that an Image in a view can load, or an empty URL when resolve() refuses.
+    // A URL that an Image in a view can load, or an empty URL when resolve()
+    // refuses the path in the root and in the picture fallback, or the file is
+    // larger than maxFileSize.
     static QUrl url(const QString &assetPath);
 };
 

@@ -6,9 +6,11 @@ list(APPEND BRAINHOP_SOURCES
     common/navigator.h common/navigator.cpp
     common/alert_util.h common/alert_util.cpp
     common/app_startup.h common/app_startup.cpp
+    common/command_line.h common/command_line.cpp
 )
 list(APPEND BRAINHOP_QML
     common/RoundBoxDeco.qml
     common/FullScreenBackground.qml
     common/AboutDialog.qml
+    common/LoadErrorText.qml
 )

@@ -46,6 +46,12 @@ Item {
             title: "التمارين"
         }
 
+        LoadErrorText {
+            anchors.top: screenHeader.bottom
+            width: parent.width
+            message: pageState.loadError
+        }
+
         ListView {
             id: categoryDetailsView
             objectName: "categoryDetailsView"

@@ -43,6 +43,12 @@ Item {
             title: "المحاور"
         }
 
+        LoadErrorText {
+            anchors.top: screenHeader.bottom
+            width: parent.width
+            message: pageState.loadError
+        }
+
         Flickable {
             id: categoryListView
             objectName: "categoryListView"

@@ -41,3 +41,10 @@ void PageState::warnFailed(const char *step, std::exception_ptr error) const
     qWarning("%s: %s failed: %s", metaObject()->className(), step,
              qUtf8Printable(errorText(error)));
 }
+
+void PageState::showFailed(const char *step, std::exception_ptr error)
+{
+    warnFailed(step, error);
+    _loadError = errorText(error);
+    emit loadErrorChanged();
+}

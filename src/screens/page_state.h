@@ -26,6 +26,9 @@ class PageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // The stack holds the page, on top or covered.
     Q_PROPERTY(bool inStack READ inStack WRITE setInStack NOTIFY inStackChanged)
+    // Why the page's content could not be loaded, in words an author can act
+    // on (the file, the place in it, the reason); empty while nothing failed.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged)
 
 public:
     explicit PageState(QObject *parent = nullptr);
@@ -34,6 +37,7 @@ public:
     void setShown(bool shown);
     bool inStack() const { return _inStack; }
     void setInStack(bool inStack);
+    const QString &loadError() const { return _loadError; }
 
     // The back icon, Escape and Alt+Left: pops the page when it is on top.
     Q_INVOKABLE void goBack();
@@ -44,6 +48,7 @@ public:
 signals:
     void shownChanged();
     void inStackChanged();
+    void loadErrorChanged();
 
 protected:
     // Runs once the view has set every property.
@@ -53,8 +58,12 @@ protected:
     Navigator *navigator() const;
     // Writes a failed step to the debug output; the screen keeps its state.
     void warnFailed(const char *step, std::exception_ptr error) const;
+    // The same, and the error's message becomes loadError, which the view
+    // shows in place of the content that failed.
+    void showFailed(const char *step, std::exception_ptr error);
 
 private:
     bool _shown = false;
     bool _inStack = false;
+    QString _loadError;
 };

@@ -30,7 +30,7 @@ void QuizCategoryDetailsState::start()
             _quizList = quizzes;
             emit quizListChanged();
         },
-        [this] { warnFailed("loading the quizzes", std::current_exception()); });
+        [this] { showFailed("loading the quizzes", std::current_exception()); });
 }
 
 void QuizCategoryDetailsState::openQuiz(int index)

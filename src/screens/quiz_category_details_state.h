@@ -16,7 +16,7 @@ class QuizCategoryDetailsState : public PageState {
     // The category shown; the view gives it before the screen starts.
     Q_PROPERTY(Category category READ category WRITE setCategory NOTIFY categoryChanged REQUIRED)
     // Empty until the load completes, then the category's quizzes in file order.
-    // A failed load leaves it empty.
+    // A failed load leaves it empty and sets loadError.
     Q_PROPERTY(QList<Quiz> quizList READ quizList NOTIFY quizListChanged)
     // The text of every item's badge, whatever the number of questions.
     Q_PROPERTY(QString badgeText READ badgeText CONSTANT)

@@ -18,7 +18,7 @@ void QuizCategoryState::start()
             _categoryList = categories;
             emit categoryListChanged();
         },
-        [this] { warnFailed("loading the categories", std::current_exception()); });
+        [this] { showFailed("loading the categories", std::current_exception()); });
 }
 
 void QuizCategoryState::openCategory(int index)

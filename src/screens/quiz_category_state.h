@@ -13,7 +13,7 @@ class QuizCategoryState : public PageState {
     QML_ELEMENT
 
     // Empty until the load completes, then the categories in file order. A
-    // failed load leaves it empty.
+    // failed load leaves it empty and sets loadError.
     Q_PROPERTY(QList<Category> categoryList READ categoryList NOTIFY categoryListChanged)
 
 public:

@@ -3,6 +3,7 @@
 #include "common/json_util.h"
 #include "stores/settings_file.h"
 
+#include <QLockFile>
 #include <QSettings>
 #include <QThread>
 #include <QThreadPool>
@@ -141,12 +142,7 @@ QuizStore::QuizStore()
 
 QFuture<void> QuizStore::initPrefs()
 {
-    return openPrefs([] {
-        auto *settings = new QSettings(SettingsFile::format(), QSettings::UserScope,
-                                       QStringLiteral("Brainhop"), QStringLiteral("Brainhop"));
-        settings->setFallbacksEnabled(false);
-        return settings;
-    });
+    return initPrefs(SettingsFile::userFilePath());
 }
 
 QFuture<void> QuizStore::initPrefs(const QString &settingsFilePath)
@@ -236,6 +232,14 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
     promise->start();
     historyPool()->start([promise, location, history] {
         try {
+            // Held until the new history is in the file: another process that
+            // saves meanwhile reads it only after this entry is there.
+            QString lockError;
+            const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
+            if (!lock)
+                throw PrefsError(QStringLiteral("the history could not be saved to %1: %2")
+                                     .arg(location.fileName, lockError)
+                                     .toStdString());
             QSettings store(location.fileName, location.format);
             const QVariant stored = store.value(QLatin1String(historyKey));
             store.setValue(QLatin1String(historyKey), appendEntry(stored, history));

@@ -51,10 +51,11 @@ public:
     const QString &categoryFile() const { return _categoryFile; }
     const QString &quizFile() const { return _quizFile; }
 
-    // Opens the settings store of organisation and application "Brainhop" (in
-    // the user's configuration folder, ".../Brainhop/Brainhop.conf") on a worker
-    // thread and keeps it in prefs(), owned by the calling thread. Fails with a
-    // PrefsError naming the file when it cannot be read, parsed or written.
+    // Opens the user's settings file (SettingsFile::userFilePath(),
+    // ".../Brainhop/Brainhop.conf" in the user's configuration folder), and no
+    // other, on a worker thread and keeps it in prefs(), owned by the calling
+    // thread. Fails with a PrefsError naming the file when it cannot be read,
+    // parsed or written.
     static QFuture<void> initPrefs();
     // The same with the store at `settingsFilePath` (tests and tools).
     static QFuture<void> initPrefs(const QString &settingsFilePath);
@@ -78,7 +79,9 @@ public:
     // Adds the entry at the end of the stored history. Completes once the file
     // holds it (QSettings::sync); a failed write fails the save (PrefsError) and
     // leaves the stored value as it was. A stored history that does not decode
-    // fails the save, and nothing is written.
+    // fails the save, and nothing is written. The read, append and write hold
+    // SettingsFile::lockForUpdate, so saves of several processes each keep
+    // their entry.
     QFuture<void> saveQuizHistory(const QuizHistory &history) const;
     // The stored entries, newest first; empty when nothing was saved yet.
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const;

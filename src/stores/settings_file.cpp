@@ -1,6 +1,12 @@
 #include "stores/settings_file.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -9,6 +15,15 @@
 #include <boost/json/value.hpp>
 
 namespace {
+
+// A writer holds the update lock for a few milliseconds; one that waits this
+// long has met a lock that will not go.
+constexpr int longestLockWaitMs = 20000;
+
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
 
 QString fromJson(const boost::json::string &text)
 {
@@ -118,4 +133,57 @@ QSettings::Format SettingsFile::format()
     static const QSettings::Format registered =
         QSettings::registerFormat(QStringLiteral("conf"), readFile, writeFile, Qt::CaseSensitive);
     return registered;
+}
+
+QString SettingsFile::userFilePath()
+{
+    return configFolder() + QStringLiteral("/Brainhop/Brainhop.conf");
+}
+
+QString SettingsFile::folderFilePath(const QString &canonicalFolder)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(canonicalFolder), QCryptographicHash::Sha256);
+    return configFolder() + QStringLiteral("/Brainhop/folders/%1.conf")
+                                .arg(QString::fromLatin1(hash.toHex().left(32)));
+}
+
+std::unique_ptr<QLockFile> SettingsFile::lockForUpdate(const QString &settingsFile, QString *error)
+{
+    // The lock lies beside the file, whose folder a first save may not have made yet.
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    auto lock = std::make_unique<QLockFile>(settingsFile + QStringLiteral(".update.lock"));
+    lock->setStaleLockTime(staleLockMs);
+    if (!lock->tryLock(longestLockWaitMs)) {
+        switch (lock->error()) {
+        case QLockFile::LockFailedError: {
+            qint64 pid = 0;
+            QString host, application;
+            *error = lock->getLockInfo(&pid, &host, &application)
+                         ? QStringLiteral("%1 is held by %2 (process %3 on %4)")
+                               .arg(lock->fileName(), application)
+                               .arg(pid)
+                               .arg(host)
+                         : QStringLiteral("%1 is held by another process").arg(lock->fileName());
+            break;
+        }
+        case QLockFile::PermissionError:
+            *error = QStringLiteral("%1 cannot be created (no permission)").arg(lock->fileName());
+            break;
+        default:
+            *error = QStringLiteral("%1 cannot be created").arg(lock->fileName());
+        }
+        return nullptr;
+    }
+    // QSettings takes "<file>.lock" while it writes, and waits up to 30 s for
+    // one whose owner it cannot tell. Writers take that lock only while they
+    // hold this one, so a lock found now was left by a writer that died: taking
+    // it with the short stale time clears it, and the write goes on at once. A
+    // lock that a living writer (of another version of the app) holds is
+    // waited for, as QSettings would.
+    QLockFile settingsLock(settingsFile + QStringLiteral(".lock"));
+    settingsLock.setStaleLockTime(staleLockMs);
+    if (settingsLock.tryLock(longestLockWaitMs))
+        settingsLock.unlock();
+    return lock;
 }

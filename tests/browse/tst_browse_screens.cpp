@@ -795,31 +795,39 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("message");
         QTest::newRow("no categories") << "empty"
                                        << "/quizCategory"
                                        << "categoryListView"
                                        << "categoryListViewItem"
+                                       << ""
                                        << "";
         QTest::newRow("category without quizzes") << "standard"
                                                   << "/categoryDetails"
                                                   << "categoryDetailsView"
                                                   << "categoryDetailsItemView"
+                                                  << ""
                                                   << "";
         QTest::newRow("no history") << "standard"
                                     << "/quizHistory"
                                     << "quizHistoryView"
                                     << "quizHistoryViewItem"
+                                    << ""
                                     << "";
-        QTest::newRow("unreadable categories") << "broken"
-                                               << "/quizCategory"
-                                               << "categoryListView"
-                                               << "categoryListViewItem"
-                                               << "loading the categories";
-        QTest::newRow("unreadable quizzes") << "broken"
-                                            << "/categoryDetails"
-                                            << "categoryDetailsView"
-                                            << "categoryDetailsItemView"
-                                            << "loading the quizzes";
+        QTest::newRow("unreadable categories")
+            << "broken"
+            << "/quizCategory"
+            << "categoryListView"
+            << "categoryListViewItem"
+            << "loading the categories"
+            << "assets/data/category.json: not valid JSON: incomplete JSON at line 2, column 1";
+        QTest::newRow("unreadable quizzes")
+            << "broken"
+            << "/categoryDetails"
+            << "categoryDetailsView"
+            << "categoryDetailsItemView"
+            << "loading the quizzes"
+            << R"(assets/data/quiz.json: [0].id: expected an integer, found the string "x")";
     }
 
     void emptyListsShowOnlyTheHeader()
@@ -829,6 +837,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, item);
         QFETCH(QString, warning);
+        QFETCH(QString, message);
         startAtHome(fixture(data));
         QSignalSpy anyChange(navigator, &Navigator::pushRequested);
         Category empty{3, QStringLiteral("Empty shelf"), QString()};
@@ -844,14 +853,20 @@ private slots:
         QVERIFY(piece(page, list));
         QCOMPARE(piecesOf(page, item).size(), 0);
 
-        // Nothing on screen but the header's title: no message.
+        // Nothing on screen but the header's title, and after a failed load the
+        // store's message in the list's place.
         QStringList texts;
         for (QQuickItem *child : page->findChildren<QQuickItem *>())
             if (child->isVisible() && !child->property("text").toString().isEmpty())
                 texts << child->property("text").toString();
-        QCOMPARE(texts.size(), 1);
-        QCOMPARE(texts.constFirst(),
-                 piece(page, QStringLiteral("screenHeader"))->property("title").toString());
+        QStringList expected{
+            piece(page, QStringLiteral("screenHeader"))->property("title").toString()};
+        if (!message.isEmpty()) {
+            expected << message;
+            shoot(route == "/quizCategory" ? QStringLiteral("categories-load-error")
+                                           : QStringLiteral("quizzes-load-error"));
+        }
+        QCOMPARE(texts, expected);
         QCOMPARE(anyChange.size(), 1);
     }
 

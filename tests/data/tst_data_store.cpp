@@ -5,13 +5,18 @@
 #include "common/json_util.h"
 #include "models/dto/quiz_result.h"
 #include "stores/quiz_store.h"
+#include "stores/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -547,8 +552,15 @@ private slots:
         QuizStore::closePrefs();
         QuizStore::initPrefs().waitForFinished();
         QVERIFY(QuizStore::prefs());
-        QCOMPARE(QuizStore::prefs()->organizationName(), QStringLiteral("Brainhop"));
-        QCOMPARE(QuizStore::prefs()->applicationName(), QStringLiteral("Brainhop"));
+        // The file QSettings gives organisation and application "Brainhop".
+        const QString expected =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/Brainhop/Brainhop.conf");
+        QCOMPARE(QuizStore::prefs()->fileName(), expected);
+        QCOMPARE(QSettings(SettingsFile::format(), QSettings::UserScope, QStringLiteral("Brainhop"),
+                           QStringLiteral("Brainhop"))
+                     .fileName(),
+                 expected);
         QCOMPARE(QuizStore::prefs()->thread(), QThread::currentThread());
         QuizStore::prefs()->remove(historyKey);
         QuizStore().saveQuizHistory(entry(1, "default", 1)).waitForFinished();
@@ -556,6 +568,116 @@ private slots:
                  QStringList({"default"}));
         QuizStore::prefs()->remove(historyKey);
         QuizStore::prefs()->sync();
+    }
+
+    // Files that QSettings opened by organisation and application would also
+    // read, the organisation's file in the user's folder and both files in each
+    // system folder, hold what some other program wrote there. The store reads
+    // only its own file, opens, saves and leaves them as they were.
+    void otherProgramsFilesAreNotRead()
+    {
+        QuizStore::closePrefs();
+        QTemporaryDir system;
+        QVERIFY(system.isValid());
+        const QString userFolder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString systemOne = system.filePath(QStringLiteral("one"));
+        const QString systemTwo = system.filePath(QStringLiteral("two"));
+        const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemOne + ':' + systemTwo));
+        const QStringList hostile{
+            userFolder + QStringLiteral("/Brainhop.conf"),
+            systemOne + QStringLiteral("/Brainhop/Brainhop.conf"),
+            systemOne + QStringLiteral("/Brainhop.conf"),
+            systemTwo + QStringLiteral("/Brainhop/Brainhop.conf"),
+            systemTwo + QStringLiteral("/Brainhop.conf"),
+        };
+        const QByteArray ini("[General]\nQuizHistoryListKey=written by another program\n");
+        for (const QString &path : hostile)
+            writeFile(path, ini);
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(hostile.first());
+            qputenv("XDG_CONFIG_DIRS", savedDirs);
+        });
+
+        // Each of them on its own spoils QSettings opened by name.
+        for (const QString &path : hostile) {
+            for (const QString &other : hostile) {
+                if (other != path)
+                    QVERIFY(QFile::rename(other, other + QStringLiteral(".aside")));
+            }
+            {
+                const QSettings byName(SettingsFile::format(), QSettings::UserScope,
+                                       QStringLiteral("Brainhop"), QStringLiteral("Brainhop"));
+                QVERIFY2(byName.status() == QSettings::FormatError, qPrintable(path));
+            }
+            for (const QString &other : hostile) {
+                if (other != path)
+                    QVERIFY(QFile::rename(other + QStringLiteral(".aside"), other));
+            }
+        }
+
+        QCOMPARE(failure<PrefsError>(QuizStore::initPrefs()), QStringLiteral("no error"));
+        QVERIFY(QuizStore::prefs());
+        QCOMPARE(QuizStore::prefs()->fileName(), SettingsFile::userFilePath());
+        QuizStore::prefs()->remove(historyKey);
+        QuizStore().saveQuizHistory(entry(1, "mine", 1)).waitForFinished();
+        QCOMPARE(historyTitles(valueOf(QuizStore().loadQuizHistoryAsync())), QStringList({"mine"}));
+        QuizStore::prefs()->remove(historyKey);
+        QuizStore::prefs()->sync();
+        for (const QString &path : hostile)
+            QCOMPARE(fileBytes(path), ini);
+    }
+
+    // A writer killed while saving can leave a lock file behind: empty when
+    // killed while creating it, or naming a process that is gone. The next save
+    // does not wait for such a lock to grow old (QSettings' own rule: 30 s).
+    void leftLocksDoNotHoldUpASave_data()
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForFinished());
+        const QByteArray deadOwner = QByteArray::number(gone.processId()) + "\ntst_data_store\n" +
+                                     QSysInfo::machineHostName().toUtf8() + '\n';
+        // A living process of another program, as after the owner's number was reused.
+        const QByteArray otherProgram =
+            "1\ntst_data_store\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("QSettings' lock, empty") << ".lock" << QByteArray();
+        QTest::newRow("QSettings' lock, owner gone") << ".lock" << deadOwner;
+        QTest::newRow("update lock, empty") << ".update.lock" << QByteArray();
+        QTest::newRow("update lock, owner gone") << ".update.lock" << deadOwner;
+        QTest::newRow("update lock, number reused") << ".update.lock" << otherProgram;
+    }
+
+    void leftLocksDoNotHoldUpASave()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, content);
+        const QString lock = m_settingsFile + suffix;
+        writeFile(lock, content);
+        QFuture<void> save = QuizStore().saveQuizHistory(entry(1, "after a crash", 1));
+        // A third of the time QSettings alone would wait.
+        QTRY_VERIFY_WITH_TIMEOUT(save.isFinished(), 10000);
+        save.waitForFinished();
+        QCOMPARE(storedTitles(), QStringList({"after a crash"}));
+        QVERIFY(!QFile::exists(lock));
+    }
+
+    // A lock that a living writer holds is waited for, however old it is.
+    void heldLockIsWaitedFor()
+    {
+        QLockFile held(m_settingsFile + QStringLiteral(".update.lock"));
+        QVERIFY(held.tryLock());
+        QFuture<void> save = QuizStore().saveQuizHistory(entry(1, "waited", 1));
+        QTest::qWait(3 * SettingsFile::staleLockMs);
+        QVERIFY(!save.isFinished());
+        QVERIFY(!QuizStore::prefs()->contains(historyKey));
+        held.unlock();
+        save.waitForFinished();
+        QCOMPARE(storedTitles(), QStringList({"waited"}));
     }
 };
 

@@ -1,10 +1,11 @@
 // The other side of the durability test: a process that the test kills.
 //
-//   durability_writer save <settings-file> <first>
+//   durability_writer save <settings-file> <first> [<count>]
 //     Opens the store at that file and saves attempts first, first+1, ... one
-//     after the other, as the quiz screen does, until it is killed. Prints the
-//     number of each attempt on a line of its own, flushed, once its save has
-//     completed.
+//     after the other, as the quiz screen does, until it is killed or has saved
+//     <count> of them. Prints "<number> <ms>" on a line of its own, flushed, once
+//     an attempt's save has completed: its number and how long the save took
+//     from the call to its completion.
 //   durability_writer fill <settings-file> <count>
 //     Stores attempts 0 .. count-1 at once as the history, a starting point
 //     with a long history such as a regular user has.
@@ -18,6 +19,7 @@
 #include "stores/quiz_store.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QStringList>
 
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -42,15 +45,22 @@ QString describe(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-int save(QCoreApplication &app, qint64 first)
+int save(QCoreApplication &app, qint64 first, std::optional<qint64> count)
 {
     const QuizStore store;
     int status = 0;
+    QElapsedTimer took;
     std::function<void(qint64)> saveFrom = [&](qint64 number) {
+        if (count && number == first + *count) {
+            app.exit(0);
+            return;
+        }
+        took.start();
         store.saveQuizHistory(DurabilityEntry::make(number))
             .then(&app,
                   [&, number] {
-                      std::printf("%lld\n", static_cast<long long>(number));
+                      std::printf("%lld %lld\n", static_cast<long long>(number),
+                                  static_cast<long long>(took.elapsed()));
                       std::fflush(stdout);
                       saveFrom(number + 1);
                   })
@@ -96,17 +106,21 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const bool saving = args.size() == 4 && args.at(1) == QLatin1String("save");
+    const bool saving =
+        (args.size() == 4 || args.size() == 5) && args.at(1) == QLatin1String("save");
     const bool listing = args.size() == 3 && args.at(1) == QLatin1String("list");
     const bool filling = args.size() == 4 && args.at(1) == QLatin1String("fill");
     if (!saving && !listing && !filling)
-        return fail("usage", QStringLiteral("save <settings-file> <first> | fill <settings-file> "
-                                            "<count> | list <settings-file>"));
+        return fail("usage",
+                    QStringLiteral("save <settings-file> <first> [<count>] | fill <settings-file> "
+                                   "<count> | list <settings-file>"));
 
     if (const auto error = AppStartup::waitFor(QuizStore::initPrefs(args.at(2))))
         return fail("cannot open the settings store", *error);
 
-    const int status = saving    ? save(app, args.at(3).toLongLong())
+    const std::optional<qint64> count =
+        args.size() == 5 ? std::optional(args.at(4).toLongLong()) : std::nullopt;
+    const int status = saving    ? save(app, args.at(3).toLongLong(), count)
                        : filling ? fill(args.at(3).toLongLong())
                                  : list();
     QuizStore::closePrefs();

@@ -5,9 +5,12 @@
 // nothing else but possibly the one save that was under way.
 //
 // A kill between QSettings creating its lock file and writing its owner into it
-// leaves an empty lock, which QLockFile takes for stale only once it is 30 s
-// old: the next writer's first save then waits that long. The run reports how
-// often that happened and the longest wait.
+// leaves an empty lock, which QSettings alone would take for stale only once it
+// is 30 s old. The run reports how often a kill left a lock behind, and the
+// longest time the first save after a kill took (from the call to its
+// completion, as the writer measures it).
+//
+// Two writers that save at the same time each keep every entry.
 //
 // The history starts with BRAINHOP_DURABILITY_PRELOAD attempts (2,000 unless
 // told; a long history makes every save's write take longer).
@@ -29,8 +32,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace {
 
@@ -56,7 +61,32 @@ struct Counts {
     // lock counts as stale only when 30 s old, so the next save waits until then.
     int emptyLocks = 0;
     qint64 longestFirstSaveMs = 0; // from a writer's start to its first save
+    // The first save after a kill, from the call to its completion.
+    qint64 longestSaveAfterKillMs = 0;
+    qint64 longestSaveAfterEmptyLockMs = 0;
+    qint64 longestOtherSaveMs = 0; // for comparison: any save but the first after a kill
 };
+
+// One line of the writer: "<number> <ms>".
+struct Saved {
+    qint64 number = -1;
+    qint64 ms = -1;
+};
+
+std::optional<Saved> parseSaved(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    bool numberOk = false;
+    bool msOk = false;
+    Saved saved;
+    if (fields.size() == 2) {
+        saved.number = fields.at(0).toLongLong(&numberOk);
+        saved.ms = fields.at(1).toLongLong(&msOk);
+    }
+    if (!numberOk || !msOk)
+        return std::nullopt;
+    return saved;
+}
 
 } // namespace
 
@@ -121,7 +151,10 @@ private slots:
         QElapsedTimer total;
         total.start();
 
+        // QSettings' own lock, and the one the store holds across a save.
         const QString lockFile = settingsFile + QStringLiteral(".lock");
+        const QString updateLockFile = settingsFile + QStringLiteral(".update.lock");
+        bool lastKillLeftEmptyLock = false;
         for (int round = 0; round < kills; ++round) {
             QProcess writer;
             QElapsedTimer firstSave;
@@ -151,14 +184,30 @@ private slots:
             for (const QByteArray &line : lines) {
                 if (line.isEmpty())
                     continue;
-                QCOMPARE(line.toLongLong(), stored + reported);
+                const auto saved = parseSaved(line);
+                QVERIFY2(saved, line.constData());
+                QCOMPARE(saved->number, stored + reported);
+                if (reported == 0 && round > 0) {
+                    counts.longestSaveAfterKillMs =
+                        std::max(counts.longestSaveAfterKillMs, saved->ms);
+                    if (lastKillLeftEmptyLock)
+                        counts.longestSaveAfterEmptyLockMs =
+                            std::max(counts.longestSaveAfterEmptyLockMs, saved->ms);
+                } else {
+                    counts.longestOtherSaveMs = std::max(counts.longestOtherSaveMs, saved->ms);
+                }
                 ++reported;
             }
             counts.reported += reported;
-            if (QFile::exists(lockFile)) {
+            lastKillLeftEmptyLock = false;
+            for (const QString &lock : {lockFile, updateLockFile}) {
+                if (!QFile::exists(lock))
+                    continue;
                 ++counts.staleLocks;
-                if (QFileInfo(lockFile).size() == 0)
+                if (QFileInfo(lock).size() == 0) {
                     ++counts.emptyLocks;
+                    lastKillLeftEmptyLock = true;
+                }
             }
 
             QString error;
@@ -213,16 +262,73 @@ private slots:
         QStringList leftovers =
             QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("settings.conf."));
         leftovers.removeAll(QFileInfo(lockFile).fileName());
+        leftovers.removeAll(QFileInfo(updateLockFile).fileName());
         std::printf("durability: %d kills while saving, %lld saves completed before their "
                     "kill, all %lld of them kept in order and intact; %d saves under way reached "
-                    "the file anyway; %lld entries stored in the end (%lld at the start); %d kills "
-                    "left the lock file behind, %d of them empty; longest wait for a restarted "
-                    "writer's first save %.1f s; %lld temporary files left; %.1f s in all\n",
+                    "the file anyway; %lld entries stored in the end (%lld at the start); %d lock "
+                    "files left behind by kills, %d of them empty; longest first save after a "
+                    "kill %lld ms (after an empty lock %lld ms; any other save %lld ms); longest "
+                    "wait from a writer's start to its first save %.1f s; %lld temporary files "
+                    "left (%s); %.1f s in all\n",
                     counts.kills, counts.reported, counts.reported, counts.storedUnreported, stored,
-                    preloaded, counts.staleLocks, counts.emptyLocks,
+                    preloaded, counts.staleLocks, counts.emptyLocks, counts.longestSaveAfterKillMs,
+                    counts.longestSaveAfterEmptyLockMs, counts.longestOtherSaveMs,
                     double(counts.longestFirstSaveMs) / 1000, qint64(leftovers.size()),
+                    qPrintable(leftovers.join(QStringLiteral(", "))),
                     double(total.elapsed()) / 1000);
         std::fflush(stdout);
+    }
+
+    // Two processes, as two windows of the app, save 200 attempts each at the
+    // same time on one file: every entry of both is kept, each intact and in the
+    // order its process saved it.
+    void concurrentWritersKeepEveryEntry()
+    {
+        constexpr qint64 perWriter = 200;
+        const QList<qint64> firsts{1000000, 2000000};
+        settingsFile = dir.filePath(QStringLiteral("concurrent.conf"));
+        // A history of some length, so that each save takes a while and the
+        // two writers' saves overlap.
+        QProcess filler;
+        filler.start(QStringLiteral(DURABILITY_WRITER),
+                     {QStringLiteral("fill"), settingsFile, QStringLiteral("500")});
+        QVERIFY(filler.waitForFinished(120000));
+        QCOMPARE(filler.exitCode(), 0);
+
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (const qint64 first : firsts) {
+            auto &writer = writers.emplace_back(std::make_unique<QProcess>());
+            writer->start(QStringLiteral(DURABILITY_WRITER),
+                          {QStringLiteral("save"), settingsFile, QString::number(first),
+                           QString::number(perWriter)});
+        }
+        for (auto &writer : writers) {
+            QVERIFY(writer->waitForFinished(300000));
+            QVERIFY2(writer->exitStatus() == QProcess::NormalExit && writer->exitCode() == 0,
+                     writer->readAllStandardError().constData());
+        }
+
+        QString error;
+        const auto entries = readStored(&error);
+        QVERIFY2(entries, qPrintable(error));
+        QCOMPARE(entries->size(), 500 + perWriter * firsts.size());
+        QList<qint64> next{firsts};
+        for (qsizetype i = 0; i < entries->size(); ++i) {
+            const QuizHistory &entry = entries->at(i);
+            if (i < 500) {
+                QVERIFY(DurabilityEntry::matches(entry, i));
+                continue;
+            }
+            const qsizetype writer = entry.quizId >= firsts.at(1) ? 1 : 0;
+            QVERIFY2(entry.quizId == next.at(writer) &&
+                         DurabilityEntry::matches(entry, entry.quizId),
+                     qPrintable(QStringLiteral("entry %1 (quizId %2) is not attempt %3")
+                                    .arg(i)
+                                    .arg(entry.quizId)
+                                    .arg(next.at(writer))));
+            ++next[writer];
+        }
+        QCOMPARE(next, QList<qint64>({firsts.at(0) + perWriter, firsts.at(1) + perWriter}));
     }
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The app's command line:
+//   brainhop                 plays the built-in quizzes
+//   brainhop --assets DIR    plays the quizzes of the folder DIR
+//   brainhop --help | --version
+// Help, the version and usage errors are printed here; the caller only ends
+// the process with exitStatus when it is set.
+class CommandLine {
+public:
+    static constexpr int usageError = 2;
+
+    // `arguments` as QCoreApplication::arguments() gives them, the program first.
+    static CommandLine parse(const QStringList &arguments);
+
+    // Set when the process ends here: 0 after --help or --version, usageError
+    // after an unknown option, a stray argument, or a DIR that is not a folder.
+    std::optional<int> exitStatus;
+    // The real path of DIR; empty for the built-in quizzes.
+    QString quizFolder;
+
+    // The settings file that keeps the history of the quizzes played: the
+    // user's own for the built-in quizzes, one of the folder's own for DIR, so
+    // that the history never names a quiz of the other bank.
+    QString settingsFile() const;
+
+    // Under --assets, makes DIR the root of the assets (the app's own pictures
+    // stay at hand for what it lacks), and writes to stderr what of its two data
+    // files does not read, in the words the screens show. Nothing for the
+    // built-in quizzes.
+    void useQuizFolder() const;
+};

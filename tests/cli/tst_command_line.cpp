@@ -1,0 +1,182 @@
+// The real program's command line: help, version, usage errors, and a quiz
+// folder that does not read. Each run has a configuration folder of its own, so
+// that what the program stores, or leaves alone, can be seen.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QByteArray categories =
+    R"([{"id": 1, "name": "Mine", "imagePath": "assets/images/mine.png"}])";
+const QByteArray quizzes =
+    R"([{"id": 7, "title": "Mine", "description": "", "shuffleQuestions": false,
+  "imagePath": "", "categoryId": 1, "questions": [
+  {"text": "One?", "test": "", "duration": 20.0, "shuffleOptions": false,
+   "options": [{"text": "Yes", "isCorrect": true}, {"text": "No", "isCorrect": false}]}]}])";
+
+// Every file below `folder`, relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    const QDir dir(folder);
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            for (const QString &inner : filesUnder(entry.filePath()))
+                files << entry.fileName() + '/' + inner;
+        } else {
+            files << entry.fileName();
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+class TstCommandLine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _config;
+    QTemporaryDir _runtime; // the platform's runtime folder, private as it must be
+
+    // The program, with its configuration in _config and no system settings.
+    void start(QProcess &program, const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), _config.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), _config.filePath("system"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(BRAINHOP_PROGRAM), arguments);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_config.isValid());
+        QVERIFY(_runtime.isValid());
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("-h") << "-h";
+        QTest::newRow("--help-all") << "--help-all";
+    }
+
+    void help()
+    {
+        QFETCH(QString, option);
+        QProcess program;
+        start(program, {option});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        for (const char *part : {"--assets <folder>", "--help", "--version",
+                                 "assets/data/category.json", "Brainhop/folders/", "Exit status"})
+            QVERIFY2(out.contains(QLatin1String(part)), part);
+        QVERIFY(filesUnder(_config.path()).isEmpty());
+    }
+
+    void version()
+    {
+        QProcess program;
+        start(program, {QStringLiteral("--version")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("brainhop " BRAINHOP_VERSION "\n"));
+    }
+
+    // The program cannot start: a usage error, status 2, nothing stored.
+    void cannotStart_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString missing = _config.filePath(QStringLiteral("no-such-folder"));
+        const QString file = _config.filePath(QStringLiteral("a-file"));
+        writeFile(file, "not a folder");
+        QTest::newRow("folder missing")
+            << QStringList{"--assets", missing}
+            << QStringLiteral("brainhop: --assets %1: not a folder; see brainhop --help\n")
+                   .arg(missing);
+        QTest::newRow("a file, not a folder")
+            << QStringList{"--assets", file}
+            << QStringLiteral("brainhop: --assets %1: not a folder; see brainhop --help\n")
+                   .arg(file);
+        QTest::newRow("folder not given")
+            << QStringList{"--assets"}
+            << QStringLiteral("brainhop: Missing value after '--assets'; see brainhop --help\n");
+        QTest::newRow("unknown option")
+            << QStringList{"--colour"}
+            << QStringLiteral("brainhop: Unknown option 'colour'; see brainhop --help\n");
+        QTest::newRow("stray argument")
+            << QStringList{"quiz.json"}
+            << QStringLiteral("brainhop: unexpected argument quiz.json; see brainhop --help\n");
+    }
+
+    void cannotStart()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const QStringList before = filesUnder(_config.path());
+        QProcess program;
+        start(program, arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        QCOMPARE(filesUnder(_config.path()), before);
+    }
+
+    // A folder whose quiz file breaks the format: the program starts all the
+    // same and says on stderr where and what, as the checker would; the
+    // built-in quizzes' history is not touched.
+    void folderThatDoesNotRead()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath("assets/data/category.json"), categories);
+        writeFile(folder.filePath("assets/data/quiz.json"), quizzes);
+        const QString builtInHistory = _config.filePath(QStringLiteral("Brainhop/Brainhop.conf"));
+        writeFile(builtInHistory, R"({"QuizHistoryListKey":"[]"})");
+
+        QProcess program;
+        start(program, {QStringLiteral("--assets"), folder.path()});
+        const QByteArray expected = "brainhop: assets/data/quiz.json: [0].questions[0].duration: "
+                                    "expected an integer, found 20.0\n";
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(expected) ||
+                                     program.state() == QProcess::NotRunning,
+                                 60000);
+        QVERIFY2(err.contains(expected), err.constData());
+        QVERIFY2(!err.contains("category.json"), err.constData());
+        // Still running: the window is up.
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        QVERIFY(program.waitForFinished(10000));
+        QFile stored(builtInHistory);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), QByteArray(R"({"QuizHistoryListKey":"[]"})"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCommandLine)
+#include "tst_command_line.moc"
