@@ -61,7 +61,7 @@ FocusScope {
                     Accessible.ignored: true
                 }
 
-                Text {
+                ThemedText {
                     objectName: "resultMessage"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: scroller.width
@@ -69,40 +69,36 @@ FocusScope {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.displaySmallColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.displaySmall
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
 
-                Text {
+                ThemedText {
                     objectName: "completedText"
                     Layout.alignment: Qt.AlignHCenter
                     text: "You have completed the quiz"
                     color: ThemeHelper.headlineSmallColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.headlineSmall
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
 
-                Text {
+                ThemedText {
                     objectName: "yourScoreText"
                     Layout.alignment: Qt.AlignHCenter
                     text: "Your Score"
                     color: ThemeHelper.headlineMediumColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.headlineMedium
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
 
-                Text {
+                ThemedText {
                     objectName: "scoreText"
                     Layout.alignment: Qt.AlignHCenter
                     text: screenState.scoreText
                     color: ThemeHelper.displayMediumColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.displayMedium
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -123,13 +119,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "closeButton"
                     label: "Close"
-                    labelColor: "#673AB7"
+                    labelColor: ThemeHelper.themePrimaryColor
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: false
                     buttonWidth: 150
                     buttonHeight: 50
-                    onPressed: screenState.close()
+                    onClicked: screenState.close()
                 }
 
                 Item {
@@ -139,13 +134,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "correctionButton"
                     label: "Correction"
-                    labelColor: "#673AB7"
+                    labelColor: ThemeHelper.themePrimaryColor
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: false
                     buttonWidth: 150
                     buttonHeight: 50
-                    onPressed: screenState.correction()
+                    onClicked: screenState.correction()
                 }
 
                 Item {
@@ -155,13 +149,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "historyButton"
                     label: "History"
-                    labelColor: "#FFFFFF"
+                    labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: true
                     buttonWidth: 150
                     buttonHeight: 50
-                    onPressed: screenState.history()
+                    onClicked: screenState.history()
                 }
             }
         }

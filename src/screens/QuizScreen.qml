@@ -89,7 +89,7 @@ FocusScope {
                 Layout.preferredHeight: Math.max(48, questionText.implicitHeight + 20)
                 Layout.bottomMargin: 10
 
-                Text {
+                ThemedText {
                     id: questionText
                     objectName: "questionText"
                     anchors.fill: parent
@@ -99,7 +99,6 @@ FocusScope {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.headlineSmallColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.headlineSmall
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -126,8 +125,6 @@ FocusScope {
                         model: screenState.optionTexts
 
                         QuestionOption {
-                            id: option
-
                             required property int index
                             required property string modelData
 
@@ -135,12 +132,7 @@ FocusScope {
                             width: optionList.width
                             text: modelData
                             isSelected: index === screenState.selectedOption
-                            onActivated: screenState.selectOption(index)
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: screenState.selectOption(option.index)
-                            }
+                            onClicked: screenState.selectOption(index)
                         }
                     }
                 }
@@ -163,12 +155,10 @@ FocusScope {
                     borderWidth: 4
                 }
 
-                Text {
+                ThemedText {
                     objectName: "remainingText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screenState.remainingText
-                    color: ThemeHelper.textColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: 16
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -186,11 +176,10 @@ FocusScope {
                     label: "Cancel"
                     labelColor: ThemeHelper.textColor
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: false
                     buttonWidth: 130
                     buttonHeight: 50
-                    onPressed: screenState.cancel()
+                    onClicked: screenState.cancel()
                 }
 
                 Item {
@@ -200,13 +189,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "nextButton"
                     label: "Next"
-                    labelColor: "#FFFFFF"
+                    labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: true
                     buttonWidth: 130
                     buttonHeight: 50
-                    onPressed: screenState.next()
+                    onClicked: screenState.next()
                 }
             }
         }
