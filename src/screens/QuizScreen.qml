@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Brainhop
 
 // One quiz in play: the question's picture, the question, its options, the countdown and the
-// two buttons, in one centred column that scrolls when the window is too small for it.
+// two buttons, in one centred column. On a low window the picture gives way first, down to
+// nothing; only a column that does not fit even without it scrolls.
 FocusScope {
     id: root
 
@@ -14,7 +15,6 @@ FocusScope {
 
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
-    readonly property real minimumImageHeight: 240
 
     QuizScreenState {
         id: screenState
@@ -65,9 +65,10 @@ FocusScope {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(450, column.width)
                 // The picture gives up height first when the window is too low for the whole
-                // column, down to a size where it still reads; below that the column scrolls.
-                Layout.preferredHeight: Math.max(root.minimumImageHeight,
-                                                 Math.min(400, scroller.height - column.belowImage))
+                // column, down to nothing, so that the question, the options, the countdown and
+                // the buttons stay in view.
+                Layout.preferredHeight: Math.max(0, Math.min(400, scroller.height - column.belowImage))
+                visible: Layout.preferredHeight > 0
 
                 Image {
                     objectName: "quizImagePicture"
