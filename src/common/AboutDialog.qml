@@ -14,14 +14,12 @@ Dialog {
     leftPadding: 24
     rightPadding: 24
 
-    header: Label {
+    header: ThemedText {
         text: aboutDialog.title
         leftPadding: 24
         rightPadding: 24
         topPadding: 20
-        font.family: ThemeHelper.fontFamily
         font.pixelSize: ThemeHelper.titleLarge
-        color: ThemeHelper.textColor
     }
 
     background: Rectangle {
@@ -29,11 +27,9 @@ Dialog {
         radius: 8
     }
 
-    Label {
+    ThemedText {
         text: AlertUtil.aboutText
-        font.family: ThemeHelper.fontFamily
         font.pixelSize: ThemeHelper.bodyLarge
-        color: ThemeHelper.textColor
     }
 
     footer: Item {
@@ -60,13 +56,14 @@ Dialog {
                     height: parent.height
                     y: okButton.down ? 1 : 2
                     radius: 4
-                    color: "#59000000"
+                    color: ThemeHelper.raisedEdgeColor
                 }
 
                 Rectangle {
                     anchors.fill: parent
                     radius: 4
-                    color: okButton.down ? Qt.darker(ThemeHelper.themePrimaryColor, 1.25) : ThemeHelper.themePrimaryColor
+                    color: okButton.down ? Qt.darker(ThemeHelper.themePrimaryColor, 1.25)
+                                         : ThemeHelper.themePrimaryColor
                 }
             }
         }

@@ -1,8 +1,9 @@
 import QtQuick
+import Brainhop
 
 // A filled box with four equally rounded corners, no border, shadow or image.
 Rectangle {
-    color: "#FFFFFFFF"
+    color: ThemeHelper.cardColor
     radius: 15
     border.width: 0
 }

@@ -33,6 +33,56 @@ QColor ThemeHelper::accentColor()
     return color;
 }
 
+QColor ThemeHelper::buttonColor()
+{
+    return argb(0xFF6758C0);
+}
+
+QColor ThemeHelper::cardTextColor()
+{
+    return argb(0xFF0E0D0C);
+}
+
+QColor ThemeHelper::inkColor()
+{
+    return argb(0xFF000000);
+}
+
+QColor ThemeHelper::optionRingColor()
+{
+    return argb(0xFFE7073F);
+}
+
+QColor ThemeHelper::drawerHeaderColor()
+{
+    return argb(0xFFB12222);
+}
+
+QColor ThemeHelper::dividerColor()
+{
+    return argb(0x1F000000);
+}
+
+QColor ThemeHelper::pressedTint()
+{
+    return argb(0x1F000000);
+}
+
+QColor ThemeHelper::lightPressedTint()
+{
+    return argb(0x14000000);
+}
+
+QColor ThemeHelper::focusTint()
+{
+    return argb(0x14009688);
+}
+
+QColor ThemeHelper::raisedEdgeColor()
+{
+    return argb(0x59000000);
+}
+
 QString ThemeHelper::fontFamily()
 {
     return QStringLiteral("Baloo");

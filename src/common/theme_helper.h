@@ -129,19 +129,24 @@ class ThemeHelper : public QObject {
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(ThemeData theme READ getThemeData CONSTANT)
 
-    // Colour scheme roles, flat for short bindings.
+    // Colour scheme roles the views use, flat for short bindings.
     Q_PROPERTY(QColor schemePrimary READ schemePrimary CONSTANT)
     Q_PROPERTY(QColor onPrimary READ onPrimary CONSTANT)
     Q_PROPERTY(QColor secondary READ secondary CONSTANT)
-    Q_PROPERTY(QColor onSecondary READ onSecondary CONSTANT)
-    Q_PROPERTY(QColor error READ error CONSTANT)
-    Q_PROPERTY(QColor onError READ onError CONSTANT)
-    Q_PROPERTY(QColor background READ background CONSTANT)
-    Q_PROPERTY(QColor onBackground READ onBackground CONSTANT)
     Q_PROPERTY(QColor surface READ surface CONSTANT)
-    Q_PROPERTY(QColor onSurface READ onSurface CONSTANT)
-    Q_PROPERTY(QColor primaryVariant READ primaryVariant CONSTANT)
-    Q_PROPERTY(QColor secondaryVariant READ secondaryVariant CONSTANT)
+
+    // The application's own colours, outside the scheme.
+    Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
+    Q_PROPERTY(QColor cardColor READ cardColor CONSTANT)
+    Q_PROPERTY(QColor cardTextColor READ cardTextColor CONSTANT)
+    Q_PROPERTY(QColor inkColor READ inkColor CONSTANT)
+    Q_PROPERTY(QColor optionRingColor READ optionRingColor CONSTANT)
+    Q_PROPERTY(QColor drawerHeaderColor READ drawerHeaderColor CONSTANT)
+    Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    Q_PROPERTY(QColor pressedTint READ pressedTint CONSTANT)
+    Q_PROPERTY(QColor lightPressedTint READ lightPressedTint CONSTANT)
+    Q_PROPERTY(QColor focusTint READ focusTint CONSTANT)
+    Q_PROPERTY(QColor raisedEdgeColor READ raisedEdgeColor CONSTANT)
 
     // The type scale, flat: sizes in logical pixels and their colours.
     Q_PROPERTY(qreal displayMedium READ displayMedium CONSTANT)
@@ -155,9 +160,6 @@ class ThemeHelper : public QObject {
     Q_PROPERTY(QColor displaySmallColor READ displaySmallColor CONSTANT)
     Q_PROPERTY(QColor headlineMediumColor READ headlineMediumColor CONSTANT)
     Q_PROPERTY(QColor headlineSmallColor READ headlineSmallColor CONSTANT)
-    Q_PROPERTY(QColor titleLargeColor READ titleLargeColor CONSTANT)
-    Q_PROPERTY(QColor bodyLargeColor READ bodyLargeColor CONSTANT)
-    Q_PROPERTY(QColor bodyMediumColor READ bodyMediumColor CONSTANT)
 
 public:
     using QObject::QObject;
@@ -174,15 +176,28 @@ public:
     static QColor schemePrimary() { return getThemeData().colorScheme.primary; }
     static QColor onPrimary() { return getThemeData().colorScheme.onPrimary; }
     static QColor secondary() { return getThemeData().colorScheme.secondary; }
-    static QColor onSecondary() { return getThemeData().colorScheme.onSecondary; }
-    static QColor error() { return getThemeData().colorScheme.error; }
-    static QColor onError() { return getThemeData().colorScheme.onError; }
-    static QColor background() { return getThemeData().colorScheme.background; }
-    static QColor onBackground() { return getThemeData().colorScheme.onBackground; }
     static QColor surface() { return getThemeData().colorScheme.surface; }
-    static QColor onSurface() { return getThemeData().colorScheme.onSurface; }
-    static QColor primaryVariant() { return getThemeData().colorScheme.primaryVariant; }
-    static QColor secondaryVariant() { return getThemeData().colorScheme.secondaryVariant; }
+
+    // The blob of a DiscoButton.
+    static QColor buttonColor();
+    // The white cards and boxes that lists and the quiz screen set on the background.
+    static QColor cardColor() { return surface(); }
+    // The name on a category card, a little softer than black.
+    static QColor cardTextColor();
+    // Plain black text: the home screen's text button and a quiz card's badge.
+    static QColor inkColor();
+    // The ring of an answer's round marker.
+    static QColor optionRingColor();
+    // The band at the top of the drawer; its texts take onPrimary.
+    static QColor drawerHeaderColor();
+    static QColor dividerColor();
+    // Held drawer entries, and the lighter tint of the held text button on home.
+    static QColor pressedTint();
+    static QColor lightPressedTint();
+    // A drawer entry with keyboard focus: the secondary colour, faint.
+    static QColor focusTint();
+    // The darker edge below a raised button.
+    static QColor raisedEdgeColor();
 
     static qreal displayMedium() { return getThemeData().displayMedium.fontSize; }
     static qreal displaySmall() { return getThemeData().displaySmall.fontSize; }
@@ -195,7 +210,4 @@ public:
     static QColor displaySmallColor() { return getThemeData().displaySmall.color; }
     static QColor headlineMediumColor() { return getThemeData().headlineMedium.color; }
     static QColor headlineSmallColor() { return getThemeData().headlineSmall.color; }
-    static QColor titleLargeColor() { return getThemeData().titleLarge.color; }
-    static QColor bodyLargeColor() { return getThemeData().bodyLarge.color; }
-    static QColor bodyMediumColor() { return getThemeData().bodyMedium.color; }
 };

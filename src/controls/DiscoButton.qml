@@ -1,87 +1,77 @@
 import QtQuick
+import QtQuick.Templates as T
 import Brainhop
 
 // The painted push button: a lopsided blob, filled with a shadow when active and
 // outlined when not, with a label a little below its middle. It takes the blob's
-// box plus a margin of 10 on every side.
-Item {
+// box plus a margin of 10 on every side; only the box answers a tap.
+T.AbstractButton {
     id: root
 
     property string label
     property color labelColor: ThemeHelper.textColor
     property real labelFontSize: ThemeHelper.bodyMedium
-    property color color: "#6758C0"
+    property color color: ThemeHelper.buttonColor
     property bool isActive: false
     property real buttonWidth: 150
     property real buttonHeight: 50
 
-    // Once for every tap in the blob's box, and for Space, Enter or an assistive press.
-    signal pressed()
+    readonly property real margin: 10
 
     implicitWidth: buttonWidth + 2 * margin
     implicitHeight: buttonHeight + 2 * margin
-    activeFocusOnTab: true
+    padding: margin
+    focusPolicy: Qt.TabFocus
+    // The accessible name.
+    text: label
 
-    readonly property real margin: 10
+    // Made here so that the accessible interface and its press exist before a screen
+    // reader turns accessibility on: Qt 6.4's templates offer neither until then.
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
 
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-    Accessible.focusable: true
-    Accessible.onPressAction: root.pressed()
-
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                root.pressed()
+    containmentMask: QtObject {
+        function contains(point: point): bool {
+            return point.x >= root.margin && point.x <= root.margin + root.buttonWidth
+                    && point.y >= root.margin && point.y <= root.margin + root.buttonHeight
         }
     }
 
-    // The focus ring sits in the margin, around the blob's box.
-    Rectangle {
-        anchors.fill: box
-        anchors.margins: -6
-        visible: root.activeFocus
-        radius: 8
-        color: "transparent"
-        border.width: 2
-        border.color: ThemeHelper.secondary
+    Keys.forwardTo: [enterKey]
+    EnterKey {
+        id: enterKey
+        button: root
     }
 
-    Item {
-        id: box
-        x: root.margin
-        y: root.margin
-        width: root.buttonWidth
-        height: root.buttonHeight
-        // A held press dims the button a little, inside its own box.
-        opacity: tapArea.pressed ? 0.8 : 1
+    // In the margin, around the blob's box, under the blob's shadow.
+    background: FocusRing {
+        control: root
+        x: root.margin - 6
+        y: root.margin - 6
+        width: root.buttonWidth + 12
+        height: root.buttonHeight + 12
+        radius: 8
+    }
+
+    // The blob's box. A held press dims the button a little, inside its own box.
+    contentItem: Item {
+        opacity: root.down ? 0.8 : 1
 
         DiscoPainter {
-            id: painter
             anchors.fill: parent
             anchors.margins: -bleed
             color: root.color
             isActive: root.isActive
         }
 
-        Text {
+        ThemedText {
             objectName: "label"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.top
             anchors.verticalCenterOffset: 0.575 * root.buttonHeight
             text: root.label
             color: root.labelColor
-            font.family: ThemeHelper.fontFamily
             font.pixelSize: root.labelFontSize
-        }
-
-        // A click counts however long the press is held.
-        MouseArea {
-            id: tapArea
-            anchors.fill: parent
-            onClicked: root.pressed()
         }
     }
 }

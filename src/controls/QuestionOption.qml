@@ -1,59 +1,48 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Brainhop
 
 // One answer of a question: a round marker, filled when chosen, and the answer's text
-// set to the right. The screen that shows it decides what a tap does; a keyboard or an
-// assistive tool chooses it through `activated`.
-Item {
+// set to the right. The screen decides the choice: a tap, Space, Enter or an assistive
+// press emits `clicked`, and the marker follows `isSelected`.
+T.RadioButton {
     id: root
 
     property bool isSelected: false
-    property string text
 
-    signal activated()
+    // The screen's choice is the only one: the option never checks itself.
+    checkable: false
+    checked: isSelected
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 10
+    focusPolicy: Qt.TabFocus
 
-    implicitWidth: row.implicitWidth + 2 * padding
-    implicitHeight: row.implicitHeight + 2 * padding
-    activeFocusOnTab: true
-
-    readonly property real padding: 10
-
-    Accessible.role: Accessible.RadioButton
+    // Made here so that the accessible interface and its press exist before a screen
+    // reader turns accessibility on: Qt 6.4's templates offer neither until then.
     Accessible.name: text
     Accessible.checkable: true
-    Accessible.checked: isSelected
-    Accessible.focusable: true
-    Accessible.onPressAction: root.activated()
-    Accessible.onToggleAction: root.activated()
+    Accessible.checked: checked
+    Accessible.onPressAction: clicked()
+    Accessible.onToggleAction: clicked()
 
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            if (!event.isAutoRepeat)
-                root.activated()
-        }
+    Keys.forwardTo: [enterKey]
+    EnterKey {
+        id: enterKey
+        button: root
     }
 
-    Rectangle {
-        anchors.fill: parent
-        visible: root.activeFocus
+    background: FocusRing {
+        control: root
         radius: 8
-        color: "transparent"
-        border.width: 2
-        border.color: ThemeHelper.secondary
     }
 
     // A row lays its items out centred vertically against each other.
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.margins: root.padding
+    contentItem: RowLayout {
         spacing: 0
 
         Item {
-            id: marker
             objectName: "marker"
             Layout.preferredWidth: 50
             Layout.preferredHeight: 50
@@ -64,13 +53,13 @@ Item {
                 width: 40
                 height: 40
                 radius: 20
-                color: root.isSelected ? ThemeHelper.themePrimaryColor : "white"
+                color: root.isSelected ? ThemeHelper.themePrimaryColor : ThemeHelper.cardColor
                 border.width: 4
-                border.color: "#E7073F"
+                border.color: ThemeHelper.optionRingColor
             }
         }
 
-        Text {
+        ThemedText {
             objectName: "optionText"
             Layout.fillWidth: true
             Layout.leftMargin: 10
@@ -78,7 +67,6 @@ Item {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.Wrap
             color: ThemeHelper.themePrimaryColor
-            font.family: ThemeHelper.fontFamily
             font.pixelSize: 25
         }
     }

@@ -1,12 +1,17 @@
 import QtQuick
+import QtQuick.Templates as T
 import Brainhop
 
-// A back icon that closes the screen, followed by the screen's title.
+// A back icon followed by the screen's title. The icon asks to go back; the screen
+// decides whether it may.
 Item {
     id: root
 
     property string iconPath
     property string title
+
+    // A tap on the back icon, Space, Enter or an assistive press.
+    signal backRequested()
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight + 2 * margin
@@ -18,52 +23,48 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
 
-        Image {
+        T.AbstractButton {
             id: backIcon
             objectName: "backIcon"
             anchors.verticalCenter: parent.verticalCenter
             width: 40
-            height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : width
-            source: Assets.url(root.iconPath)
-            fillMode: Image.PreserveAspectFit
-            activeFocusOnTab: true
+            height: contentItem.implicitWidth > 0
+                    ? width * contentItem.implicitHeight / contentItem.implicitWidth
+                    : width
+            focusPolicy: Qt.TabFocus
+            onClicked: root.backRequested()
 
-            Accessible.role: Accessible.Button
+            // Made here so that the accessible interface and its press exist before a screen
+            // reader turns accessibility on: Qt 6.4's templates offer neither until then.
             Accessible.name: qsTr("Back")
-            Accessible.focusable: true
-            Accessible.onPressAction: Navigator.pop()
+            Accessible.onPressAction: clicked()
 
-            Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                        || event.key === Qt.Key_Enter) {
-                    event.accepted = true
-                    if (!event.isAutoRepeat)
-                        Navigator.pop()
-                }
+            Keys.forwardTo: [enterKey]
+            EnterKey {
+                id: enterKey
+                button: backIcon
             }
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -3
-                visible: backIcon.activeFocus
+            contentItem: Image {
+                source: Assets.url(root.iconPath)
+                fillMode: Image.PreserveAspectFit
+            }
+
+            background: FocusRing {
+                control: backIcon
+                x: -3
+                y: -3
+                width: backIcon.width + 6
+                height: backIcon.height + 6
                 radius: 6
-                color: "transparent"
-                border.width: 2
-                border.color: ThemeHelper.secondary
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: Navigator.pop()
             }
         }
 
-        Text {
+        ThemedText {
             objectName: "title"
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: ThemeHelper.headlineMediumColor
-            font.family: ThemeHelper.fontFamily
             font.pixelSize: ThemeHelper.headlineMedium
         }
     }

@@ -41,18 +41,18 @@ DiscoPainter::DiscoPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 void DiscoPainter::setColor(const QColor &color)
 {
-    if (m_color == color)
+    if (_color == color)
         return;
-    m_color = color;
+    _color = color;
     emit colorChanged();
     update();
 }
 
 void DiscoPainter::setIsActive(bool isActive)
 {
-    if (m_isActive == isActive)
+    if (_isActive == isActive)
         return;
-    m_isActive = isActive;
+    _isActive = isActive;
     emit isActiveChanged();
     update();
 }
@@ -111,23 +111,23 @@ void DiscoPainter::paint(QPainter *painter)
     if (box.width() <= 0 || box.height() <= 0)
         return;
 
-    if (m_isActive) {
+    if (_isActive) {
         const qreal scale = deviceScale(painter);
-        if (m_shadow.isNull() || m_shadowSize != box || m_shadowColor != m_color ||
-            !qFuzzyCompare(m_shadow.devicePixelRatio(), scale)) {
-            m_shadow = shadowImage(box, m_color, scale);
-            m_shadowSize = box;
-            m_shadowColor = m_color;
+        if (_shadow.isNull() || _shadowSize != box || _shadowColor != _color ||
+            !qFuzzyCompare(_shadow.devicePixelRatio(), scale)) {
+            _shadow = shadowImage(box, _color, scale);
+            _shadowSize = box;
+            _shadowColor = _color;
         }
-        painter->drawImage(QPointF(0, 0), m_shadow);
+        painter->drawImage(QPointF(0, 0), _shadow);
     }
 
     painter->setRenderHint(QPainter::Antialiasing);
     painter->translate(kBleed, kBleed);
     const QPainterPath path = blobPath(box);
-    if (m_isActive) {
-        painter->fillPath(path, m_color);
+    if (_isActive) {
+        painter->fillPath(path, _color);
     } else {
-        painter->strokePath(path, QPen(m_color, kStrokeWidth));
+        painter->strokePath(path, QPen(_color, kStrokeWidth));
     }
 }

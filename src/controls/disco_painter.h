@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/theme_helper.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -28,9 +30,9 @@ public:
 
     explicit DiscoPainter(QQuickItem *parent = nullptr);
 
-    QColor color() const { return m_color; }
+    QColor color() const { return _color; }
     void setColor(const QColor &color);
-    bool isActive() const { return m_isActive; }
+    bool isActive() const { return _isActive; }
     void setIsActive(bool isActive);
     static qreal bleed() { return kBleed; }
 
@@ -51,11 +53,11 @@ signals:
     void isActiveChanged();
 
 private:
-    QColor m_color{0xFF6758C0u};
-    bool m_isActive = false;
+    QColor _color = ThemeHelper::buttonColor();
+    bool _isActive = false;
 
     // The shadow only changes with the size, the colour and the scale.
-    QImage m_shadow;
-    QSizeF m_shadowSize;
-    QColor m_shadowColor;
+    QImage _shadow;
+    QSizeF _shadowSize;
+    QColor _shadowColor;
 };

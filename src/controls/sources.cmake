@@ -4,6 +4,10 @@ list(APPEND BRAINHOP_SOURCES
     controls/time_indicator_geometry.h controls/time_indicator_geometry.cpp)
 list(APPEND BRAINHOP_QML
     controls/DiscoButton.qml
+    controls/EnterKey.qml
+    controls/FocusRing.qml
+    controls/ListCard.qml
     controls/QuestionOption.qml
-    controls/TimeIndicator.qml
-    controls/ScreenHeader.qml)
+    controls/ScreenHeader.qml
+    controls/ThemedText.qml
+    controls/TimeIndicator.qml)

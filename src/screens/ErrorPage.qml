@@ -10,23 +10,20 @@ Page {
         implicitHeight: 56
         palette.button: ThemeHelper.themePrimaryColor
 
-        Label {
+        ThemedText {
             id: errorTitle
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             text: "Error"
             color: ThemeHelper.onPrimary
-            font.family: ThemeHelper.fontFamily
             font.pixelSize: ThemeHelper.titleLarge
         }
     }
 
-    Label {
+    ThemedText {
         id: errorMessage
         anchors.centerIn: parent
         text: "ERROR: Please try again."
-        color: ThemeHelper.textColor
-        font.family: ThemeHelper.fontFamily
         font.pixelSize: 32
     }
 }

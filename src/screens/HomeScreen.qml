@@ -77,25 +77,27 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "المحاور"
                     flat: true
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: 40
                     leftPadding: 16
                     rightPadding: 16
                     topPadding: 4
                     bottomPadding: 4
                     onClicked: pageState.openCategories()
-                    Keys.onReturnPressed: pageState.openCategories()
-                    Keys.onEnterPressed: pageState.openCategories()
-
-                    Accessible.role: Accessible.Button
+                    // Before a screen reader turns accessibility on, Qt 6.4's controls offer
+                    // no interface and no press.
                     Accessible.name: text
-                    Accessible.focusable: true
-                    Accessible.onPressAction: pageState.openCategories()
+                    Accessible.onPressAction: clicked()
+
+                    Keys.forwardTo: [categoriesEnterKey]
+                    EnterKey {
+                        id: categoriesEnterKey
+                        button: categoriesTextButton
+                    }
 
                     contentItem: Text {
                         text: categoriesTextButton.text
                         font: categoriesTextButton.font
-                        color: "#FF000000"
+                        color: ThemeHelper.inkColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -104,9 +106,13 @@ Item {
                         implicitWidth: 64
                         implicitHeight: 40
                         radius: 8
-                        color: categoriesTextButton.down ? "#14000000" : "transparent"
-                        border.width: categoriesTextButton.visualFocus ? 2 : 0
-                        border.color: ThemeHelper.secondary
+                        color: categoriesTextButton.down ? ThemeHelper.lightPressedTint : "transparent"
+
+                        FocusRing {
+                            control: categoriesTextButton
+                            anchors.fill: parent
+                            radius: 8
+                        }
                     }
                 }
 
@@ -117,11 +123,10 @@ Item {
                     label: "الامتحانات"
                     labelColor: ThemeHelper.primaryColor
                     labelFontSize: 30
-                    color: "#FF6758C0"
                     isActive: false
                     buttonWidth: 250
                     buttonHeight: 100
-                    onPressed: pageState.openCategories()
+                    onClicked: pageState.openCategories()
                 }
 
                 DiscoButton {
@@ -131,11 +136,10 @@ Item {
                     label: "Quiz History"
                     labelColor: ThemeHelper.primaryColor
                     labelFontSize: 30
-                    color: "#FF6758C0"
                     isActive: false
                     buttonWidth: 250
                     buttonHeight: 100
-                    onPressed: pageState.openHistory()
+                    onClicked: pageState.openHistory()
                 }
             }
         }
@@ -181,23 +185,21 @@ Item {
                     objectName: "drawerHeader"
                     width: parent.width
                     height: 160
-                    color: "#FFB12222"
+                    color: ThemeHelper.drawerHeaderColor
 
                     Column {
                         x: 16
                         y: 16
                         width: parent.width - 32
 
-                        Text {
+                        ThemedText {
                             text: "Brainhop"
-                            color: "#FFFFFFFF"
-                            font.family: ThemeHelper.fontFamily
+                            color: ThemeHelper.onPrimary
                             font.pixelSize: 32
                         }
-                        Text {
+                        ThemedText {
                             text: "Version: 1.00"
-                            color: "#FFFFFFFF"
-                            font.family: ThemeHelper.fontFamily
+                            color: ThemeHelper.onPrimary
                             font.pixelSize: 16
                         }
                     }
@@ -245,7 +247,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
                         height: 2
-                        color: "#1F000000"
+                        color: ThemeHelper.dividerColor
                     }
                 }
 
@@ -268,8 +270,8 @@ Item {
         }
     }
 
-    // One line of the drawer: a title in the default text style. Enter, Return
-    // and Space act as a tap does.
+    // One line of the drawer: a title in the default text style (the window's family).
+    // Enter, Return and Space act as a tap does.
     component DrawerEntry: ItemDelegate {
         id: entry
 
@@ -278,23 +280,29 @@ Item {
         width: parent ? parent.width : 0
         height: 52
         leftPadding: 16
-        font.family: ThemeHelper.fontFamily
         font.pixelSize: ThemeHelper.bodyLarge
         palette.text: ThemeHelper.textColor
         focusPolicy: Qt.StrongFocus
         onClicked: activated()
-        Keys.onReturnPressed: activated()
-        Keys.onEnterPressed: activated()
-
-        Accessible.role: Accessible.ListItem
+        // Before a screen reader turns accessibility on, Qt 6.4's controls offer no
+        // interface and no press.
         Accessible.name: text
-        Accessible.focusable: true
-        Accessible.onPressAction: activated()
+        Accessible.onPressAction: clicked()
+
+        Keys.forwardTo: [entryEnterKey]
+        EnterKey {
+            id: entryEnterKey
+            button: entry
+        }
 
         background: Rectangle {
-            color: entry.down ? "#1F000000" : entry.visualFocus ? "#14009688" : "transparent"
-            border.width: entry.visualFocus ? 2 : 0
-            border.color: ThemeHelper.secondary
+            color: entry.down ? ThemeHelper.pressedTint : entry.visualFocus ? ThemeHelper.focusTint
+                                                                             : "transparent"
+
+            FocusRing {
+                control: entry
+                anchors.fill: parent
+            }
         }
     }
 }

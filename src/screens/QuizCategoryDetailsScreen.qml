@@ -44,6 +44,7 @@ Item {
             width: parent.width
             iconPath: "assets/icons/back.png"
             title: "التمارين"
+            onBackRequested: pageState.goBack()
         }
 
         LoadErrorText {
@@ -74,29 +75,16 @@ Item {
                 width: ListView.view.width
                 height: categoryDetailsItemView.height + 20
 
-                Rectangle {
+                ListCard {
                     id: categoryDetailsItemView
                     objectName: "categoryDetailsItemView"
                     width: parent.width
                     height: itemText.height + 60
                     radius: 15
-                    color: "#FFFFFFFF"
-                    activeFocusOnTab: true
-
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: slot.modelData.title
+                    // The accessible name.
+                    text: slot.modelData.title
                     Accessible.description: slot.modelData.description
-                    Accessible.focusable: true
-                    Accessible.onPressAction: pageState.openQuiz(slot.index)
-
-                    Keys.onPressed: (event) => {
-                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                                || event.key === Qt.Key_Enter) {
-                            event.accepted = true
-                            if (!event.isAutoRepeat)
-                                pageState.openQuiz(slot.index)
-                        }
-                    }
+                    onClicked: pageState.openQuiz(slot.index)
                     onActiveFocusChanged: {
                         if (activeFocus)
                             categoryDetailsView.positionViewAtIndex(slot.index, ListView.Contain)
@@ -118,13 +106,11 @@ Item {
                             color: parent.color
                         }
 
-                        Text {
+                        ThemedText {
                             id: badgeLabel
                             anchors.centerIn: parent
                             text: pageState.badgeText
-                            color: "#FF000000"
-                            font.family: ThemeHelper.fontFamily
-                            font.pixelSize: ThemeHelper.bodyMedium
+                            color: ThemeHelper.inkColor
                         }
                     }
 
@@ -136,43 +122,23 @@ Item {
                         width: Math.min(Math.max(quizTitle.implicitWidth, quizDescription.implicitWidth),
                                         categoryDetailsItemView.width - 60)
 
-                        Text {
+                        ThemedText {
                             id: quizTitle
                             objectName: "quizTitle"
                             width: parent.width
                             text: slot.modelData.title
-                            color: ThemeHelper.textColor
-                            font.family: ThemeHelper.fontFamily
                             font.pixelSize: 30
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                         }
-                        Text {
+                        ThemedText {
                             id: quizDescription
                             objectName: "quizDescription"
                             width: parent.width
                             text: slot.modelData.description
-                            color: ThemeHelper.textColor
-                            font.family: ThemeHelper.fontFamily
-                            font.pixelSize: ThemeHelper.bodyMedium
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                         }
-                    }
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        visible: categoryDetailsItemView.activeFocus
-                        radius: 13
-                        color: "transparent"
-                        border.width: 2
-                        border.color: ThemeHelper.secondary
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: pageState.openQuiz(slot.index)
                     }
                 }
             }

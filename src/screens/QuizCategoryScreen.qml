@@ -41,6 +41,7 @@ Item {
             width: parent.width
             iconPath: "assets/icons/back.png"
             title: "المحاور"
+            onBackRequested: pageState.goBack()
         }
 
         LoadErrorText {
@@ -77,7 +78,7 @@ Item {
                 Repeater {
                     model: pageState.categoryList
 
-                    delegate: Rectangle {
+                    delegate: ListCard {
                         id: categoryListViewItem
                         objectName: "categoryListViewItem"
 
@@ -87,22 +88,9 @@ Item {
                         width: 300
                         height: itemRow.height + 20
                         radius: 30
-                        color: "#FFFFFFFF"
-                        activeFocusOnTab: true
-
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: modelData.name
-                        Accessible.focusable: true
-                        Accessible.onPressAction: pageState.openCategory(index)
-
-                        Keys.onPressed: (event) => {
-                            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                                    || event.key === Qt.Key_Enter) {
-                                event.accepted = true
-                                if (!event.isAutoRepeat)
-                                    pageState.openCategory(index)
-                            }
-                        }
+                        // The accessible name.
+                        text: modelData.name
+                        onClicked: pageState.openCategory(index)
                         onActiveFocusChanged: if (activeFocus) categoryListView.reveal(this)
 
                         Row {
@@ -122,35 +110,18 @@ Item {
                                 mipmap: true
                             }
 
-                            Text {
+                            ThemedText {
                                 objectName: "categoryName"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - categoryImage.width
                                 // A little air between the picture and the name.
                                 leftPadding: 12
                                 text: categoryListViewItem.modelData.name
-                                color: "#FF0E0D0C"
-                                font.family: ThemeHelper.fontFamily
+                                color: ThemeHelper.cardTextColor
                                 font.pixelSize: 30
                                 horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.Wrap
                             }
-                        }
-
-                        // The keyboard focus ring, inside the card's edge.
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 2
-                            visible: categoryListViewItem.activeFocus
-                            radius: 28
-                            color: "transparent"
-                            border.width: 2
-                            border.color: ThemeHelper.secondary
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: pageState.openCategory(categoryListViewItem.index)
                         }
                     }
                 }

@@ -40,6 +40,7 @@ Item {
             width: parent.width
             iconPath: "assets/icons/back.png"
             title: "Quiz History"
+            onBackRequested: pageState.goBack()
         }
 
         ListView {
@@ -71,7 +72,7 @@ Item {
                     width: parent.width
                     height: itemRow.height + 20
                     radius: 15
-                    color: "#FFFFFFFF"
+                    color: ThemeHelper.cardColor
 
                     Accessible.role: Accessible.ListItem
                     Accessible.name: entryTitle.text
@@ -100,40 +101,31 @@ Item {
                             id: entryText
                             width: itemRow.width - entryBar.width - 10 - entryActions.width
 
-                            Text {
+                            ThemedText {
                                 id: entryTitle
                                 objectName: "entryTitle"
                                 width: parent.width
                                 text: pageState.titleText(slot.modelData)
-                                color: ThemeHelper.textColor
-                                font.family: ThemeHelper.fontFamily
                                 font.pixelSize: 24
                                 horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.Wrap
                             }
-                            Text {
+                            ThemedText {
                                 id: entryScore
                                 objectName: "entryScore"
                                 text: pageState.scoreText(slot.modelData)
                                 color: ThemeHelper.accentColor
-                                font.family: ThemeHelper.fontFamily
                                 font.pixelSize: 18
                             }
-                            Text {
+                            ThemedText {
                                 id: entryTime
                                 objectName: "entryTime"
                                 text: pageState.timeTakenText(slot.modelData)
-                                color: ThemeHelper.textColor
-                                font.family: ThemeHelper.fontFamily
-                                font.pixelSize: ThemeHelper.bodyMedium
                             }
-                            Text {
+                            ThemedText {
                                 id: entryDate
                                 objectName: "entryDate"
                                 text: pageState.dateText(slot.modelData)
-                                color: ThemeHelper.textColor
-                                font.family: ThemeHelper.fontFamily
-                                font.pixelSize: ThemeHelper.bodyMedium
                             }
                         }
 
@@ -149,11 +141,10 @@ Item {
                                 id: startAgainButton
                                 objectName: "startAgainButton"
                                 label: "Start Again"
-                                color: "#FF6758C0"
                                 isActive: false
                                 buttonWidth: 100
                                 buttonHeight: 50
-                                onPressed: pageState.startAgain(slot.index)
+                                onClicked: pageState.startAgain(slot.index)
                                 onActiveFocusChanged: {
                                     if (activeFocus)
                                         quizHistoryView.positionViewAtIndex(slot.index, ListView.Contain)

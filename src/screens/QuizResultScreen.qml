@@ -23,8 +23,8 @@ FocusScope {
 
     FullScreenBackground {}
 
-    // The information at the top, the buttons at the bottom; a window too low for both
-    // scrolls instead of letting them overlap.
+    // The information at the top, the buttons at the bottom. On a low window the picture
+    // gives way first, down to nothing; only what does not fit even without it scrolls.
     Flickable {
         id: scroller
         objectName: "resultScroller"
@@ -45,6 +45,13 @@ FocusScope {
             height: scroller.contentHeight
             spacing: 0
 
+            // Height of everything but the picture, margins included.
+            readonly property real besidePicture: quizResultInfo.Layout.topMargin
+                                                  + resultMessage.height + completedText.height
+                                                  + yourScoreText.height + scoreText.height
+                                                  + bottomButtons.height
+                                                  + bottomButtons.Layout.bottomMargin
+
             ColumnLayout {
                 id: quizResultInfo
                 objectName: "quizResultInfo"
@@ -55,13 +62,24 @@ FocusScope {
                 spacing: 0
 
                 Image {
+                    id: resultPicture
                     objectName: "resultPicture"
                     Layout.alignment: Qt.AlignHCenter
+                    // At its natural size where there is room, never enlarged. The image's own
+                    // size, not its implicit one, which follows the size the layout gives it.
+                    Layout.preferredHeight: Math.max(0, Math.min(sourceSize.height,
+                                                                 scroller.height - content.besidePicture))
+                    Layout.preferredWidth: sourceSize.height > 0
+                                           ? sourceSize.width * Layout.preferredHeight / sourceSize.height
+                                           : 0
+                    visible: Layout.preferredHeight > 0
                     source: Assets.url("assets/images/su.jpg")
+                    fillMode: Image.PreserveAspectFit
                     Accessible.ignored: true
                 }
 
-                Text {
+                ThemedText {
+                    id: resultMessage
                     objectName: "resultMessage"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: scroller.width
@@ -69,40 +87,39 @@ FocusScope {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.displaySmallColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.displaySmall
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
 
-                Text {
+                ThemedText {
+                    id: completedText
                     objectName: "completedText"
                     Layout.alignment: Qt.AlignHCenter
                     text: "You have completed the quiz"
                     color: ThemeHelper.headlineSmallColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.headlineSmall
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
 
-                Text {
+                ThemedText {
+                    id: yourScoreText
                     objectName: "yourScoreText"
                     Layout.alignment: Qt.AlignHCenter
                     text: "Your Score"
                     color: ThemeHelper.headlineMediumColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.headlineMedium
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
 
-                Text {
+                ThemedText {
+                    id: scoreText
                     objectName: "scoreText"
                     Layout.alignment: Qt.AlignHCenter
                     text: screenState.scoreText
                     color: ThemeHelper.displayMediumColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.displayMedium
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -123,13 +140,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "closeButton"
                     label: "Close"
-                    labelColor: "#673AB7"
+                    labelColor: ThemeHelper.themePrimaryColor
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: false
                     buttonWidth: 150
                     buttonHeight: 50
-                    onPressed: screenState.close()
+                    onClicked: screenState.close()
                 }
 
                 Item {
@@ -139,13 +155,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "correctionButton"
                     label: "Correction"
-                    labelColor: "#673AB7"
+                    labelColor: ThemeHelper.themePrimaryColor
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: false
                     buttonWidth: 150
                     buttonHeight: 50
-                    onPressed: screenState.correction()
+                    onClicked: screenState.correction()
                 }
 
                 Item {
@@ -155,13 +170,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "historyButton"
                     label: "History"
-                    labelColor: "#FFFFFF"
+                    labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: true
                     buttonWidth: 150
                     buttonHeight: 50
-                    onPressed: screenState.history()
+                    onClicked: screenState.history()
                 }
             }
         }

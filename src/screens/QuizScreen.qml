@@ -6,7 +6,8 @@ import QtQuick.Layouts
 import Brainhop
 
 // One quiz in play: the question's picture, the question, its options, the countdown and the
-// two buttons, in one centred column that scrolls when the window is too small for it.
+// two buttons, in one centred column. On a low window the picture gives way first, down to
+// nothing; only a column that does not fit even without it scrolls.
 FocusScope {
     id: root
 
@@ -14,7 +15,6 @@ FocusScope {
 
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
-    readonly property real minimumImageHeight: 240
 
     QuizScreenState {
         id: screenState
@@ -65,9 +65,10 @@ FocusScope {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(450, column.width)
                 // The picture gives up height first when the window is too low for the whole
-                // column, down to a size where it still reads; below that the column scrolls.
-                Layout.preferredHeight: Math.max(root.minimumImageHeight,
-                                                 Math.min(400, scroller.height - column.belowImage))
+                // column, down to nothing, so that the question, the options, the countdown and
+                // the buttons stay in view.
+                Layout.preferredHeight: Math.max(0, Math.min(400, scroller.height - column.belowImage))
+                visible: Layout.preferredHeight > 0
 
                 Image {
                     objectName: "quizImagePicture"
@@ -89,7 +90,7 @@ FocusScope {
                 Layout.preferredHeight: Math.max(48, questionText.implicitHeight + 20)
                 Layout.bottomMargin: 10
 
-                Text {
+                ThemedText {
                     id: questionText
                     objectName: "questionText"
                     anchors.fill: parent
@@ -99,7 +100,6 @@ FocusScope {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.headlineSmallColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: ThemeHelper.headlineSmall
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -126,8 +126,6 @@ FocusScope {
                         model: screenState.optionTexts
 
                         QuestionOption {
-                            id: option
-
                             required property int index
                             required property string modelData
 
@@ -135,12 +133,7 @@ FocusScope {
                             width: optionList.width
                             text: modelData
                             isSelected: index === screenState.selectedOption
-                            onActivated: screenState.selectOption(index)
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: screenState.selectOption(option.index)
-                            }
+                            onClicked: screenState.selectOption(index)
                         }
                     }
                 }
@@ -163,12 +156,10 @@ FocusScope {
                     borderWidth: 4
                 }
 
-                Text {
+                ThemedText {
                     objectName: "remainingText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screenState.remainingText
-                    color: ThemeHelper.textColor
-                    font.family: ThemeHelper.fontFamily
                     font.pixelSize: 16
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -186,11 +177,10 @@ FocusScope {
                     label: "Cancel"
                     labelColor: ThemeHelper.textColor
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: false
                     buttonWidth: 130
                     buttonHeight: 50
-                    onPressed: screenState.cancel()
+                    onClicked: screenState.cancel()
                 }
 
                 Item {
@@ -200,13 +190,12 @@ FocusScope {
                 DiscoButton {
                     objectName: "nextButton"
                     label: "Next"
-                    labelColor: "#FFFFFF"
+                    labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
-                    color: "#6758C0"
                     isActive: true
                     buttonWidth: 130
                     buttonHeight: 50
-                    onPressed: screenState.next()
+                    onClicked: screenState.next()
                 }
             }
         }

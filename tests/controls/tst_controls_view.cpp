@@ -1,5 +1,6 @@
 #include "common/asset_bundle.h"
 #include "common/navigator.h"
+#include "common/theme_helper.h"
 #include "controls/disco_painter.h"
 
 #include <QAccessible>
@@ -22,7 +23,7 @@ Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
 namespace {
 
-const QColor kBlobColor(0xFF6758C0u);
+const QColor kBlobColor = ThemeHelper::buttonColor();
 const QColor kWhite(Qt::white);
 
 int distance(const QColor &a, const QColor &b)
@@ -59,10 +60,13 @@ private slots:
     void discoButton_activeIsFilledOverItsShadow_data();
     void discoButton_activeIsFilledOverItsShadow();
     void discoButton_shadowShowsThroughATranslucentBlob();
-    void discoButton_tapAnywhereInTheBoxPressesOnce_data();
-    void discoButton_tapAnywhereInTheBoxPressesOnce();
+    void discoButton_tapAnywhereInTheBoxClicksOnce_data();
+    void discoButton_tapAnywhereInTheBoxClicksOnce();
     void discoButton_keyboard();
     void discoButton_accessibility();
+
+    void focusRing_onlyForKeyboardFocus_data();
+    void focusRing_onlyForKeyboardFocus();
 
     void timeIndicator_data();
     void timeIndicator();
@@ -70,9 +74,11 @@ private slots:
     void questionOption_marker_data();
     void questionOption_marker();
     void questionOption_longTextWrapsAndMarkerStaysCentred();
-    void questionOption_keyboardAndAccessibility();
+    void questionOption_tapKeysAndAccessibleClickButNeverCheck();
 
-    void screenHeader_iconGoesBack();
+    void screenHeader_iconAsksToGoBack();
+
+    void listCard_tapKeysAndAccessibility();
 
 private:
     QQuickItem *show(const QByteArray &qml, QSize windowSize, QPoint offset = {});
@@ -276,11 +282,11 @@ void TestControlsView::discoButton_shadowShowsThroughATranslucentBlob()
                             .arg(fillOnlyRed)));
 }
 
-void TestControlsView::discoButton_tapAnywhereInTheBoxPressesOnce_data()
+void TestControlsView::discoButton_tapAnywhereInTheBoxClicksOnce_data()
 {
     QTest::addColumn<bool>("active");
     QTest::addColumn<QPointF>("point");
-    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("clicks");
 
     // Box of 130 x 50; its corners lie outside the blob.
     for (const bool active : {false, true}) {
@@ -294,17 +300,17 @@ void TestControlsView::discoButton_tapAnywhereInTheBoxPressesOnce_data()
     }
 }
 
-void TestControlsView::discoButton_tapAnywhereInTheBoxPressesOnce()
+void TestControlsView::discoButton_tapAnywhereInTheBoxClicksOnce()
 {
     QFETCH(bool, active);
     QFETCH(QPointF, point);
-    QFETCH(int, presses);
+    QFETCH(int, clicks);
     QQuickItem *button =
         show(buttonQml(QSizeF(130, 50), active, "label: \"Next\""), QSize(250, 150), {40, 40});
     QVERIFY(button);
-    QSignalSpy pressed(button, SIGNAL(pressed()));
+    QSignalSpy clicked(button, SIGNAL(clicked()));
     click(button, point + QPointF(10, 10));
-    QCOMPARE(pressed.count(), presses);
+    QCOMPARE(clicked.count(), clicks);
 }
 
 void TestControlsView::discoButton_keyboard()
@@ -313,7 +319,7 @@ void TestControlsView::discoButton_keyboard()
     QQuickItem *button =
         show(buttonQml(size, false, "label: \"Close\""), QSize(250, 150), {40, 40});
     QVERIFY(button);
-    QSignalSpy pressed(button, SIGNAL(pressed()));
+    QSignalSpy clicked(button, SIGNAL(clicked()));
     const QImage before = grab();
 
     // Tab reaches the button and shows a ring around its box.
@@ -326,13 +332,21 @@ void TestControlsView::discoButton_keyboard()
     QVERIFY2(!isWhite(focused.pixelColor(ring)), qPrintable(describe(focused.pixelColor(ring))));
 
     QTest::keyClick(m_window.get(), Qt::Key_Space);
-    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(clicked.count(), 1);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(clicked.count(), 2);
     QTest::keyClick(m_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(pressed.count(), 3);
+    QCOMPARE(clicked.count(), 3);
     QTest::keyClick(m_window.get(), Qt::Key_A);
-    QCOMPARE(pressed.count(), 3);
+    QCOMPARE(clicked.count(), 3);
+    // A held Return clicks once, however often the key repeats.
+    for (const bool autoRepeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(m_window.get(), &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &release);
+    QCOMPARE(clicked.count(), 4);
 }
 
 void TestControlsView::discoButton_accessibility()
@@ -340,7 +354,7 @@ void TestControlsView::discoButton_accessibility()
     QQuickItem *button =
         show(buttonQml(QSizeF(150, 50), true, "label: \"History\""), QSize(250, 150), {40, 40});
     QVERIFY(button);
-    QSignalSpy pressed(button, SIGNAL(pressed()));
+    QSignalSpy clicked(button, SIGNAL(clicked()));
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
     QVERIFY(iface);
@@ -351,7 +365,58 @@ void TestControlsView::discoButton_accessibility()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(clicked.count(), 1);
+}
+
+// --- FocusRing ---------------------------------------------------------------------
+
+// Every control shows the one ring while it has the focus from the keyboard, and not
+// while it has it for any other reason.
+void TestControlsView::focusRing_onlyForKeyboardFocus_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QPoint>("ringPixel");
+
+    // A pixel of the ring, in the control's own coordinates.
+    QTest::newRow("DiscoButton, in the margin around the box")
+        << QByteArray("DiscoButton { label: \"Close\" }") << QPoint(10 - 5, 10 + 25);
+    QTest::newRow("QuestionOption, at its edge")
+        << QByteArray("QuestionOption { width: 400; text: \"Rome\" }") << QPoint(1, 35);
+    QTest::newRow("back icon, just outside it")
+        << QByteArray(
+               "ScreenHeader { iconPath: \"assets/icons/back.png\"; title: \"Quiz History\" }")
+        << QPoint(-2, 15);
+    QTest::newRow("ListCard, inside its edge")
+        << QByteArray("ListCard { width: 300; height: 80; radius: 30 }") << QPoint(3, 40);
+}
+
+void TestControlsView::focusRing_onlyForKeyboardFocus()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(QPoint, ringPixel);
+    QQuickItem *item = show(qml, QSize(460, 160), {20, 20});
+    QVERIFY(item);
+    // The header's control is its back icon.
+    auto *backIcon = item->findChild<QQuickItem *>(QStringLiteral("backIcon"));
+    QQuickItem *control = backIcon ? backIcon : item;
+    const QPoint ring = control->mapToScene(ringPixel).toPoint();
+    const QImage before = grab();
+    QVERIFY2(isWhite(before.pixelColor(ring)), qPrintable(describe(before.pixelColor(ring))));
+
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    control->forceActiveFocus(Qt::MouseFocusReason);
+    QVERIFY(control->hasActiveFocus());
+    const QImage byPointer = grab();
+    QVERIFY2(isWhite(byPointer.pixelColor(ring)), qPrintable(describe(byPointer.pixelColor(ring))));
+
+    control->setFocus(false);
+    QVERIFY(!control->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(control->hasActiveFocus());
+    const QImage byKeyboard = grab();
+    const QColor shown = byKeyboard.pixelColor(ring);
+    QVERIFY2(distance(shown, ThemeHelper::secondary()) <= 40, qPrintable(describe(shown)));
 }
 
 // --- TimeIndicator -----------------------------------------------------------------
@@ -494,40 +559,51 @@ void TestControlsView::questionOption_longTextWrapsAndMarkerStaysCentred()
     QCOMPARE(markerCentre, longOption->height() / 2);
 }
 
-void TestControlsView::questionOption_keyboardAndAccessibility()
+void TestControlsView::questionOption_tapKeysAndAccessibleClickButNeverCheck()
 {
     QQuickItem *option =
         show("QuestionOption { width: 400; text: \"Rome\" }", QSize(420, 100), {10, 10});
     QVERIFY(option);
-    QSignalSpy activated(option, SIGNAL(activated()));
+    QSignalSpy clicked(option, SIGNAL(clicked()));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(iface && iface->actionInterface());
 
-    // A tap is left to the screen that shows the option.
+    // Every way of choosing asks the screen; the mark only follows isSelected.
     click(option, QPointF(200, 35));
-    QCOMPARE(activated.count(), 0);
-
+    QCOMPARE(clicked.count(), 1);
     m_window->requestActivate();
     QTest::keyClick(m_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(option->hasActiveFocus());
     QTest::keyClick(m_window.get(), Qt::Key_Space);
-    QCOMPARE(activated.count(), 1);
-
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
-    QVERIFY(iface && iface->actionInterface());
+    QCOMPARE(clicked.count(), 2);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(clicked.count(), 3);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(activated.count(), 2);
+    QCOMPARE(clicked.count(), 4);
+    QVERIFY(!option->property("checked").toBool());
+    QVERIFY(!iface->state().checked);
+
+    option->setProperty("isSelected", true);
+    QVERIFY(option->property("checked").toBool());
+    QVERIFY(iface->state().checked);
+    click(option, QPointF(200, 35));
+    QCOMPARE(clicked.count(), 5);
+    QVERIFY(option->property("checked").toBool());
 }
 
 // --- ScreenHeader ------------------------------------------------------------------
 
-void TestControlsView::screenHeader_iconGoesBack()
+void TestControlsView::screenHeader_iconAsksToGoBack()
 {
     QQuickItem *header = show("ScreenHeader { iconPath: \"assets/icons/back.png\"; "
                               "title: \"Quiz History\" }",
                               QSize(400, 100));
     QVERIFY(header);
+    // The screen decides whether to go back: the header never pops by itself.
     Navigator *navigator = Navigator::forEngine(m_engine);
     navigator->setDepth(2);
     QSignalSpy popped(navigator, &Navigator::popRequested);
+    QSignalSpy backRequested(header, SIGNAL(backRequested()));
 
     auto *icon = header->findChild<QQuickItem *>(QStringLiteral("backIcon"));
     auto *title = header->findChild<QQuickItem *>(QStringLiteral("title"));
@@ -538,24 +614,66 @@ void TestControlsView::screenHeader_iconGoesBack()
     QCOMPARE(header->implicitHeight(), std::max(30.0, title->height()) + 20);
     QCOMPARE(title->property("color").value<QColor>(), QColor(0xFFBE2020u));
     QCOMPARE(title->property("font").value<QFont>().pixelSize(), 28);
+    QCOMPARE(title->property("font").value<QFont>().family(), ThemeHelper::fontFamily());
 
     click(title, QPointF(title->width() / 2, title->height() / 2));
-    QCOMPARE(popped.count(), 0);
+    QCOMPARE(backRequested.count(), 0);
     click(icon, QPointF(20, 15));
-    QCOMPARE(popped.count(), 1);
+    QCOMPARE(backRequested.count(), 1);
 
     m_window->requestActivate();
     QTest::keyClick(m_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(icon->hasActiveFocus());
     QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QCOMPARE(popped.count(), 2);
+    QCOMPARE(backRequested.count(), 2);
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QCOMPARE(backRequested.count(), 3);
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(icon);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Back"));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(popped.count(), 3);
+    QCOMPARE(backRequested.count(), 4);
+    QCOMPARE(popped.count(), 0);
+}
+
+// --- ListCard ----------------------------------------------------------------------
+
+void TestControlsView::listCard_tapKeysAndAccessibility()
+{
+    QQuickItem *card = show("ListCard { width: 300; height: 80; radius: 30; text: \"Science\" }",
+                            QSize(340, 120), {20, 20});
+    QVERIFY(card);
+    QSignalSpy clicked(card, SIGNAL(clicked()));
+
+    // A white card with rounded corners: the corner itself stays clear.
+    const QImage image = grab();
+    QVERIFY(isWhite(image.pixelColor(card->mapToScene(QPointF(150, 40)).toPoint())));
+    m_window->setColor(Qt::black);
+    const QImage onBlack = grab();
+    QVERIFY(isWhite(onBlack.pixelColor(card->mapToScene(QPointF(150, 40)).toPoint())));
+    QCOMPARE(onBlack.pixelColor(card->mapToScene(QPointF(1, 1)).toPoint()), QColor(Qt::black));
+
+    click(card, QPointF(150, 40));
+    QCOMPARE(clicked.count(), 1);
+    m_window->requestActivate();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(card->hasActiveFocus());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(m_window.get(), key);
+    QCOMPARE(clicked.count(), 4);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ListItem);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Science"));
+    QVERIFY(iface->state().focusable);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 5);
 }
 
 QTEST_MAIN(TestControlsView)

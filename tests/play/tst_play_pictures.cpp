@@ -132,8 +132,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("English") << qint64(202) << qint64(2) << QSize(1200, 900) << "quiz-playing";
         QTest::newRow("Arabic") << qint64(102) << qint64(1) << QSize(1200, 900) << "quiz-arabic";
-        QTest::newRow("small window")
-            << qint64(202) << qint64(2) << QSize(800, 600) << "quiz-small-window";
+        // Laptop and smallest windows, on first display.
+        QTest::newRow("1366x720") << qint64(202) << qint64(2) << QSize(1366, 720)
+                                  << "quiz-1366x720";
+        QTest::newRow("800x600") << qint64(202) << qint64(2) << QSize(800, 600) << "quiz-800x600";
     }
 
     void quizInPlay()
@@ -149,8 +151,10 @@ private slots:
         auto *state = root.state<QuizScreenState>();
         QCOMPARE(state->selectedOption(), 1);
         QCOMPARE(state->remainingSeconds(), state->totalTime() - 6);
-        // On a small window the column is scrolled to its end.
-        PlayRoot::reveal(root.item(QStringLiteral("footerButton")));
+        // Nothing needs scrolling into view.
+        for (const char *piece :
+             {"quizQuestion", "questionOptions", "quizProgress", "cancelButton", "nextButton"})
+            QVERIFY2(QRect(QPoint(), window).contains(rectOf(piece)), piece);
         const QImage image = shoot(name);
         QVERIFY(!image.isNull());
 
@@ -196,8 +200,10 @@ private slots:
                                 << "result-passed";
         QTest::newRow("failed") << qint64(102) << qint64(1) << 1.0 << QSize(1200, 900)
                                 << "result-failed";
-        QTest::newRow("small window")
-            << qint64(202) << qint64(2) << 2.0 << QSize(800, 600) << "result-small-window";
+        QTest::newRow("1366x720") << qint64(202) << qint64(2) << 2.0 << QSize(1366, 720)
+                                  << "result-1366x720";
+        QTest::newRow("800x600") << qint64(202) << qint64(2) << 2.0 << QSize(800, 600)
+                                 << "result-800x600";
     }
 
     void result()

@@ -175,7 +175,7 @@ private slots:
 
         // The picture gives up some height so that the whole column fits the usual window.
         QCOMPARE(item("quizImage")->width(), 450.0);
-        QVERIFY(item("quizImage")->height() >= 240 && item("quizImage")->height() < 400);
+        QVERIFY(item("quizImage")->height() > 0 && item("quizImage")->height() < 400);
         QCOMPARE(item("quizQuestion")->width(), 500.0);
         QVERIFY(item("quizQuestion")->height() >= 48);
         QVERIFY(item("questionText")->property("implicitHeight").toReal() + 20 <=
@@ -595,8 +595,62 @@ private slots:
         QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
     }
 
-    // A window smaller than the design: the boxes narrow to fit and the column scrolls, so
-    // every control can still be reached and used.
+    // The quiz on first display, without scrolling, at a laptop's size with its panel and
+    // at the smallest window: the question, every option on one line, the countdown with its
+    // seconds and both buttons are wholly in the window. The picture gives way first.
+    void fitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("1366x720") << QSize(1366, 720) << true;
+        QTest::newRow("1366x768") << QSize(1366, 768) << true;
+        QTest::newRow("800x600") << QSize(800, 600) << true;
+    }
+
+    void fitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, picture);
+        root.window->resize(size);
+        openQuiz(quick);
+        QTRY_VERIFY(option(3) && option(3)->y() > option(2)->y());
+        QVERIFY(root.render());
+        QCOMPARE(item("quizScroller")->property("contentY").toReal(), 0.0);
+        for (const char *name : {"questionText", "option0", "option1", "option2", "option3",
+                                 "timeIndicator", "remainingText", "cancelButton", "nextButton"})
+            QVERIFY2(root.inWindow(item(name)), name);
+        for (int position = 0; position < 4; ++position) {
+            QQuickItem *text = PlayRoot::find(option(position), QStringLiteral("optionText"));
+            QCOMPARE(text->property("lineCount").toInt(), 1);
+        }
+        QCOMPARE(item("quizImage")->height() > 0, picture);
+        QCOMPARE(item("quizImage")->isVisible(), picture);
+    }
+
+    void resultFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x720") << QSize(1366, 720);
+        QTest::newRow("800x600") << QSize(800, 600);
+    }
+
+    // The result's message, score and three buttons on first display, without scrolling.
+    void resultFitsTheWindow()
+    {
+        QFETCH(QSize, size);
+        root.window->resize(size);
+        root.navigator->push(QStringLiteral("/quizResult"),
+                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 1)));
+        QTRY_VERIFY(root.settled());
+        QVERIFY(root.render());
+        QCOMPARE(item("resultScroller")->property("contentY").toReal(), 0.0);
+        for (const char *name :
+             {"resultMessage", "scoreText", "closeButton", "correctionButton", "historyButton"})
+            QVERIFY2(root.inWindow(item(name)), name);
+    }
+
+    // A window narrower than the design: the boxes narrow to fit and every control can
+    // still be reached and used.
     void smallWindow()
     {
         root.window->resize(800, 600);
@@ -604,11 +658,7 @@ private slots:
         QTRY_COMPARE(item("questionOptions")->width(), 794.0);
         QCOMPARE(item("quizImage")->width(), 450.0);
         QCOMPARE(item("quizQuestion")->width(), 500.0);
-        QQuickItem *scroller = item("quizScroller");
-        QVERIFY(scroller->property("contentHeight").toReal() > scroller->height());
-        QVERIFY(!root.inWindow(item("nextButton")));
         root.click(item("nextButton"));
-        QVERIFY(root.inWindow(item("nextButton")));
         advanceTo(500ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
 

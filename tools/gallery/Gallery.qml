@@ -9,8 +9,7 @@ Rectangle {
     height: sheet.implicitHeight
     color: "white"
 
-    component Heading: Text {
-        font.family: ThemeHelper.fontFamily
+    component Heading: ThemedText {
         font.pixelSize: 18
         color: "#444444"
     }
@@ -34,7 +33,7 @@ Rectangle {
                 id: button
                 x: 12
                 y: 8
-                labelColor: isActive ? "white" : "#6758C0"
+                labelColor: isActive ? ThemeHelper.onPrimary : ThemeHelper.buttonColor
             }
         }
         property string suffix: ""
@@ -82,13 +81,13 @@ Rectangle {
                 x: 16
                 y: 16
                 Row {
-                    DiscoButton { buttonWidth: 250; buttonHeight: 100; label: "الامتحانات"; labelFontSize: 28; labelColor: "#6758C0" }
-                    DiscoButton { buttonWidth: 250; buttonHeight: 100; label: "Quiz History"; labelFontSize: 28; labelColor: "#6758C0" }
+                    DiscoButton { buttonWidth: 250; buttonHeight: 100; label: "الامتحانات"; labelFontSize: 28; labelColor: ThemeHelper.buttonColor }
+                    DiscoButton { buttonWidth: 250; buttonHeight: 100; label: "Quiz History"; labelFontSize: 28; labelColor: ThemeHelper.buttonColor }
                 }
                 Row {
-                    DiscoButton { buttonWidth: 150; buttonHeight: 50; label: "Close"; labelFontSize: 18; labelColor: "#6758C0" }
-                    DiscoButton { buttonWidth: 150; buttonHeight: 50; label: "History"; labelFontSize: 18; labelColor: "white"; isActive: true }
-                    DiscoButton { buttonWidth: 100; buttonHeight: 50; label: "Start Again"; labelFontSize: 14; labelColor: "#6758C0" }
+                    DiscoButton { buttonWidth: 150; buttonHeight: 50; label: "Close"; labelFontSize: 18; labelColor: ThemeHelper.buttonColor }
+                    DiscoButton { buttonWidth: 150; buttonHeight: 50; label: "History"; labelFontSize: 18; labelColor: ThemeHelper.onPrimary; isActive: true }
+                    DiscoButton { buttonWidth: 100; buttonHeight: 50; label: "Start Again"; labelFontSize: 14; labelColor: ThemeHelper.buttonColor }
                 }
             }
         }
@@ -137,7 +136,30 @@ Rectangle {
             width: 420; height: header.height
             ScreenHeader { id: header; width: 420; iconPath: "assets/icons/back.png"; title: "Quiz History" }
         }
+
+        Heading { text: "ListCard on the screens' background" }
+        Item {
+            objectName: "tile_list_card"
+            width: 320; height: 90
+            FullScreenBackground {}
+            ListCard {
+                x: 10; y: 10; width: 300; height: 70
+                radius: 30
+                text: "Science"
+                ThemedText {
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.text
+                    color: ThemeHelper.cardTextColor
+                    font.pixelSize: 30
+                }
+            }
+        }
     }
 
-    Component.onCompleted: focused.button.forceActiveFocus()
+    // Focus as from the keyboard, which is when the ring shows, once the window is active.
+    Window.onActiveChanged: {
+        if (Window.active)
+            focused.button.forceActiveFocus(Qt.TabFocusReason)
+    }
 }
