@@ -65,6 +65,8 @@ Item {
             color: ThemeHelper.headlineMediumColor
             font.family: ThemeHelper.fontFamily
             font.pixelSize: ThemeHelper.headlineMedium
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
     }
 }

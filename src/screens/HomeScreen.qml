@@ -22,6 +22,40 @@ Item {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while a page or the open drawer covers it;
+    // focus comes back to the control that was left.
+    PageFocus {
+        page: home
+        active: home.StackView.status === StackView.Active && !pageState.drawerShown
+    }
+
+    // Home draws no title and no menu button; a screen reader still finds both.
+    // Neither draws anything or takes a tap.
+    Item {
+        id: homeTitle
+        objectName: "homeTitle"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Heading
+        Accessible.name: "Brainhop"
+        Accessible.description: qsTr("Main menu. F10 or the Menu key opens the navigation drawer.")
+    }
+    // A button for the accessibility interface alone: it takes no pointer and no
+    // Tab stop. Qt calls accessiblePressAction() for "Press" and lists it once.
+    Item {
+        id: drawerOpener
+        objectName: "drawerOpener"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Menu")
+        Accessible.description: qsTr("Opens the navigation drawer, as F10 does.")
+
+        function accessiblePressAction() {
+            pageState.drawerOpen = true
+        }
+    }
+
     // F10 or the Menu key opens the drawer, as the swipe from the left edge does.
     Shortcut {
         sequences: ["F10", "Menu"]
@@ -38,7 +72,9 @@ Item {
         contentHeight: Math.max(height, homeColumn.implicitHeight)
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator {
+            Accessible.ignored: true
+        }
 
         Column {
             id: homeColumn
@@ -87,10 +123,13 @@ Item {
                     Keys.onReturnPressed: pageState.openCategories()
                     Keys.onEnterPressed: pageState.openCategories()
 
-                    Accessible.role: Accessible.Button
                     Accessible.name: text
-                    Accessible.focusable: true
-                    Accessible.onPressAction: pageState.openCategories()
+
+                    // The button lists "Press" by itself but does nothing on it; a
+                    // handler in Accessible would list "Press" a second time.
+                    function accessiblePressAction() {
+                        pageState.openCategories()
+                    }
 
                     contentItem: Text {
                         text: categoriesTextButton.text
@@ -149,6 +188,7 @@ Item {
         width: Math.min(304, home.width * 0.85)
         height: home.height
         edge: Qt.LeftEdge
+        Accessible.name: qsTr("Navigation drawer")
         interactive: pageState.shown
         visible: pageState.drawerShown
         focus: true
@@ -170,7 +210,9 @@ Item {
             contentHeight: drawerColumn.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.vertical: ScrollIndicator {
+                Accessible.ignored: true
+            }
 
             Column {
                 id: drawerColumn
@@ -193,12 +235,16 @@ Item {
                             color: "#FFFFFFFF"
                             font.family: ThemeHelper.fontFamily
                             font.pixelSize: 32
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                         }
                         Text {
                             text: "Version: 1.00"
                             color: "#FFFFFFFF"
                             font.family: ThemeHelper.fontFamily
                             font.pixelSize: 16
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
                 }
@@ -281,14 +327,18 @@ Item {
         font.family: ThemeHelper.fontFamily
         font.pixelSize: ThemeHelper.bodyLarge
         palette.text: ThemeHelper.textColor
-        focusPolicy: Qt.StrongFocus
+        // No Tab stop of its own: Qt lists "SetFocus" first for a list item that is
+        // one, and assistive tools take the first action. Tab and Shift+Tab follow the
+        // arrows instead.
+        focusPolicy: Qt.ClickFocus
+        KeyNavigation.tab: KeyNavigation.down
+        KeyNavigation.backtab: KeyNavigation.up
         onClicked: activated()
         Keys.onReturnPressed: activated()
         Keys.onEnterPressed: activated()
 
         Accessible.role: Accessible.ListItem
         Accessible.name: text
-        Accessible.focusable: true
         Accessible.onPressAction: activated()
 
         background: Rectangle {

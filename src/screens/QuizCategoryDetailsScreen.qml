@@ -32,6 +32,13 @@ Item {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: detailsScreen
+        active: detailsScreen.StackView.status === StackView.Active
+    }
+
     Item {
         id: content
         anchors.fill: parent
@@ -57,7 +64,9 @@ Item {
             // Every card of a usual list exists, so Tab finds the next one.
             cacheBuffer: 2000
             model: pageState.quizList
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
 
             delegate: Item {
                 id: slot

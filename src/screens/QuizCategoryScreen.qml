@@ -29,6 +29,13 @@ Item {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: categoryScreen
+        active: categoryScreen.StackView.status === StackView.Active
+    }
+
     Item {
         id: content
         anchors.fill: parent
@@ -53,7 +60,9 @@ Item {
             contentHeight: categoryFlow.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
 
             // Brings a card that takes the keyboard focus into view.
             function reveal(item: Item) {

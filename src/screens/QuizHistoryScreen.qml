@@ -28,6 +28,13 @@ Item {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: historyScreen
+        active: historyScreen.StackView.status === StackView.Active
+    }
+
     Item {
         id: content
         anchors.fill: parent
@@ -53,7 +60,9 @@ Item {
             // The entries near the visible ones exist, so Tab finds the next button.
             cacheBuffer: 2000
             model: pageState.quizHistoryList
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
 
             delegate: Item {
                 id: slot

@@ -23,6 +23,13 @@ FocusScope {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: root
+        active: root.StackView.status === StackView.Active
+    }
+
     // The information at the top, the buttons at the bottom; a window too low for both
     // scrolls instead of letting them overlap.
     Flickable {
@@ -35,6 +42,7 @@ FocusScope {
         clip: true
         // Shown whenever there is more to see than the window holds.
         ScrollBar.vertical: ScrollBar {
+            Accessible.ignored: true
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
                                                              : ScrollBar.AlwaysOff
         }

@@ -30,6 +30,13 @@ FocusScope {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: root
+        active: root.StackView.status === StackView.Active
+    }
+
     Flickable {
         id: scroller
         objectName: "quizScroller"
@@ -41,6 +48,7 @@ FocusScope {
         clip: true
         // Shown whenever there is more to see than the window holds.
         ScrollBar.vertical: ScrollBar {
+            Accessible.ignored: true
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
                                                              : ScrollBar.AlwaysOff
         }
