@@ -8,6 +8,11 @@ import Brainhop
 Item {
     id: home
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Brainhop"
+    Accessible.description: qsTr("Main menu. F10 or the Menu key opens the navigation drawer.")
+
     StackPlacement {
         id: placement
         page: home
@@ -38,7 +43,6 @@ Item {
         height: 1
         Accessible.role: Accessible.Heading
         Accessible.name: "Brainhop"
-        Accessible.description: qsTr("Main menu. F10 or the Menu key opens the navigation drawer.")
     }
     // A button for the accessibility interface alone: it takes no pointer and no
     // Tab stop. Qt calls accessiblePressAction() for "Press" and lists it once.

@@ -11,6 +11,10 @@ Item {
 
     required property category category
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "التمارين"
+
     StackPlacement {
         id: placement
         page: detailsScreen

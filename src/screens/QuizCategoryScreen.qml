@@ -9,6 +9,10 @@ import Brainhop
 Item {
     id: categoryScreen
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "المحاور"
+
     StackPlacement {
         id: placement
         page: categoryScreen

@@ -8,6 +8,10 @@ import Brainhop
 Item {
     id: historyScreen
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Quiz History"
+
     StackPlacement {
         id: placement
         page: historyScreen

@@ -9,6 +9,11 @@ FocusScope {
 
     required property quizResult quizResult
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: screenState.message
+    Accessible.description: screenState.scoreText
+
     QuizResultScreenState {
         id: screenState
         objectName: "quizResultScreenState"

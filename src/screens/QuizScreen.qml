@@ -12,6 +12,10 @@ FocusScope {
 
     required property quiz quiz
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.quiz.title
+
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
     readonly property real minimumImageHeight: 240

@@ -139,13 +139,6 @@ void PageFocus::takeFocus()
     else if (_initialFocus && _initialFocus->isVisible())
         target = _initialFocus;
     else
-        target = firstTabStop();
-    if (target)
-        target->forceActiveFocus(Qt::OtherFocusReason);
-}
-
-QQuickItem *PageFocus::firstTabStop() const
-{
-    QQuickItem *next = _page->nextItemInFocusChain(true);
-    return next && _page->isAncestorOf(next) ? next : nullptr;
+        target = _page;
+    target->forceActiveFocus(Qt::OtherFocusReason);
 }

@@ -14,7 +14,9 @@
 // read or press what the user cannot see; what is drawn does not change. When the
 // page comes on top again, the item that last had focus in it takes focus back, so
 // the user lands on the control that opened the screen above. The first time the
-// page comes on top, focus goes to `initialFocus`, or else to its first Tab stop.
+// page comes on top, focus goes to `initialFocus`, or else to the page itself, so
+// that a screen reader reads the page's name (its title) and the first Tab still
+// lands on the first control.
 class PageFocus : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -24,7 +26,7 @@ class PageFocus : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged REQUIRED)
     // The page is shown and nothing covers it: it is on top.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    // Where focus goes the first time the page is on top; none: its first Tab stop.
+    // Where focus goes the first time the page is on top; none: the page itself.
     Q_PROPERTY(
         QQuickItem *initialFocus READ initialFocus WRITE setInitialFocus NOTIFY initialFocusChanged)
     // The item that takes focus when the page is on top again.
@@ -57,7 +59,6 @@ private:
     void hideFromAssistiveTools();
     void restoreToAssistiveTools();
     void takeFocus();
-    QQuickItem *firstTabStop() const;
 
     QPointer<QQuickItem> _page;
     QPointer<QQuickItem> _initialFocus;

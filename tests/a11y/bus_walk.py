@@ -331,21 +331,22 @@ class Walk:
         nodes = self.wait_nodes("the buttons " + ", ".join(HOME_BUTTONS) + " and 'Menu'",
                                 lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
         self.title(nodes, "Brainhop")
-        self.check("F10" in self.one(nodes, heading, "Brainhop").description
-                   or "F10" in self.one(nodes, button, "Menu").description,
-                   "neither the title nor 'Menu' tells of the F10 key")
+        told = [n for n in nodes if n.showing and "F10" in n.description]
+        if self.check(told, "nothing on home tells of the F10 key"):
+            print(f"  checked: {told[0]} tells of F10: '{told[0].description}'")
         self.check_screen(nodes)
 
         self.enter("drawer")
         self.press(self.one(nodes, button, "Menu"))
-        nodes = self.wait_nodes("a showing dialog named 'Navigation drawer' with its entries",
-                                lambda ns: self.find(ns, P.ROLE_DIALOG, "Navigation drawer")
-                                and all(self.find(ns, item, n) for n in DRAWER_ENTRIES))
-        inside = [n for n in nodes if "Navigation drawer" in n.inside and n.showing]
-        self.check(any(n.role == heading and n.name == "Brainhop" for n in inside),
-                   "no heading 'Brainhop' inside the drawer")
-        self.check(any(n.role in self.TEXT_ROLES and n.name == "Version: 1.00" for n in inside),
-                   "no text 'Version: 1.00' inside the drawer")
+        def drawer_open(ns):
+            inside = [n for n in ns if "Navigation drawer" in n.inside and n.showing]
+            return (self.find(ns, P.ROLE_DIALOG, "Navigation drawer")
+                    and all(self.find(ns, item, n) for n in DRAWER_ENTRIES)
+                    and any(n.role == heading and n.name == "Brainhop" for n in inside)
+                    and any(n.role in self.TEXT_ROLES and n.name == "Version: 1.00"
+                            for n in inside))
+        nodes = self.wait_nodes("a dialog 'Navigation drawer' holding the heading 'Brainhop', "
+                                "the text 'Version: 1.00' and the entries", drawer_open)
         print("  checked: drawer named, heading 'Brainhop' and 'Version: 1.00' inside it")
         # Home lies under the modal drawer: none of its buttons may be reachable.
         self.check_screen(nodes, covered=home_buttons)
