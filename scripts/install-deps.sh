@@ -13,6 +13,7 @@ qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-workerscript
 qml6-module-qt5compat-graphicaleffects qml6-module-qttest
 libgl-dev libboost-json1.81-dev libbenchmark-dev
 xvfb xauth fonts-dejavu-core
+dbus at-spi2-core python3-pyatspi
 dpkg-dev desktop-file-utils lintian appstream
 "
 

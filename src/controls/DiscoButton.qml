@@ -28,7 +28,11 @@ T.AbstractButton {
     // Made here so that the accessible interface and its press exist before a screen
     // reader turns accessibility on: Qt 6.4's templates offer neither until then.
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    // Qt lists "Press" for the role and calls this for it; a handler in Accessible
+    // would list "Press" a second time.
+    function accessiblePressAction() {
+        clicked()
+    }
 
     containmentMask: QtObject {
         function contains(point: point): bool {

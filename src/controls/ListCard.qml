@@ -4,7 +4,9 @@ import Brainhop
 
 // A white rounded card of a list that opens what it shows on a tap, Space, Enter or an
 // assistive press (`clicked`). A screen lays out the card's content as its children.
-T.ItemDelegate {
+// A button rather than an item delegate: Qt 6.4 lists "SetFocus" before "Press" for a
+// list item that is a Tab stop, and assistive tools take the first action.
+T.AbstractButton {
     id: card
 
     property real radius: 15
@@ -15,7 +17,11 @@ T.ItemDelegate {
     // Made here so that the accessible interface and its press exist before a screen
     // reader turns accessibility on: Qt 6.4's templates offer neither until then.
     Accessible.name: text
-    Accessible.onPressAction: clicked()
+    // Qt lists "Press" for the role and calls this for it; a handler in Accessible
+    // would list "Press" a second time.
+    function accessiblePressAction() {
+        clicked()
+    }
 
     Keys.forwardTo: [enterKey]
     EnterKey {

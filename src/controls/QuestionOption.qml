@@ -24,8 +24,15 @@ T.RadioButton {
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: checked
-    Accessible.onPressAction: clicked()
-    Accessible.onToggleAction: clicked()
+    // Qt lists "Toggle" and "Press" for the role and calls these for them; handlers in
+    // Accessible would list both a second time, and the template's own toggle would
+    // check the option without asking the screen.
+    function accessiblePressAction() {
+        clicked()
+    }
+    function accessibleToggleAction() {
+        clicked()
+    }
 
     Keys.forwardTo: [enterKey]
     EnterKey {

@@ -37,7 +37,11 @@ Item {
             // Made here so that the accessible interface and its press exist before a screen
             // reader turns accessibility on: Qt 6.4's templates offer neither until then.
             Accessible.name: qsTr("Back")
-            Accessible.onPressAction: clicked()
+            // Qt lists "Press" for the role and calls this for it; a handler in Accessible
+            // would list "Press" a second time.
+            function accessiblePressAction() {
+                clicked()
+            }
 
             Keys.forwardTo: [enterKey]
             EnterKey {
@@ -66,6 +70,8 @@ Item {
             text: root.title
             color: ThemeHelper.headlineMediumColor
             font.pixelSize: ThemeHelper.headlineMedium
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
     }
 }

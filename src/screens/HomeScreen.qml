@@ -8,6 +8,11 @@ import Brainhop
 Item {
     id: home
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Brainhop"
+    Accessible.description: qsTr("Main menu. F10 or the Menu key opens the navigation drawer.")
+
     StackPlacement {
         id: placement
         page: home
@@ -21,6 +26,39 @@ Item {
     }
 
     FullScreenBackground {}
+
+    // Out of the accessibility tree while a page or the open drawer covers it;
+    // focus comes back to the control that was left.
+    PageFocus {
+        page: home
+        active: home.StackView.status === StackView.Active && !pageState.drawerShown
+    }
+
+    // Home draws no title and no menu button; a screen reader still finds both.
+    // Neither draws anything or takes a tap.
+    Item {
+        id: homeTitle
+        objectName: "homeTitle"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Heading
+        Accessible.name: "Brainhop"
+    }
+    // A button for the accessibility interface alone: it takes no pointer and no
+    // Tab stop. Qt calls accessiblePressAction() for "Press" and lists it once.
+    Item {
+        id: drawerOpener
+        objectName: "drawerOpener"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Menu")
+        Accessible.description: qsTr("Opens the navigation drawer, as F10 does.")
+
+        function accessiblePressAction() {
+            pageState.drawerOpen = true
+        }
+    }
 
     // F10 or the Menu key opens the drawer, as the swipe from the left edge does.
     Shortcut {
@@ -38,7 +76,9 @@ Item {
         contentHeight: Math.max(height, homeColumn.implicitHeight)
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator {
+            Accessible.ignored: true
+        }
 
         Column {
             id: homeColumn
@@ -83,10 +123,12 @@ Item {
                     topPadding: 4
                     bottomPadding: 4
                     onClicked: pageState.openCategories()
-                    // Before a screen reader turns accessibility on, Qt 6.4's controls offer
-                    // no interface and no press.
                     Accessible.name: text
-                    Accessible.onPressAction: clicked()
+                    // The button lists "Press" by itself but does nothing on it; a handler
+                    // in Accessible would list "Press" a second time.
+                    function accessiblePressAction() {
+                        clicked()
+                    }
 
                     Keys.forwardTo: [categoriesEnterKey]
                     EnterKey {
@@ -153,6 +195,7 @@ Item {
         width: Math.min(304, home.width * 0.85)
         height: home.height
         edge: Qt.LeftEdge
+        Accessible.name: qsTr("Navigation drawer")
         interactive: pageState.shown
         visible: pageState.drawerShown
         focus: true
@@ -174,7 +217,9 @@ Item {
             contentHeight: drawerColumn.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.vertical: ScrollIndicator {
+                Accessible.ignored: true
+            }
 
             Column {
                 id: drawerColumn
@@ -196,11 +241,15 @@ Item {
                             text: "Brainhop"
                             color: ThemeHelper.onPrimary
                             font.pixelSize: 32
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                         }
                         ThemedText {
                             text: "Version: 1.00"
                             color: ThemeHelper.onPrimary
                             font.pixelSize: 16
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
                 }
@@ -282,7 +331,12 @@ Item {
         leftPadding: 16
         font.pixelSize: ThemeHelper.bodyLarge
         palette.text: ThemeHelper.textColor
-        focusPolicy: Qt.StrongFocus
+        // No Tab stop of its own: Qt lists "SetFocus" first for a list item that is
+        // one, and assistive tools take the first action. Tab and Shift+Tab follow the
+        // arrows instead.
+        focusPolicy: Qt.ClickFocus
+        KeyNavigation.tab: KeyNavigation.down
+        KeyNavigation.backtab: KeyNavigation.up
         onClicked: activated()
         // Before a screen reader turns accessibility on, Qt 6.4's controls offer no
         // interface and no press.

@@ -11,6 +11,10 @@ Item {
 
     required property category category
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "التمارين"
+
     StackPlacement {
         id: placement
         page: detailsScreen
@@ -31,6 +35,13 @@ Item {
     }
 
     FullScreenBackground {}
+
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: detailsScreen
+        active: detailsScreen.StackView.status === StackView.Active
+    }
 
     Item {
         id: content
@@ -64,7 +75,9 @@ Item {
             // Every card of a usual list exists, so Tab finds the next one.
             cacheBuffer: 2000
             model: pageState.quizList
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
 
             delegate: Item {
                 id: slot

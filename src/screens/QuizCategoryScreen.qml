@@ -9,6 +9,10 @@ import Brainhop
 Item {
     id: categoryScreen
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "المحاور"
+
     StackPlacement {
         id: placement
         page: categoryScreen
@@ -28,6 +32,13 @@ Item {
     }
 
     FullScreenBackground {}
+
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: categoryScreen
+        active: categoryScreen.StackView.status === StackView.Active
+    }
 
     Item {
         id: content
@@ -60,7 +71,9 @@ Item {
             contentHeight: categoryFlow.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
 
             // Brings a card that takes the keyboard focus into view.
             function reveal(item: Item) {

@@ -8,6 +8,10 @@ import Brainhop
 Item {
     id: historyScreen
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Quiz History"
+
     StackPlacement {
         id: placement
         page: historyScreen
@@ -27,6 +31,13 @@ Item {
     }
 
     FullScreenBackground {}
+
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: historyScreen
+        active: historyScreen.StackView.status === StackView.Active
+    }
 
     Item {
         id: content
@@ -54,7 +65,9 @@ Item {
             // The entries near the visible ones exist, so Tab finds the next button.
             cacheBuffer: 2000
             model: pageState.quizHistoryList
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
 
             delegate: Item {
                 id: slot

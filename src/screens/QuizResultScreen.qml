@@ -9,6 +9,11 @@ FocusScope {
 
     required property quizResult quizResult
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: screenState.message
+    Accessible.description: screenState.scoreText
+
     QuizResultScreenState {
         id: screenState
         objectName: "quizResultScreenState"
@@ -23,6 +28,13 @@ FocusScope {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: root
+        active: root.StackView.status === StackView.Active
+    }
+
     // The information at the top, the buttons at the bottom. On a low window the picture
     // gives way first, down to nothing; only what does not fit even without it scrolls.
     Flickable {
@@ -35,6 +47,7 @@ FocusScope {
         clip: true
         // Shown whenever there is more to see than the window holds.
         ScrollBar.vertical: ScrollBar {
+            Accessible.ignored: true
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
                                                              : ScrollBar.AlwaysOff
         }

@@ -13,6 +13,10 @@ FocusScope {
 
     required property quiz quiz
 
+    // Focus lands on the page when it opens: a screen reader reads its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.quiz.title
+
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
 
@@ -30,6 +34,13 @@ FocusScope {
 
     FullScreenBackground {}
 
+    // Out of the accessibility tree while covered; focus comes back to the control that
+    // opened the page above.
+    PageFocus {
+        page: root
+        active: root.StackView.status === StackView.Active
+    }
+
     Flickable {
         id: scroller
         objectName: "quizScroller"
@@ -41,6 +52,7 @@ FocusScope {
         clip: true
         // Shown whenever there is more to see than the window holds.
         ScrollBar.vertical: ScrollBar {
+            Accessible.ignored: true
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
                                                              : ScrollBar.AlwaysOff
         }

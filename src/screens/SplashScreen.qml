@@ -38,5 +38,8 @@ Item {
         height: Math.min(implicitHeight, splash.height)
         source: Assets.url("assets/images/SplashScreen.shape.png")
         fillMode: Image.PreserveAspectFit
+        // The logo carries the application's name: the splash screen's title.
+        Accessible.role: Accessible.Heading
+        Accessible.name: "Brainhop"
     }
 }

@@ -1,0 +1,487 @@
+#!/usr/bin/python3
+"""Plays the application through the accessibility bus, as a blind user would.
+
+Started with the path of the built application, it starts itself again inside its
+own X server and session bus (xvfb-run, dbus-run-session), starts the application
+there with a fresh settings and history folder, and then uses nothing but AT-SPI:
+it reads the tree and calls actions, never a key and never the mouse. On every
+screen it checks that the screen's title is there, that nothing of a covered page
+is offered, that something named has focus, and that every button and list item
+offers "Press" first and no action twice. It exits 77 (skipped) only when the X
+server or bus tools are missing.
+"""
+
+import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+INNER = "BRAINHOP_BUS_WALK_INNER"
+# Without -noreset the server restarts whenever its last client leaves, and a
+# client connecting at that moment fails.
+XVFB_RUN = ["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x1024x24"]
+BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher",
+                 "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+WAIT = 20.0  # seconds for any one thing to appear
+POLL = 0.1
+
+HOME_BUTTONS = ("المحاور", "الامتحانات", "Quiz History")
+DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "About", "Exit")
+RESULT_MESSAGES = ("Congratulations!", "TRY AGAIN YOU HAVE BEEN FAILED :( !")
+SECONDS_TEXT = re.compile(r"^-?\d+ Seconds$")
+TIME_BAR_TEXT = re.compile(r"^\d+ of \d+ seconds$")
+SCORE_TEXT = re.compile(r"^(\d+)\.0/(\d+)$")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: bus_walk.py <path of the brainhop binary>", file=sys.stderr)
+        return 2
+    if os.environ.get(INNER) == "1":
+        return Walk(sys.argv[1]).run()
+    return relaunch_inside_session(sys.argv[1])
+
+
+def relaunch_inside_session(app):
+    missing = [tool for tool in ("xvfb-run", "dbus-run-session") if not shutil.which(tool)]
+    if not any(os.path.exists(path) for path in BUS_LAUNCHERS):
+        missing.append("at-spi-bus-launcher (at-spi2-core)")
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("pyatspi (python3-pyatspi)")
+    if missing:
+        print("SKIP: the accessibility bus cannot run here; missing: " + ", ".join(missing))
+        return SKIPPED
+    env = dict(os.environ, **{INNER: "1"})
+    command = XVFB_RUN + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), app]
+    return subprocess.call(command, env=env)
+
+
+class WalkFailed(Exception):
+    pass
+
+
+class Node:
+    """One accessible object as read at one moment."""
+
+    def __init__(self, acc, pyatspi, inside):
+        self.acc = acc
+        self.role = acc.getRole()
+        self.role_name = acc.getRoleName()
+        self.name = acc.name or ""
+        self.description = acc.description or ""
+        states = acc.getState()
+        self.showing = states.contains(pyatspi.STATE_SHOWING)
+        self.focused = states.contains(pyatspi.STATE_FOCUSED)
+        self.checked = states.contains(pyatspi.STATE_CHECKED)
+        self.inside = inside  # names of the dialogs this object lies in
+        try:
+            action = acc.queryAction()
+            self.actions = [action.getName(i) for i in range(action.nActions)]
+        except NotImplementedError:
+            self.actions = []
+
+    def __repr__(self):
+        return f"{self.role_name} '{self.name}'"
+
+
+class Walk:
+    def __init__(self, binary):
+        import pyatspi
+        from gi.repository import Atspi, GLib
+        self.pyatspi = pyatspi
+        self.atspi = Atspi
+        self.glib = GLib
+        self.binary = os.path.abspath(binary)
+        self.app_name = os.path.basename(self.binary)
+        self.failures = []
+        self.screen = "start"
+        self.process = None
+        self.app = None
+        self.TEXT_ROLES = frozenset((pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT))
+
+    # --- running -------------------------------------------------------------
+
+    def run(self):
+        with tempfile.TemporaryDirectory(prefix="brainhop-a11y-") as home:
+            try:
+                self.start_app(home)
+                self.walk()
+            except WalkFailed as failure:
+                self.failures.append(str(failure))
+            finally:
+                self.stop_app()
+        if self.failures:
+            print("\nFAILED, %d problem(s):" % len(self.failures))
+            for failure in self.failures:
+                print("  - " + failure)
+            return 1
+        print("\nPASSED: every screen checked through the accessibility bus")
+        return 0
+
+    def start_app(self, home):
+        env = dict(os.environ)
+        for var, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
+                         ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
+                         ("XDG_RUNTIME_DIR", "runtime")):
+            path = os.path.join(home, sub)
+            os.makedirs(path, mode=0o700)
+            env[var] = path
+        env.pop(INNER, None)
+        env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        print(f"starting {self.binary} with settings under {home}")
+        self.process = subprocess.Popen([self.binary], env=env)
+        self.app = self.wait("the application on the bus", self.find_app)
+        # Reads go to the application each time: a cached tree would miss changes
+        # whose events nobody dispatches here.
+        self.atspi.Accessible.set_cache_mask(self.app, self.atspi.Cache.NONE)
+
+    def stop_app(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def find_app(self):
+        if self.process.poll() is not None:
+            raise WalkFailed(f"the application ended with status {self.process.returncode} "
+                             "before it appeared on the accessibility bus")
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == self.app_name and app.childCount > 0:
+                return app
+        return None
+
+    # --- reading the tree ----------------------------------------------------
+
+    def snapshot(self):
+        """Every object under the application, read now."""
+        context = self.glib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        nodes = []
+        stack = [(self.app, ())]
+        while stack:
+            acc, inside = stack.pop()
+            try:
+                node = Node(acc, self.pyatspi, inside)
+                children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+            except Exception:  # an object that went away while it was read
+                continue
+            nodes.append(node)
+            if node.role == self.pyatspi.ROLE_DIALOG:
+                inside = inside + (node.name,)
+            stack.extend((child, inside) for child in reversed(children) if child is not None)
+        return nodes
+
+    def wait(self, what, probe, timeout=WAIT, show_tree=True):
+        """Polls probe() until it gives something, or fails naming the screen and what."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = probe()
+            if found:
+                return found
+            if time.monotonic() > deadline:
+                if show_tree:
+                    self.print_tree()
+                raise WalkFailed(f"{self.screen}: {what} did not appear within {timeout:.0f} s")
+            time.sleep(POLL)
+
+    def wait_nodes(self, what, condition, timeout=WAIT):
+        """Waits for a snapshot in which condition(nodes) holds, and returns it."""
+        def probe():
+            nodes = self.snapshot()
+            return nodes if condition(nodes) else None
+        return self.wait(what, probe, timeout)
+
+    def print_tree(self):
+        """What a screen reader had at hand when a wait failed."""
+        print(f"  {self.screen}: the showing objects were:")
+        for node in self.snapshot():
+            if node.showing and node.role_name not in ("filler", "panel", "unknown"):
+                print(f"    {node} {node.actions} {'focused' if node.focused else ''}")
+
+    @staticmethod
+    def find(nodes, role, name=None, showing=True):
+        """The objects of a role (or any of a set of roles) and, if given, a name."""
+        roles = role if isinstance(role, (set, frozenset, tuple)) else (role,)
+        return [n for n in nodes if n.role in roles and (name is None or n.name == name)
+                and (n.showing or not showing)]
+
+    def one(self, nodes, role, name):
+        found = self.find(nodes, role, name)
+        if not found:
+            raise WalkFailed(f"{self.screen}: no showing {self.role_label(role)} '{name}'")
+        return found[0]
+
+    def role_label(self, role):
+        if isinstance(role, (set, frozenset, tuple)):
+            return "text"
+        return str(role).replace("ROLE_", "").lower()
+
+    # --- acting --------------------------------------------------------------
+
+    def press(self, node):
+        """Calls the action named "Press", wherever it stands in the list."""
+        if "Press" not in node.actions:
+            raise WalkFailed(f"{self.screen}: {node} offers no \"Press\" (actions: {node.actions})")
+        print(f"  press {node}")
+        action = node.acc.queryAction()
+        action.doAction(node.actions.index("Press"))
+
+    def focus(self, node):
+        """Moves focus the way a screen reader does; returns whether the item took it."""
+        try:
+            return bool(node.acc.queryComponent().grabFocus())
+        except Exception:
+            return False
+
+    # --- checks ----------------------------------------------------------------
+
+    def check(self, ok, message):
+        if not ok:
+            self.failures.append(f"{self.screen}: {message}")
+            print(f"  FAIL {message}")
+        return ok
+
+    def settled(self, focus=None, timeout=5.0):
+        """A page takes focus once its transition ends: waits for that, then reads it."""
+        def probe():
+            nodes = self.snapshot()
+            focused = [n for n in nodes if n.focused and n.name and n.showing]
+            if focused and (focus is None or focused[0].name == focus):
+                return nodes
+            return None
+        try:
+            return self.wait("focus", probe, timeout, show_tree=False)
+        except WalkFailed:
+            return self.snapshot()  # check_screen names what is wrong
+
+    def check_screen(self, nodes, covered=(), focus=None):
+        """What every screen owes a screen reader."""
+        nodes = self.settled(focus) or nodes
+        if os.environ.get("BUS_WALK_TREE"):
+            self.print_tree()
+        for role, name in covered:
+            left = self.find(nodes, role, name)
+            self.check(not left, f"{self.role_label(role)} '{name}' of a covered page is still offered")
+        print(f"  checked: nothing of the covered page(s) offered ({len(covered)} objects looked for)")
+
+        focused = [n for n in nodes if n.focused and n.name and n.showing]
+        if self.check(focused, "nothing named has focus"):
+            print(f"  checked: focus on {focused[0]}")
+        if focus is not None and focused:
+            self.check(focused[0].name == focus,
+                       f"focus should have come back to '{focus}', it is on {focused[0]}")
+
+        pressables = [n for n in nodes if n.showing and n.role in
+                      (self.pyatspi.ROLE_PUSH_BUTTON, self.pyatspi.ROLE_LIST_ITEM)]
+        # A list item without any action is a row to read, not to press.
+        for node in pressables:
+            if node.role == self.pyatspi.ROLE_LIST_ITEM and not node.actions:
+                continue
+            self.check(node.actions[:1] == ["Press"],
+                       f"{node} offers {node.actions}: \"Press\" is not its first action")
+        for node in nodes:
+            if node.showing and len(set(node.actions)) != len(node.actions):
+                self.check(False, f"{node} lists an action twice: {node.actions}")
+        for node in nodes:
+            if node.showing and node.role == self.pyatspi.ROLE_RADIO_BUTTON:
+                self.check("Press" in node.actions, f"{node} offers no \"Press\": {node.actions}")
+        unnamed = [n for n in nodes if n.showing and not n.name and n.role in
+                   (self.pyatspi.ROLE_SCROLL_BAR, self.pyatspi.ROLE_UNKNOWN)]
+        self.check(not unnamed, f"unnamed objects in the tree: {unnamed}")
+        print(f"  checked: actions of {len(pressables)} buttons and list items, "
+              "no action twice, no unnamed scroll bars")
+
+    def title(self, nodes, name):
+        self.one(nodes, self.pyatspi.ROLE_HEADING, name)
+        print(f"  checked: heading '{name}'")
+
+    def enter(self, screen):
+        self.screen = screen
+        print(f"\n== {screen}")
+
+    # --- the walk --------------------------------------------------------------
+
+    def walk(self):
+        P = self.pyatspi
+        heading = P.ROLE_HEADING
+        button = P.ROLE_PUSH_BUTTON
+        # The category and quiz cards are buttons; a history entry is a list item.
+        item = entry_role = P.ROLE_LIST_ITEM
+
+        def cards(ns):
+            return [n for n in self.find(ns, button) if n.name != "Back"]
+        home_buttons = [(button, name) for name in HOME_BUTTONS + ("Menu",)]
+
+        self.enter("splash")
+        nodes = self.wait_nodes("the heading 'Brainhop' (the logo)",
+                                lambda ns: self.find(ns, heading, "Brainhop"))
+        self.check(not self.find(nodes, button), "the splash offers buttons: "
+                   f"{self.find(nodes, button)} (it was already gone?)")
+        print("  checked: heading 'Brainhop', no buttons")
+
+        self.enter("home")
+        nodes = self.wait_nodes("the buttons " + ", ".join(HOME_BUTTONS) + " and 'Menu'",
+                                lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
+        self.title(nodes, "Brainhop")
+        told = [n for n in nodes if n.showing and "F10" in n.description]
+        if self.check(told, "nothing on home tells of the F10 key"):
+            print(f"  checked: {told[0]} tells of F10: '{told[0].description}'")
+        self.check_screen(nodes)
+
+        self.enter("drawer")
+        self.press(self.one(nodes, button, "Menu"))
+        def drawer_open(ns):
+            inside = [n for n in ns if "Navigation drawer" in n.inside and n.showing]
+            return (self.find(ns, P.ROLE_DIALOG, "Navigation drawer")
+                    and all(self.find(ns, item, n) for n in DRAWER_ENTRIES)
+                    and any(n.role == heading and n.name == "Brainhop" for n in inside)
+                    and any(n.role in self.TEXT_ROLES and n.name == "Version: 1.00"
+                            for n in inside))
+        nodes = self.wait_nodes("a dialog 'Navigation drawer' holding the heading 'Brainhop', "
+                                "the text 'Version: 1.00' and the entries", drawer_open)
+        print("  checked: drawer named, heading 'Brainhop' and 'Version: 1.00' inside it")
+        # Home lies under the modal drawer: none of its buttons may be reachable.
+        self.check_screen(nodes, covered=home_buttons)
+        self.press(self.one(nodes, item, "Home"))
+
+        self.enter("home again (a fresh one, drawer closed)")
+        nodes = self.wait_nodes("the home buttons with the drawer closed",
+                                lambda ns: all(self.find(ns, r, n) for r, n in home_buttons)
+                                and not self.find(ns, P.ROLE_DIALOG, "Navigation drawer"))
+        self.check_screen(nodes)
+        opener = self.one(nodes, button, "المحاور")
+        home_focus = "المحاور" if self.focus(opener) else None
+        self.press(opener)
+
+        self.enter("categories")
+        nodes = self.wait_nodes("the heading 'المحاور' and a category",
+                                lambda ns: self.find(ns, heading, "المحاور") and cards(ns))
+        self.title(nodes, "المحاور")
+        self.check_screen(nodes, covered=home_buttons + [(heading, "Brainhop")])
+        category = cards(nodes)[0]
+        category_focus = category.name if self.focus(category) else None
+        self.press(category)
+
+        self.enter(f"quizzes of '{category.name}'")
+        nodes = self.wait_nodes("the heading 'التمارين' and a quiz",
+                                lambda ns: self.find(ns, heading, "التمارين") and cards(ns))
+        self.title(nodes, "التمارين")
+        self.check_screen(nodes, covered=[(heading, "المحاور"), (button, category.name)])
+        quiz = cards(nodes)[0]
+        quiz_focus = quiz.name if self.focus(quiz) else None
+        self.press(quiz)
+
+        self.enter(f"quiz '{quiz.name}'")
+        answered = self.play(covered=[(heading, "التمارين"), (button, quiz.name)])
+
+        self.enter("result")
+        nodes = self.wait_nodes("the result message and score",
+                                lambda ns: self.result_texts(ns) is not None)
+        message, score = self.result_texts(nodes)
+        print(f"  checked: message '{message}' and score '{score}' as text")
+        self.check(int(SCORE_TEXT.match(score).group(2)) == answered,
+                   f"score '{score}' does not count the {answered} questions answered")
+        self.check_screen(nodes, covered=[(button, "Next"), (button, "Cancel"),
+                                          (P.ROLE_RADIO_BUTTON, None)])
+        self.press(self.one(nodes, button, "History"))
+
+        self.enter("history")
+        nodes = self.wait_nodes("the heading 'Quiz History' and an entry",
+                                lambda ns: self.find(ns, heading, "Quiz History")
+                                and self.find(ns, entry_role))
+        self.title(nodes, "Quiz History")
+        entry = self.find(nodes, entry_role)[0]
+        self.check(entry.name == quiz.name and ("Score: " + score) in entry.description,
+                   f"the newest entry is {entry} '{entry.description}', not the attempt just "
+                   f"played ('{quiz.name}', Score: {score})")
+        print(f"  checked: newest entry {entry} with 'Score: {score}'")
+        self.check_screen(nodes, covered=[(self.TEXT_ROLES, message),
+                                          (button, "Close"), (button, "Correction")])
+
+        # Back down the stack: each screen takes focus back where it was left.
+        for screen, title, focus in (("quizzes again", "التمارين", quiz_focus),
+                                     ("categories again", "المحاور", category_focus)):
+            self.press(self.one(nodes, button, "Back"))
+            self.enter(screen)
+            nodes = self.wait_nodes(f"the heading '{title}'",
+                                    lambda ns: self.find(ns, heading, title)
+                                    and not self.find(ns, heading, "Quiz History"))
+            self.check_screen(nodes, focus=focus)
+            nodes = self.snapshot()
+        self.press(self.one(nodes, button, "Back"))
+        self.enter("home, back from the categories")
+        nodes = self.wait_nodes("the home buttons",
+                                lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
+        self.check_screen(nodes, covered=[(heading, "المحاور")], focus=home_focus)
+
+    def result_texts(self, nodes):
+        texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing]
+        messages = [t for t in texts if t in RESULT_MESSAGES]
+        scores = [t for t in texts if SCORE_TEXT.match(t)]
+        return (messages[0], scores[0]) if messages and scores else None
+
+    def question(self, nodes):
+        """The text of the question shown; None until it and its options are there.
+        The options are rebuilt one by one, so they do not tell questions apart."""
+        radios = self.find(nodes, self.pyatspi.ROLE_RADIO_BUTTON)
+        texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing
+                 and n.name and not SECONDS_TEXT.match(n.name)]
+        return texts[0] if radios and texts else None
+
+    def play(self, covered):
+        """Answers every question with its first option and "Next"; returns how many."""
+        P = self.pyatspi
+        answered = 0
+        key = None
+        while True:
+            # A question is there once its text and its options are.
+            nodes = self.wait_nodes("the next question or the result", lambda ns: (
+                self.result_texts(ns) is not None
+                or (self.question(ns) is not None and self.question(ns) != key)))
+            if self.result_texts(nodes) is not None:
+                return answered
+            if answered == 0:
+                self.check_screen(nodes, covered=covered)
+                nodes = self.snapshot()
+                bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
+                self.check(bars and TIME_BAR_TEXT.match(bars[0].description),
+                           f"the time bar does not read its time: {bars and bars[0].description}")
+                if bars:
+                    print(f"  checked: time bar '{bars[0].description}'")
+            key = self.question(nodes)
+            option = self.find(nodes, P.ROLE_RADIO_BUTTON)[0]
+            try:
+                self.press(option)
+            except WalkFailed:
+                raise
+            except Exception as error:  # rebuilt while it was pressed: read again
+                print(f"  {option} went away: {error}")
+                key = None
+                continue
+            answered += 1
+            print(f"  question {answered}: '{key}'")
+            nodes = self.wait_nodes("the pressed option checked", lambda ns: (
+                self.result_texts(ns) is not None or self.question(ns) != key
+                or self.find(ns, P.ROLE_RADIO_BUTTON)[0].checked))
+            if self.question(nodes) == key:
+                try:
+                    self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Next"))
+                except Exception as error:  # the attempt may have ended meanwhile
+                    print(f"  'Next' went away: {error}")
+            if answered > 100:
+                raise WalkFailed(f"{self.screen}: more than 100 questions, the quiz never ends")
+
+if __name__ == "__main__":
+    sys.exit(main())
