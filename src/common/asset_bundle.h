@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <stdexcept>
@@ -38,15 +36,4 @@ public:
 
     // A URL that an Image in a view can load, or an empty URL when resolve() refuses.
     static QUrl url(const QString &assetPath);
-};
-
-// The views' access to asset URLs.
-class Assets : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-    Q_INVOKABLE QUrl url(const QString &assetPath) const { return AssetBundle::url(assetPath); }
 };

@@ -48,9 +48,6 @@ public:
 
     QuizStore();
 
-    const QString &categoryFile() const { return _categoryFile; }
-    const QString &quizFile() const { return _quizFile; }
-
     // Opens the settings store of organisation and application "Brainhop" (in
     // the user's configuration folder, ".../Brainhop/Brainhop.conf") on a worker
     // thread and keeps it in prefs(), owned by the calling thread. Fails with a
