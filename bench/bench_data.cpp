@@ -46,12 +46,16 @@ void __libc_free(void *pointer);
 
 namespace {
 
+// Counting is on only while memory is measured, so that it costs the timed
+// runs nothing. Blocks from before that are freed meanwhile lower the count;
+// the figure is then, if anything, on the low side by what was freed.
+std::atomic<bool> counting{false};
 std::atomic<long long> heapInUse{0};
 std::atomic<long long> heapPeak{0};
 
 void *counted(void *pointer)
 {
-    if (pointer) {
+    if (pointer && counting.load(std::memory_order_relaxed)) {
         const long long now = heapInUse += (long long)malloc_usable_size(pointer);
         long long peak = heapPeak.load(std::memory_order_relaxed);
         while (now > peak && !heapPeak.compare_exchange_weak(peak, now))
@@ -62,7 +66,7 @@ void *counted(void *pointer)
 
 void uncount(void *pointer)
 {
-    if (pointer)
+    if (pointer && counting.load(std::memory_order_relaxed))
         heapInUse -= (long long)malloc_usable_size(pointer);
 }
 
@@ -115,10 +119,12 @@ namespace {
 // The most heap memory that `work` added above what was in use before it.
 template <typename Work> double peakHeapAddedMb(Work work)
 {
-    const long long before = heapInUse.load();
-    heapPeak.store(before);
+    heapInUse.store(0);
+    heapPeak.store(0);
+    counting.store(true);
     work();
-    return double(heapPeak.load() - before) / 1e6;
+    counting.store(false);
+    return double(heapPeak.load()) / 1e6;
 }
 
 constexpr int quizCount = 10000;
@@ -250,6 +256,18 @@ void BM_DecodedRoad_QuizList(benchmark::State &state)
     }
 }
 
+// The reading alone, from bytes in memory, as the store reads them.
+void BM_StreamRoad_QuizList(benchmark::State &state)
+{
+    const QByteArray bytes = QByteArray::fromStdString(fixture->quizBytes);
+    for (auto _ : state) {
+        const auto quizzes =
+            JsonUtil::decode(bytes, &Quiz::jsonToObject, JsonStream::Keep::where("categoryId", 3));
+        if (quizzes.size() != quizCount / categoryCount)
+            state.SkipWithError("wrong number of quizzes");
+    }
+}
+
 void BM_LoadQuizListByCategoryAsync(benchmark::State &state)
 {
     const QuizStore store;
@@ -322,6 +340,11 @@ BENCHMARK(BM_BareParse_QuizFile)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_DecodedRoad_QuizList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StreamRoad_QuizList)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -505,6 +528,8 @@ int main(int argc, char *argv[])
     auto &m = reporter.medians;
     std::printf("\nMedians of 5 runs (real time):\n");
     printRatio("loadQuizListByCategoryAsync vs bare parse", m["BM_LoadQuizListByCategoryAsync"],
+               m["BM_BareParse_QuizFile"], 1);
+    printRatio("  its reading alone, from bytes in memory", m["BM_StreamRoad_QuizList"],
                m["BM_BareParse_QuizFile"], 1);
     printRatio("  before: decoded document, then records", m["BM_DecodedRoad_QuizList"],
                m["BM_BareParse_QuizFile"], 1);

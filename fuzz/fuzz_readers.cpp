@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QDir>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,22 @@ namespace {
 template <typename T> T decodedElement(const boost::json::value &json)
 {
     return T::jsonToObject(json);
+}
+
+// Whether a message ends by quoting, as written, an integer literal beyond the
+// signed 64-bit range, which the decoded road can only show as a double.
+bool quotesIntegerBeyond64Bits(const std::string &message)
+{
+    const auto found = message.rfind("found ");
+    if (found == std::string::npos)
+        return false;
+    const std::string number = message.substr(found + 6);
+    const std::size_t digits = number.find_first_not_of("0123456789", number[0] == '-' ? 1 : 0);
+    if (number.empty() || digits != std::string::npos)
+        return false;
+    long long value = 0;
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+           std::errc::result_out_of_range;
 }
 
 template <typename T> void compareRoads(const QByteArray &input)
@@ -49,8 +66,7 @@ template <typename T> void compareRoads(const QByteArray &input)
         __builtin_trap();
     if (streamed && !(*streamed == *decoded))
         __builtin_trap();
-    if (streamError != decodeError &&
-        streamError.find("in the signed 64-bit range, found") == std::string::npos)
+    if (streamError != decodeError && !quotesIntegerBeyond64Bits(streamError))
         __builtin_trap();
 }
 
