@@ -570,6 +570,9 @@ int main(int argc, char *argv[])
             benchmark::DoNotOptimize(document);
         }));
     }
+    const double readPeak = peakHeapAddedMb([] {
+        benchmark::DoNotOptimize(AssetBundle::read(QString::fromLatin1(QuizStore::quizFilePath)));
+    });
     std::sort(storePeaks.begin(), storePeaks.end());
     std::sort(decodedPeaks.begin(), decodedPeaks.end());
     std::printf("\nPeak heap memory added while the list of one category loads (%.1f MB file), "
@@ -577,6 +580,7 @@ int main(int argc, char *argv[])
                 fileMb);
     printRatio("loadQuizListByCategoryAsync, MB vs file MB", storePeaks[2], fileMb, 1.5);
     printRatio("  before: the file and its decoded document", decodedPeaks[2], fileMb, 1.5);
+    std::printf("  %-44s %8.2f MB\n", "of which reading the file's bytes", readPeak);
 
     QuizStore::closePrefs();
     delete fixture;

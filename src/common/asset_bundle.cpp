@@ -74,6 +74,18 @@ QByteArray AssetBundle::read(const QString &assetPath)
         throw AssetError(QStringLiteral("%1: cannot be read (%2)")
                              .arg(assetPath, file.errorString())
                              .toStdString());
+    // Read into a buffer of the file's exact size: readAll() grows its buffer
+    // as it goes and can hold close to twice a large file at its peak.
+    if (!file.isSequential()) {
+        QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        if (got < 0)
+            throw AssetError(QStringLiteral("%1: cannot be read (%2)")
+                                 .arg(assetPath, file.errorString())
+                                 .toStdString());
+        bytes.truncate(qsizetype(got));
+        return bytes;
+    }
     return file.readAll();
 }
 
