@@ -1,10 +1,12 @@
 // The data layer against Boost.JSON's bare parse of the same bytes, on a
-// generated bank of 1,000 quizzes of 10 questions and a history of 10,000
-// entries, and the longest stretch the calling thread was blocked during each
-// operation. Prints the figures, their ratios and the goals.
+// generated bank of 10,000 quizzes of 10 questions (about 32 MB) and a history
+// of 10,000 entries; the peak of heap memory that loading one category's list
+// adds, against the file's size; and the longest stretch the calling thread was
+// blocked during each operation. Prints the figures, their ratios and the goals.
 
 #include "common/asset_bundle.h"
 #include "common/json_reader.h"
+#include "common/json_util.h"
 #include "models/dto/quiz_result.h"
 #include "stores/quiz_store.h"
 
@@ -22,17 +24,110 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <time.h>
 
+// Every heap allocation of the process goes through here, so that the peak of
+// heap memory in use can be read around an operation, whichever thread runs it.
+extern "C" {
+void *__libc_malloc(size_t size);
+void *__libc_calloc(size_t count, size_t size);
+void *__libc_realloc(void *pointer, size_t size);
+void *__libc_memalign(size_t alignment, size_t size);
+void __libc_free(void *pointer);
+}
+
 namespace {
 
-constexpr int quizCount = 1000;
+// Counting is on only while memory is measured, so that it costs the timed
+// runs nothing. Blocks from before that are freed meanwhile lower the count;
+// the figure is then, if anything, on the low side by what was freed.
+std::atomic<bool> counting{false};
+std::atomic<long long> heapInUse{0};
+std::atomic<long long> heapPeak{0};
+
+void *counted(void *pointer)
+{
+    if (pointer && counting.load(std::memory_order_relaxed)) {
+        const long long now = heapInUse += (long long)malloc_usable_size(pointer);
+        long long peak = heapPeak.load(std::memory_order_relaxed);
+        while (now > peak && !heapPeak.compare_exchange_weak(peak, now))
+            ;
+    }
+    return pointer;
+}
+
+void uncount(void *pointer)
+{
+    if (pointer && counting.load(std::memory_order_relaxed))
+        heapInUse -= (long long)malloc_usable_size(pointer);
+}
+
+} // namespace
+
+extern "C" {
+void *malloc(size_t size)
+{
+    return counted(__libc_malloc(size));
+}
+void *calloc(size_t count, size_t size)
+{
+    return counted(__libc_calloc(count, size));
+}
+void *realloc(void *pointer, size_t size)
+{
+    uncount(pointer);
+    void *moved = __libc_realloc(pointer, size);
+    if (!moved && size != 0 && pointer) {
+        counted(pointer); // the old block stays
+        return nullptr;
+    }
+    return counted(moved);
+}
+void *memalign(size_t alignment, size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+void *aligned_alloc(size_t alignment, size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+int posix_memalign(void **out, size_t alignment, size_t size)
+{
+    void *pointer = __libc_memalign(alignment, size);
+    if (!pointer)
+        return 12; // ENOMEM
+    *out = counted(pointer);
+    return 0;
+}
+void free(void *pointer)
+{
+    uncount(pointer);
+    __libc_free(pointer);
+}
+}
+
+namespace {
+
+// The most heap memory that `work` added above what was in use before it.
+template <typename Work> double peakHeapAddedMb(Work work)
+{
+    heapInUse.store(0);
+    heapPeak.store(0);
+    counting.store(true);
+    work();
+    counting.store(false);
+    return double(heapPeak.load()) / 1e6;
+}
+
+constexpr int quizCount = 10000;
 constexpr int questionsPerQuiz = 10;
 constexpr int categoryCount = 10;
 constexpr int historyCount = 10000;
@@ -143,6 +238,36 @@ void BM_ArenaParse_History(benchmark::State &state)
     }
 }
 
+// For comparison: the road the store took before it read the text as a stream,
+// a document parsed into a reused arena and the records read from it.
+void BM_DecodedRoad_QuizList(benchmark::State &state)
+{
+    for (auto _ : state) {
+        JsonReader::ParseArena arena(fixture->quizBytes.size());
+        const auto document = JsonReader::parse(fixture->quizBytes, arena.storage());
+        const auto quizzes =
+            JsonReader::list(JsonReader::array(document), "", &Quiz::jsonToObject,
+                             [](const boost::json::value &element) {
+                                 const auto *id = element.as_object().if_contains("categoryId");
+                                 return !id || !id->is_int64() || id->get_int64() == 3;
+                             });
+        if (quizzes.size() != quizCount / categoryCount)
+            state.SkipWithError("wrong number of quizzes");
+    }
+}
+
+// The reading alone, from bytes in memory, as the store reads them.
+void BM_StreamRoad_QuizList(benchmark::State &state)
+{
+    const QByteArray bytes = QByteArray::fromStdString(fixture->quizBytes);
+    for (auto _ : state) {
+        const auto quizzes =
+            JsonUtil::decode(bytes, &Quiz::jsonToObject, JsonStream::Keep::where("categoryId", 3));
+        if (quizzes.size() != quizCount / categoryCount)
+            state.SkipWithError("wrong number of quizzes");
+    }
+}
+
 void BM_LoadQuizListByCategoryAsync(benchmark::State &state)
 {
     const QuizStore store;
@@ -210,6 +335,16 @@ BENCHMARK(BM_ArenaParse_History)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareParse_QuizFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodedRoad_QuizList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StreamRoad_QuizList)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -334,8 +469,8 @@ template <typename Start> Blocking measureBlocking(Start start, int runs)
 void printRatio(const char *what, double ours, double bare, double goal)
 {
     const double ratio = ours / bare;
-    std::printf("  %-44s %8.2f ms / %8.2f ms = %5.2fx   goal <= %.0fx   %s\n", what, ours, bare,
-                ratio, goal, ratio <= goal ? "met" : "MISSED");
+    std::printf("  %-44s %8.2f / %8.2f = %5.2fx   goal <= %.1fx   %s\n", what, ours, bare, ratio,
+                goal, ratio <= goal ? "met" : "MISSED");
 }
 
 void printBlocking(const char *what, const Blocking &blocking)
@@ -393,7 +528,11 @@ int main(int argc, char *argv[])
     auto &m = reporter.medians;
     std::printf("\nMedians of 5 runs (real time):\n");
     printRatio("loadQuizListByCategoryAsync vs bare parse", m["BM_LoadQuizListByCategoryAsync"],
-               m["BM_BareParse_QuizFile"], 2);
+               m["BM_BareParse_QuizFile"], 1);
+    printRatio("  its reading alone, from bytes in memory", m["BM_StreamRoad_QuizList"],
+               m["BM_BareParse_QuizFile"], 1);
+    printRatio("  before: decoded document, then records", m["BM_DecodedRoad_QuizList"],
+               m["BM_BareParse_QuizFile"], 1);
     printRatio("loadQuizHistoryAsync vs bare parse", m["BM_LoadQuizHistoryAsync"],
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
@@ -414,6 +553,34 @@ int main(int argc, char *argv[])
     printBlocking("loadQuizListByCategoryAsync", list);
     printBlocking("loadQuizHistoryAsync", load);
     printBlocking("saveQuizHistory", save);
+
+    // Peak heap memory added while one category's list loads, the list itself
+    // and the file's bytes included; median of 5.
+    const double fileMb = double(fixture->quizBytes.size()) / 1e6;
+    std::vector<double> storePeaks, decodedPeaks;
+    for (int i = 0; i < 5; ++i) {
+        storePeaks.push_back(
+            peakHeapAddedMb([&] { store.loadQuizListByCategoryAsync(3).waitForFinished(); }));
+        decodedPeaks.push_back(peakHeapAddedMb([&] {
+            const QByteArray bytes =
+                AssetBundle::read(QString::fromLatin1(QuizStore::quizFilePath));
+            boost::json::monotonic_resource arena;
+            const auto document =
+                JsonReader::parse({bytes.constData(), std::size_t(bytes.size())}, &arena);
+            benchmark::DoNotOptimize(document);
+        }));
+    }
+    const double readPeak = peakHeapAddedMb([] {
+        benchmark::DoNotOptimize(AssetBundle::read(QString::fromLatin1(QuizStore::quizFilePath)));
+    });
+    std::sort(storePeaks.begin(), storePeaks.end());
+    std::sort(decodedPeaks.begin(), decodedPeaks.end());
+    std::printf("\nPeak heap memory added while the list of one category loads (%.1f MB file), "
+                "median of 5:\n",
+                fileMb);
+    printRatio("loadQuizListByCategoryAsync, MB vs file MB", storePeaks[2], fileMb, 1.5);
+    printRatio("  before: the file and its decoded document", decodedPeaks[2], fileMb, 1.5);
+    std::printf("  %-44s %8.2f MB\n", "of which reading the file's bytes", readPeak);
 
     QuizStore::closePrefs();
     delete fixture;

@@ -1,4 +1,5 @@
-// Feeds any bytes to the app's JSON readers and to the checker that runs them.
+// Feeds any bytes to the app's JSON readers and to the checker that runs them,
+// and checks that the stream reader and the decoded road agree.
 // An input with a NUL byte (never valid JSON) is split there: the part before is
 // read as a category file, the part after as a quiz file; otherwise the whole
 // input is read as both, and as a stored history string.
@@ -7,13 +8,94 @@
 #include "common/asset_bundle.h"
 #include "common/json_reader.h"
 #include "common/json_util.h"
+#include "models/category.h"
+#include "models/quiz.h"
 #include "models/quiz_history.h"
 
 #include <QByteArray>
 #include <QDir>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Both roads over the same text: the stream reader (the record's own reader
+// handed to JsonUtil) and the elements of a decoded document. They must agree
+// on every record and on every error, except that a decoded document has lost
+// how an integer beyond 64 bits was written.
+template <typename T> T decodedElement(const boost::json::value &json)
+{
+    return T::jsonToObject(json);
+}
+
+// Whether a message ends by quoting, as written, an integer literal beyond the
+// signed 64-bit range, which the decoded road can only show as a double.
+bool quotesIntegerBeyond64Bits(const std::string &message)
+{
+    const auto found = message.rfind("found ");
+    if (found == std::string::npos)
+        return false;
+    const std::string number = message.substr(found + 6);
+    const std::size_t digits = number.find_first_not_of("0123456789", number[0] == '-' ? 1 : 0);
+    if (number.empty() || digits != std::string::npos)
+        return false;
+    long long value = 0;
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+           std::errc::result_out_of_range;
+}
+
+template <typename T> void compareRoads(const QByteArray &input)
+{
+    std::optional<QList<T>> streamed, decoded;
+    std::string streamError, decodeError;
+    try {
+        streamed = JsonUtil::decode(input, &T::jsonToObject);
+    } catch (const JsonFormatError &error) {
+        streamError = error.what();
+    }
+    try {
+        decoded = JsonUtil::decode(input, &decodedElement<T>);
+    } catch (const JsonFormatError &error) {
+        decodeError = error.what();
+    }
+    if (streamed.has_value() != decoded.has_value())
+        __builtin_trap();
+    if (streamed && !(*streamed == *decoded))
+        __builtin_trap();
+    if (streamError != decodeError && !quotesIntegerBeyond64Bits(streamError))
+        __builtin_trap();
+}
+
+// The quizzes of one category, streamed, are those of the whole file that name it.
+void compareKept(const QByteArray &input, qint64 categoryId)
+{
+    std::optional<QList<Quiz>> kept, all;
+    try {
+        kept = JsonUtil::decode(input, &Quiz::jsonToObject,
+                                JsonStream::Keep::where("categoryId", categoryId));
+    } catch (const JsonFormatError &) {
+    }
+    try {
+        all = JsonUtil::decode(input, &Quiz::jsonToObject);
+    } catch (const JsonFormatError &) {
+    }
+    if (kept.has_value() != all.has_value())
+        __builtin_trap();
+    if (!kept)
+        return;
+    QList<Quiz> expected;
+    for (const Quiz &quiz : *all)
+        if (quiz.categoryId == categoryId)
+            expected.append(quiz);
+    if (!(expected == *kept))
+        __builtin_trap();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -38,6 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap(); // every finding must stay on one line
 
     if (split < 0) {
+        compareRoads<Category>(input);
+        compareRoads<Quiz>(input);
+        compareRoads<QuizHistory>(input);
+        compareKept(input, 1);
         try {
             const auto history = JsonUtil::decode(input, &QuizHistory::jsonToObject);
             // What was read must write back and read again to the same entries.

@@ -127,12 +127,22 @@ QByteArray AssetBundle::read(const QString &assetPath)
     QFile file(realPath);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    // Never more than the limit and one byte in memory, even from a device
-    // whose size is not known up front.
     const QString tooLarge =
         QStringLiteral("larger than %1 MiB, the most the app reads").arg(maxFileSize >> 20);
-    if (!file.isSequential() && file.size() > maxFileSize)
-        fail(tooLarge);
+    if (!file.isSequential()) {
+        if (file.size() > maxFileSize)
+            fail(tooLarge);
+        // A buffer of the file's exact size: readAll() grows its buffer as it goes
+        // and can hold close to twice a large file at its peak.
+        QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
+        const qint64 got = file.read(bytes.data(), bytes.size());
+        if (got < 0)
+            fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        bytes.truncate(qsizetype(got));
+        return bytes;
+    }
+    // Never more than the limit and one byte in memory from a device whose size is
+    // not known up front.
     QByteArray bytes;
     constexpr qint64 chunk = 64 * 1024;
     while (true) {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <stdexcept>
@@ -49,15 +47,4 @@ public:
     // refuses the path in the root and in the picture fallback, or the file is
     // larger than maxFileSize.
     static QUrl url(const QString &assetPath);
-};
-
-// The views' access to asset URLs.
-class Assets : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-    Q_INVOKABLE QUrl url(const QString &assetPath) const { return AssetBundle::url(assetPath); }
 };

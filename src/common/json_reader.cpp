@@ -114,26 +114,49 @@ boost::json::storage_ptr ParseArena::storage()
     return boost::json::storage_ptr(&*_resource);
 }
 
-boost::json::value parse(std::string_view text, boost::json::storage_ptr storage)
+boost::json::parse_options parseOptions()
 {
-    boost::json::error_code error;
-    boost::json::value value = boost::json::parse(text, error, std::move(storage));
-    if (!error)
-        return value;
+    boost::json::parse_options options;
+    options.max_depth = maxDepth;
+    return options;
+}
 
-    // Parse again, only to find where the parser stopped.
-    boost::json::stream_parser parser;
-    boost::json::error_code again;
-    std::size_t offset = parser.write(text.data(), text.size(), again);
-    if (!again)
-        parser.finish(again);
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.substr(0, mark.size()) == mark)
+        text.remove_prefix(mark.size());
+    return text;
+}
+
+JsonFormatError notJson(std::string_view text, std::size_t offset,
+                        const boost::json::error_code &error)
+{
     offset = std::min(offset, text.size());
     const auto consumed = text.substr(0, offset);
     const auto line = std::count(consumed.begin(), consumed.end(), '\n') + 1;
     const auto lineStart = consumed.rfind('\n');
     const auto column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    throw JsonFormatError("not valid JSON: " + error.message() + " at line " +
-                          std::to_string(line) + ", column " + std::to_string(column));
+    return JsonFormatError("not valid JSON: " + error.message() + " at line " +
+                           std::to_string(line) + ", column " + std::to_string(column));
+}
+
+boost::json::value parse(std::string_view text, boost::json::storage_ptr storage)
+{
+    // Line and column count after the mark, as an editor shows them.
+    const std::string_view json = withoutByteOrderMark(text);
+    boost::json::error_code error;
+    boost::json::value value = boost::json::parse(json, error, std::move(storage), parseOptions());
+    if (!error)
+        return value;
+
+    // Parse again, only to find where the parser stopped.
+    boost::json::stream_parser parser({}, parseOptions());
+    boost::json::error_code again;
+    std::size_t offset = parser.write(json.data(), json.size(), again);
+    if (!again)
+        parser.finish(again);
+    throw notJson(json, offset, error);
 }
 
 std::string describe(const boost::json::value &value)
@@ -151,14 +174,7 @@ std::string describe(const boost::json::value &value)
         return numberText(value.get_double());
     case boost::json::kind::string: {
         const auto &text = value.get_string();
-        constexpr std::size_t shown = 40;
-        if (text.size() <= shown)
-            return "the string \"" + std::string(text) + '"';
-        // Cut on a character boundary: UTF-8 continuation bytes are 10xxxxxx.
-        std::size_t cut = shown;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;
-        return "the string \"" + std::string(text.subview(0, cut)) + "...\"";
+        return describeString({text.data(), text.size()});
     }
     case boost::json::kind::array:
         return "an array";
@@ -166,6 +182,23 @@ std::string describe(const boost::json::value &value)
         return "an object";
     }
     return "an unknown value";
+}
+
+std::string describeString(std::string_view text)
+{
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown)
+        return "the string \"" + std::string(text) + '"';
+    // Cut on a character boundary: UTF-8 continuation bytes are 10xxxxxx.
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "the string \"" + std::string(text.substr(0, cut)) + "...\"";
+}
+
+std::string describeNumber(double number)
+{
+    return numberText(number);
 }
 
 const boost::json::object &object(const boost::json::value &value)
@@ -212,23 +245,28 @@ std::string_view utf8(const boost::json::object &object, std::string_view key)
 }
 
 namespace {
-thread_local bool validatingOnly = false;
+thread_local bool validating = false;
 }
 
-ValidationScope::ValidationScope() : _outer(validatingOnly)
+ValidationScope::ValidationScope() : _outer(validating)
 {
-    validatingOnly = true;
+    validating = true;
 }
 
 ValidationScope::~ValidationScope()
 {
-    validatingOnly = _outer;
+    validating = _outer;
+}
+
+bool validatingOnly()
+{
+    return validating;
 }
 
 QString string(const boost::json::object &object, std::string_view key)
 {
     const std::string_view text = utf8(object, key);
-    if (validatingOnly)
+    if (validating)
         return {};
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }

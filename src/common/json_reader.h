@@ -7,6 +7,7 @@
 #include <boost/json/array.hpp>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/object.hpp>
+#include <boost/json/parse_options.hpp>
 #include <boost/json/storage_ptr.hpp>
 #include <boost/json/value.hpp>
 
@@ -44,6 +45,20 @@ private:
 // exponent, in the signed 64-bit range; a required key that is missing or null
 // fails; keys that are not asked for are ignored.
 namespace JsonReader {
+
+// Arrays and objects nest at most this deep; deeper text is not read at all,
+// wherever it stands, so that a hostile file cannot exhaust the stack.
+inline constexpr std::size_t maxDepth = 128; // as brainhop-check --help states
+boost::json::parse_options parseOptions();
+
+// The text without a UTF-8 byte-order mark at its very start (editors on some
+// systems write one); a mark anywhere else stays and is refused by the parser.
+std::string_view withoutByteOrderMark(std::string_view text);
+
+// The error for a text that is not JSON: the parser's reason and the line and
+// column of `offset`, the byte where the parser stopped.
+JsonFormatError notJson(std::string_view text, std::size_t offset,
+                        const boost::json::error_code &error);
 
 // Parses a whole text; a text that is not JSON fails with the parser's reason
 // and the line and column where it stopped. The value's memory comes from
@@ -96,6 +111,11 @@ private:
 
 // A short account of a value for messages: 30.0, "abc", true, null, an object.
 std::string describe(const boost::json::value &value);
+std::string describeString(std::string_view text);
+std::string describeNumber(double number);
+
+// Whether string() currently hands back empty texts (see ValidationScope).
+bool validatingOnly();
 
 // Reads every element of `array` with `read`, in order, and keeps the records
 // of those that `keep` accepts; the others are still read in full, under a
@@ -128,6 +148,33 @@ auto list(const boost::json::array &array, std::string_view name, Read read)
 {
     return list(array, name, read, [](const boost::json::value &) { return true; });
 }
+
+// The keys of one decoded object, as a record's reader asks for them. The same
+// reader runs over a stream of text (JsonStream), so the two read alike.
+class ObjectFields {
+public:
+    explicit ObjectFields(const boost::json::value &value) : _object(object(value)) {}
+
+    qint64 integer(std::string_view key) const { return JsonReader::integer(_object, key); }
+    bool boolean(std::string_view key) const { return JsonReader::boolean(_object, key); }
+    QString string(std::string_view key) const { return JsonReader::string(_object, key); }
+    std::string_view utf8(std::string_view key) const { return JsonReader::utf8(_object, key); }
+    // A required array of records, each read by T::fromJson.
+    template <typename T> QList<T> list(std::string_view key) const
+    {
+        return JsonReader::list(JsonReader::array(_object, key), key, &T::fromJson);
+    }
+    // The same, where a missing or null key gives an empty list.
+    template <typename T> QList<T> optionalList(std::string_view key) const
+    {
+        if (const auto *array = JsonReader::optionalArray(_object, key))
+            return JsonReader::list(*array, key, &T::fromJson);
+        return {};
+    }
+
+private:
+    const boost::json::object &_object;
+};
 
 } // namespace JsonReader
 

@@ -2,6 +2,7 @@
 
 #include "common/asset_bundle.h"
 #include "common/json_reader.h"
+#include "common/json_stream.h"
 
 #include <QFuture>
 #include <QList>
@@ -66,24 +67,38 @@ public:
         }
     }
 
+    // A record's own element reader (Quiz::jsonToObject) reads the text as a
+    // stream, straight into records (JsonStream); any other reader is handed
+    // the elements of the decoded document.
     template <typename Read> static QList<ElementOf<Read>> decode(const QByteArray &json, Read read)
     {
-        return decode(json, read, [](const boost::json::value &) { return true; });
+        using T = ElementOf<Read>;
+        if constexpr (streamable<T, Read>) {
+            if (read == &T::jsonToObject)
+                return JsonStream::decode<T>(view(json), JsonReader::validatingOnly()
+                                                             ? JsonStream::Keep::textless()
+                                                             : JsonStream::Keep::all());
+        }
+        JsonReader::ParseArena arena(std::size_t(json.size()));
+        const boost::json::value document = JsonReader::parse(view(json), arena.storage());
+        return JsonReader::list(JsonReader::array(document), "", read);
     }
 
     // Only the elements that `keep` accepts become records; every element is
     // still read and checked.
-    template <typename Read, typename Keep>
-    static QList<ElementOf<Read>> decode(const QByteArray &json, Read read, Keep keep)
+    template <typename Read>
+    static QList<ElementOf<Read>> decode(const QByteArray &json, Read read, JsonStream::Keep keep)
     {
-        JsonReader::ParseArena arena(std::size_t(json.size()));
-        const boost::json::value document = JsonReader::parse(
-            std::string_view(json.constData(), std::size_t(json.size())), arena.storage());
-        return JsonReader::list(JsonReader::array(document), "", read, keep);
+        using T = ElementOf<Read>;
+        static_assert(streamable<T, Read>, "a filtered read streams with the record's own reader");
+        Q_ASSERT(read == &T::jsonToObject);
+        static_cast<void>(read);
+        return JsonStream::decode<T>(view(json), keep);
     }
 
-    template <typename Read, typename Keep>
-    static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read, Keep keep)
+    template <typename Read>
+    static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read,
+                                               JsonStream::Keep keep)
     {
         const QByteArray text = AssetBundle::read(assetPath);
         try {
@@ -91,5 +106,19 @@ public:
         } catch (const JsonFormatError &error) {
             throw error.from(assetPath.toStdString());
         }
+    }
+
+private:
+    template <typename T, typename Read>
+    static constexpr bool streamable =
+        std::is_same_v<Read, T (*)(const boost::json::value &)> &&requires
+    {
+        T::jsonKeys;
+        &T::jsonToObject;
+    };
+
+    static std::string_view view(const QByteArray &json)
+    {
+        return {json.constData(), std::size_t(json.size())};
     }
 };

@@ -7,6 +7,8 @@ list(APPEND BRAINHOP_SOURCES
     common/alert_util.h common/alert_util.cpp
     common/app_startup.h common/app_startup.cpp
     common/command_line.h common/command_line.cpp
+    common/asset_urls.h
+    common/screen_continuation.h
 )
 list(APPEND BRAINHOP_QML
     common/RoundBoxDeco.qml

@@ -1,15 +1,22 @@
 #include "models/category.h"
 
 #include "common/json_reader.h"
+#include "common/json_stream.h"
+
+template <typename Fields> Category Category::read(const Fields &fields)
+{
+    Category category;
+    category.id = fields.integer("id");
+    category.name = fields.string("name");
+    category.imagePath = fields.string("imagePath");
+    return category;
+}
+template Category Category::read(const JsonReader::ObjectFields &);
+template Category Category::read(const JsonStream::Fields<Category> &);
 
 Category Category::jsonToObject(const boost::json::value &json)
 {
-    const auto &object = JsonReader::object(json);
-    Category category;
-    category.id = JsonReader::integer(object, "id");
-    category.name = JsonReader::string(object, "name");
-    category.imagePath = JsonReader::string(object, "imagePath");
-    return category;
+    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object Category::toJson() const

@@ -2,14 +2,15 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <boost/json/fwd.hpp>
+
+#include <array>
+#include <string_view>
 
 // One category of quizzes; quizzes name their category by its id.
 struct Category {
     Q_GADGET
-    QML_VALUE_TYPE(category)
     Q_PROPERTY(qint64 id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString imagePath MEMBER imagePath)
@@ -19,6 +20,11 @@ public:
     QString name;
     QString imagePath;
 
+    static constexpr std::array<std::string_view, 3> jsonKeys{"id", "name", "imagePath"};
+    // Reads the record from the keys of one object, whether decoded
+    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
+    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
+    template <typename Fields> static Category read(const Fields &fields);
     // Reads one element of the category file; throws JsonFormatError.
     static Category jsonToObject(const boost::json::value &json);
     // {"id", "name", "imagePath"}

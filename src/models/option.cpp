@@ -1,14 +1,21 @@
 #include "models/option.h"
 
 #include "common/json_reader.h"
+#include "common/json_stream.h"
+
+template <typename Fields> Option Option::read(const Fields &fields)
+{
+    Option option;
+    option.text = fields.string("text");
+    option.isCorrect = fields.boolean("isCorrect");
+    return option;
+}
+template Option Option::read(const JsonReader::ObjectFields &);
+template Option Option::read(const JsonStream::Fields<Option> &);
 
 Option Option::fromJson(const boost::json::value &json)
 {
-    const auto &object = JsonReader::object(json);
-    Option option;
-    option.text = JsonReader::string(object, "text");
-    option.isCorrect = JsonReader::boolean(object, "isCorrect");
-    return option;
+    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object Option::toJson() const

@@ -1,18 +1,24 @@
 #include "models/question.h"
 
 #include "common/json_reader.h"
+#include "common/json_stream.h"
+
+template <typename Fields> Question Question::read(const Fields &fields)
+{
+    Question question;
+    question.text = fields.string("text");
+    question.test = fields.string("test");
+    question.duration = fields.integer("duration");
+    question.shuffleOptions = fields.boolean("shuffleOptions");
+    question.options = fields.template list<Option>("options");
+    return question;
+}
+template Question Question::read(const JsonReader::ObjectFields &);
+template Question Question::read(const JsonStream::Fields<Question> &);
 
 Question Question::fromJson(const boost::json::value &json)
 {
-    const auto &object = JsonReader::object(json);
-    Question question;
-    question.text = JsonReader::string(object, "text");
-    question.test = JsonReader::string(object, "test");
-    question.duration = JsonReader::integer(object, "duration");
-    question.shuffleOptions = JsonReader::boolean(object, "shuffleOptions");
-    question.options =
-        JsonReader::list(JsonReader::array(object, "options"), "options", &Option::fromJson);
-    return question;
+    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object Question::toJson() const

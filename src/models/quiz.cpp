@@ -1,20 +1,26 @@
 #include "models/quiz.h"
 
 #include "common/json_reader.h"
+#include "common/json_stream.h"
+
+template <typename Fields> Quiz Quiz::read(const Fields &fields)
+{
+    Quiz quiz;
+    quiz.id = fields.integer("id");
+    quiz.title = fields.string("title");
+    quiz.description = fields.string("description");
+    quiz.shuffleQuestions = fields.boolean("shuffleQuestions");
+    quiz.imagePath = fields.string("imagePath");
+    quiz.categoryId = fields.integer("categoryId");
+    quiz.questions = fields.template optionalList<Question>("questions");
+    return quiz;
+}
+template Quiz Quiz::read(const JsonReader::ObjectFields &);
+template Quiz Quiz::read(const JsonStream::Fields<Quiz> &);
 
 Quiz Quiz::jsonToObject(const boost::json::value &json)
 {
-    const auto &object = JsonReader::object(json);
-    Quiz quiz;
-    quiz.id = JsonReader::integer(object, "id");
-    quiz.title = JsonReader::string(object, "title");
-    quiz.description = JsonReader::string(object, "description");
-    quiz.shuffleQuestions = JsonReader::boolean(object, "shuffleQuestions");
-    quiz.imagePath = JsonReader::string(object, "imagePath");
-    quiz.categoryId = JsonReader::integer(object, "categoryId");
-    if (const auto *questions = JsonReader::optionalArray(object, "questions"))
-        quiz.questions = JsonReader::list(*questions, "questions", &Question::fromJson);
-    return quiz;
+    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object Quiz::toJson() const

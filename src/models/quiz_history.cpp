@@ -1,6 +1,7 @@
 #include "models/quiz_history.h"
 
 #include "common/json_reader.h"
+#include "common/json_stream.h"
 #include "common/local_date_time.h"
 
 #include <QTimeZone>
@@ -112,19 +113,24 @@ QuizHistory::QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QS
       quizDateMicros(quizDateMicros), status(std::move(status))
 {}
 
+template <typename Fields> QuizHistory QuizHistory::read(const Fields &fields)
+{
+    QuizHistory entry;
+    entry.quizId = fields.integer("quizId");
+    entry.quizTitle = fields.string("quizTitle");
+    entry.categoryId = fields.integer("categoryId");
+    entry.score = fields.string("score");
+    entry.timeTaken = fields.string("timeTaken");
+    std::tie(entry.quizDate, entry.quizDateMicros) = parseDate(fields.utf8("quizDate"));
+    entry.status = fields.string("status");
+    return entry;
+}
+template QuizHistory QuizHistory::read(const JsonReader::ObjectFields &);
+template QuizHistory QuizHistory::read(const JsonStream::Fields<QuizHistory> &);
+
 QuizHistory QuizHistory::jsonToObject(const boost::json::value &json)
 {
-    const auto &object = JsonReader::object(json);
-    QuizHistory entry;
-    entry.quizId = JsonReader::integer(object, "quizId");
-    entry.quizTitle = JsonReader::string(object, "quizTitle");
-    entry.categoryId = JsonReader::integer(object, "categoryId");
-    entry.score = JsonReader::string(object, "score");
-    entry.timeTaken = JsonReader::string(object, "timeTaken");
-    std::tie(entry.quizDate, entry.quizDateMicros) =
-        parseDate(JsonReader::utf8(object, "quizDate"));
-    entry.status = JsonReader::string(object, "status");
-    return entry;
+    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object QuizHistory::toJson() const

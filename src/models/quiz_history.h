@@ -3,16 +3,16 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <boost/json/fwd.hpp>
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 // One finished attempt, as kept in the stored history.
 struct QuizHistory {
     Q_GADGET
-    QML_VALUE_TYPE(quizHistory)
     Q_PROPERTY(qint64 quizId MEMBER quizId)
     Q_PROPERTY(qint64 categoryId MEMBER categoryId)
     Q_PROPERTY(QString quizTitle MEMBER quizTitle)
@@ -42,6 +42,12 @@ public:
     QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QString score,
                 QString timeTaken, QDateTime quizDate, QString status, int quizDateMicros = 0);
 
+    static constexpr std::array<std::string_view, 7> jsonKeys{
+        "quizId", "quizTitle", "categoryId", "score", "timeTaken", "quizDate", "status"};
+    // Reads the record from the keys of one object, whether decoded
+    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
+    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
+    template <typename Fields> static QuizHistory read(const Fields &fields);
     // Reads one element of the history string; throws JsonFormatError (also for
     // a "quizDate" that is not an ISO 8601 date and time).
     static QuizHistory jsonToObject(const boost::json::value &json);

@@ -120,17 +120,12 @@ template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettin
         historyPool());
 }
 
-// The quizzes of one category. Quizzes of other categories are checked but not
-// kept; an element whose "categoryId" is not a plain integer is read in full,
-// so that it fails with the first error in reading order.
+// The quizzes of one category. Quizzes of other categories are checked as
+// fully but not kept.
 QList<Quiz> quizzesOf(const QString &quizFile, qint64 categoryId)
 {
-    return JsonUtil::loadFromJson(
-        quizFile, &Quiz::jsonToObject, [categoryId](const boost::json::value &element) {
-            const auto *object = element.if_object();
-            const auto *id = object ? object->if_contains("categoryId") : nullptr;
-            return !id || !id->is_int64() || id->get_int64() == categoryId;
-        });
+    return JsonUtil::loadFromJson(quizFile, &Quiz::jsonToObject,
+                                  JsonStream::Keep::where("categoryId", categoryId));
 }
 
 } // namespace

@@ -48,9 +48,6 @@ public:
 
     QuizStore();
 
-    const QString &categoryFile() const { return _categoryFile; }
-    const QString &quizFile() const { return _quizFile; }
-
     // Opens the user's settings file (SettingsFile::userFilePath(),
     // ".../Brainhop/Brainhop.conf" in the user's configuration folder), and no
     // other, on a worker thread and keeps it in prefs(), owned by the calling

@@ -112,6 +112,8 @@ private slots:
     void changes();
     void wholeTexts_data();
     void wholeTexts();
+    void byteOrderMarkAtTheStart();
+    void duplicateKeys();
     void usage_data();
     void usage();
     void unreadableFiles_data();
@@ -156,6 +158,15 @@ void TestCheck::changes_data()
     row("category id past 64 bits", {cat("/1/id", "9223372036854775808")}, 1,
         {"category.json: [1].id: expected an integer in the signed 64-bit range, found "
          "9223372036854775808"});
+    row("category id below 64 bits", {cat("/1/id", "-9223372036854775809")}, 1,
+        {"category.json: [1].id: expected an integer in the signed 64-bit range, found "
+         "-9223372036854775809"});
+    row("duration of 30 digits",
+        {quiz("/0/questions/0/duration", "123456789012345678901234567890")}, 1,
+        {"quiz.json: [0].questions[0].duration: expected an integer in the signed 64-bit range, "
+         "found 123456789012345678901234567890"});
+    row("128 levels deep in an unknown key",
+        {quiz("/1/extra", QString(126, '[') + QString(126, ']'))}, 0, none);
     row("category name null", {cat("/1/name", "null")}, 1,
         {"category.json: [1].name: expected a string, found null"});
     row("category imagePath number", {cat("/0/imagePath", "5")}, 1,
@@ -329,10 +340,14 @@ void TestCheck::wholeTexts_data()
     QTest::newRow("after the array")
         << c << QByteArray("[]\n[]")
         << "category.json: not valid JSON: extra data at line 2, column 1";
-    QTest::newRow("byte-order mark")
-        << c << readFixture(fixtures + "/category.json").prepend("\xEF\xBB\xBF")
-        << "category.json: not valid JSON: syntax error at line 1, column 1 (the text begins with "
-           "a byte-order mark; save it as UTF-8 without one)";
+    QTest::newRow("byte-order mark after the start")
+        << c << readFixture(fixtures + "/category.json").prepend("\n\xEF\xBB\xBF")
+        << "category.json: not valid JSON: syntax error at line 2, column 1 (the text holds a "
+           "byte-order mark after its start; save it as UTF-8 without one)";
+    QTest::newRow("byte-order mark twice")
+        << c << readFixture(fixtures + "/category.json").prepend("\xEF\xBB\xBF\xEF\xBB\xBF")
+        << "category.json: not valid JSON: syntax error at line 1, column 1 (the text holds a "
+           "byte-order mark after its start; save it as UTF-8 without one)";
     QTest::newRow("invalid UTF-8")
         << c << QByteArray("[{\"id\": 1, \"name\": \"caf\xE9\", \"imagePath\": \"\"}]")
         << "category.json: not valid JSON: syntax error at line 1, column 24 (the text is not "
@@ -347,10 +362,14 @@ void TestCheck::wholeTexts_data()
         << "category.json: expected an array, found an object";
     QTest::newRow("a million arrays deep")
         << q << QByteArray(1000000, '[').append(QByteArray(1000000, ']'))
-        << "quiz.json: not valid JSON: too deep at line 1, column 33";
+        << "quiz.json: not valid JSON: too deep at line 1, column 129";
     QTest::newRow("a million objects deep")
         << c << QByteArray("{\"a\":").repeated(1000000)
-        << "category.json: not valid JSON: too deep at line 1, column 161";
+        << "category.json: not valid JSON: too deep at line 1, column 641";
+    // The array, a category and 127 arrays under a key that no reader asks for.
+    QTest::newRow("129 levels deep in an unknown key")
+        << c << "[{\"x\":" + QByteArray(127, '[') + QByteArray(127, ']') + "}]"
+        << "category.json: not valid JSON: too deep at line 1, column 133";
 }
 
 // A whole file replaced; the other one is the clean base.
@@ -373,6 +392,53 @@ void TestCheck::wholeTexts()
     QCOMPARE(run.exitCode, 1);
 }
 
+// Editors on some systems begin a UTF-8 file with a mark; the app reads such files.
+void TestCheck::byteOrderMarkAtTheStart()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    for (const QString &name : {QStringLiteral("category.json"), QStringLiteral("quiz.json")})
+        writeFile(scratch.filePath(name),
+                  readFixture(fixtures + '/' + name).prepend("\xEF\xBB\xBF"));
+    const Run run = runCheck({QStringLiteral("--assets"), assets, QStringLiteral("category.json"),
+                              QStringLiteral("quiz.json")},
+                             scratch.path());
+    QCOMPARE(run.out, QStringList());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+}
+
+// A key given twice reads with its last value, as in the app, and draws a warning
+// that names the key and where it stands; keys that no reader asks for included.
+void TestCheck::duplicateKeys()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QByteArray categories = readFixture(fixtures + "/category.json");
+    QVERIFY(categories.startsWith("["));
+    categories.replace(0, 1,
+                       "[{\"id\":\"x\",\"name\":\"Twice\",\"imagePath\":\"/images/b.png\",\"id\":9,"
+                       "\"x\":{\"a\":1,\"a\":[]}},");
+    QByteArray quizzes = readFixture(fixtures + "/quiz.json");
+    QVERIFY(quizzes.contains(R"("duration")"));
+    quizzes.replace(quizzes.indexOf(R"("duration")"), 0, R"("duration":"thirty",)");
+    writeFile(scratch.filePath("category.json"), categories);
+    writeFile(scratch.filePath("quiz.json"), quizzes);
+
+    const Run run = runCheck({QStringLiteral("--assets"), assets, QStringLiteral("category.json"),
+                              QStringLiteral("quiz.json")},
+                             scratch.path());
+    QCOMPARE(run.out,
+             QStringList({"category.json: [0].id: warning: key \"id\" appears more than once in "
+                          "this object; the app reads only its last value",
+                          "category.json: [0].x.a: warning: key \"a\" appears more than once in "
+                          "this object; the app reads only its last value",
+                          "quiz.json: [0].questions[0].duration: warning: key \"duration\" appears "
+                          "more than once in this object; the app reads only its last value"}));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+}
+
 void TestCheck::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -384,6 +450,8 @@ void TestCheck::usage_data()
     const QString q = fixtures + "/quiz.json";
     const QString see = QStringLiteral("; see brainhop-check --help");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Exit status:" << QString();
+    QTest::newRow("--help states the nesting limit")
+        << QStringList{"--help"} << 0 << "nest at most 128 levels deep" << QString();
     QTest::newRow("-h with files") << QStringList{"-h", c, q} << 0 << "--werror" << QString();
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "brainhop-check 1." << QString();
     QTest::newRow("no files") << QStringList() << 2 << QString()

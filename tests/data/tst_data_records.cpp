@@ -69,6 +69,15 @@ boost::json::object &option(boost::json::object &quiz, std::size_t q, std::size_
     return question(quiz, q)["options"].as_array()[o].as_object();
 }
 
+// A quiz file of one empty quiz whose unknown key "x" holds `depth` nested arrays.
+QByteArray nested(int depth)
+{
+    const QByteArray quiz = R"(,"id":1,"title":"","description":"","shuffleQuestions":false,)"
+                            "\"imagePath\":\"\",\"categoryId\":1}]";
+    return QByteArray("[{\"x\":") + QByteArray("[").repeated(depth) +
+           QByteArray("]").repeated(depth) + quiz;
+}
+
 template <typename Read> QString errorOf(const QByteArray &json, Read read)
 {
     try {
@@ -77,6 +86,13 @@ template <typename Read> QString errorOf(const QByteArray &json, Read read)
         return QString::fromStdString(error.what());
     }
     return {};
+}
+
+// Quiz::jsonToObject over decoded elements, for comparison: JsonUtil hands a
+// reader other than the record's own the elements of a decoded document.
+Quiz decodedQuiz(const boost::json::value &json)
+{
+    return Quiz::jsonToObject(json);
 }
 
 } // namespace
@@ -138,7 +154,16 @@ private slots:
                "9223372036854775808";
         QTest::newRow("integer below the signed range")
             << topRaw("categoryId") << "-9223372036854775809"
-            << "[1].categoryId: expected an integer, found -9223372036854775808.0";
+            << "[1].categoryId: expected an integer in the signed 64-bit range, found "
+               "-9223372036854775809";
+        QTest::newRow("integer of 30 digits")
+            << questionRaw(1, "duration") << "123456789012345678901234567890"
+            << "[1].questions[1].duration: expected an integer in the signed 64-bit range, found "
+               "123456789012345678901234567890";
+        QTest::newRow("integer of 30 digits, negative")
+            << topRaw("id") << "-123456789012345678901234567890"
+            << "[1].id: expected an integer in the signed 64-bit range, found "
+               "-123456789012345678901234567890";
         QTest::newRow("integer as true")
             << set("id", true) << QString() << "[1].id: expected an integer, found true";
         QTest::newRow("integer null")
@@ -265,6 +290,24 @@ private slots:
             << QByteArray("[] x") << "not valid JSON: extra data at line 1, column 4";
         QTest::newRow("empty text")
             << QByteArray("") << "not valid JSON: incomplete JSON at line 1, column 1";
+        // Editors on some systems begin a UTF-8 file with a byte-order mark.
+        QTest::newRow("byte-order mark at the start") << QByteArray("\xEF\xBB\xBF[]") << QString();
+        QTest::newRow("byte-order mark, then a fault")
+            << QByteArray("\xEF\xBB\xBF[\n  {\"id\": tru}]")
+            << "not valid JSON: syntax error at line 2, column 10";
+        QTest::newRow("byte-order mark inside")
+            << QByteArray("[\xEF\xBB\xBF]") << "not valid JSON: syntax error at line 1, column 2";
+        QTest::newRow("byte-order mark twice")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[]")
+            << "not valid JSON: syntax error at line 1, column 1";
+        QTest::newRow("byte-order mark alone")
+            << QByteArray("\xEF\xBB\xBF") << "not valid JSON: incomplete JSON at line 1, column 1";
+        // The array, a quiz, and 126 more levels under a key that no reader asks for.
+        QTest::newRow("128 levels deep") << nested(126) << QString();
+        QTest::newRow("129 levels deep")
+            << nested(127) << "not valid JSON: too deep at line 1, column 133";
+        QTest::newRow("a million levels deep")
+            << QByteArray(1000000, '[') << "not valid JSON: too deep at line 1, column 129";
     }
 
     void fileLevelErrors()
@@ -297,6 +340,131 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QString, error);
         QCOMPARE(errorOf(json, &Category::jsonToObject), error);
+    }
+
+    // A key given twice counts with its last value, whether the text is read as a
+    // stream or decoded first.
+    void duplicateKeysLastWins_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        const QByteArray head = "[{\"id\":1,\"title\":\"t\",\"description\":\"d\","
+                                "\"shuffleQuestions\":false,\"imagePath\":\"p\","
+                                "\"categoryId\":1,\"questions\":[{\"text\":\"q\",\"test\":\"t\","
+                                "\"shuffleOptions\":false,"
+                                R"("options":[],)";
+        QTest::newRow("bad, then good")
+            << head + "\"duration\":\"x\",\"duration\":30}]}]" << QString();
+        QTest::newRow("good, then bad")
+            << head + "\"duration\":30,\"duration\":\"x\"}]}]"
+            << R"([0].questions[0].duration: expected an integer, found the string "x")";
+        QTest::newRow("a bad list, then a good one")
+            << QByteArray(
+                   "[{\"id\":1,\"title\":\"t\",\"description\":\"d\",\"shuffleQuestions\":false,"
+                   "\"imagePath\":\"p\",\"categoryId\":1,\"questions\":[5],\"questions\":null}]")
+            << QString();
+        QTest::newRow("a good list, then a bad one")
+            << QByteArray(
+                   "[{\"id\":1,\"title\":\"t\",\"description\":\"d\",\"shuffleQuestions\":false,"
+                   "\"imagePath\":\"p\",\"categoryId\":1,\"questions\":[],\"questions\":[5]}]")
+            << "[0].questions[0]: expected an object, found 5";
+    }
+
+    void duplicateKeysLastWins()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        QCOMPARE(errorOf(json, &Quiz::jsonToObject), error);
+        QCOMPARE(errorOf(json, decodedQuiz), error);
+        if (error.isEmpty())
+            QCOMPARE(JsonUtil::decode(json, &Quiz::jsonToObject),
+                     JsonUtil::decode(json, decodedQuiz));
+    }
+
+    // The quizzes of one category only, read from the stream: the others are still
+    // checked, wherever their "categoryId" stands and however often it is given.
+    void streamKeepsOneCategory_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<QString>("error");
+        const auto quiz = [](int id, const QByteArray &before, const QByteArray &after) {
+            return "{" + before + R"("id":)" + QByteArray::number(id) +
+                   R"(,"title":"t","description":"d","shuffleQuestions":false,"imagePath":"p",)"
+                   "\"questions\":[{\"text\":\"q\",\"test\":\"t\",\"duration\":30,"
+                   "\"shuffleOptions\":false,"
+                   "\"options\":[{\"text\":\"o" +
+                   QByteArray::number(id) + "\",\"isCorrect\":true}]}]" + after + "}";
+        };
+        QTest::newRow("category before the questions")
+            << "[" + quiz(1, R"("categoryId":3,)", "") + "," + quiz(2, R"("categoryId":4,)", "") +
+                   "," + quiz(3, R"("categoryId":3,)", "") + "]"
+            << QList<qint64>{1, 3} << QString();
+        QTest::newRow("category after the questions")
+            << "[" + quiz(1, "", R"(,"categoryId":4)") + "," + quiz(2, "", R"(,"categoryId":3)") +
+                   "]"
+            << QList<qint64>{2} << QString();
+        QTest::newRow("category given again after the questions")
+            << "[" + quiz(1, R"("categoryId":4,)", R"(,"categoryId":3)") + "," +
+                   quiz(2, R"("categoryId":3,)", R"(,"categoryId":4)") + "]"
+            << QList<qint64>{1} << QString();
+        QTest::newRow("a fault in a quiz of another category")
+            << "[" + quiz(1, R"("categoryId":3,)", "") + "," +
+                   quiz(2, R"("categoryId":4,)", R"(,"title":null)") + "]"
+            << QList<qint64>() << "[1].title: expected a string, found null";
+    }
+
+    void streamKeepsOneCategory()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QList<qint64>, ids);
+        QFETCH(QString, error);
+        try {
+            const auto quizzes = JsonUtil::decode(json, &Quiz::jsonToObject,
+                                                  JsonStream::Keep::where("categoryId", 3));
+            QVERIFY2(error.isEmpty(), "read although it should fail");
+            QList<qint64> read;
+            for (const Quiz &quiz : quizzes) {
+                read.append(quiz.id);
+                // Kept quizzes come whole, their nested texts included.
+                QCOMPARE(quiz.title, QStringLiteral("t"));
+                QCOMPARE(quiz.questions.at(0).options.at(0).text,
+                         QStringLiteral("o%1").arg(quiz.id));
+                QCOMPARE(quiz.categoryId, 3);
+            }
+            QCOMPARE(read, ids);
+        } catch (const JsonFormatError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), error);
+        }
+    }
+
+    // The stream reader and the decoded road agree on every record and every error.
+    void streamAgreesWithDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("valid") << quizFile({});
+        QTest::newRow("escapes and unknown keys") << quizFile([](boost::json::object &quiz) {
+            quiz["title"] = "a \"quoted\"\n\u00e9 \u0645\u0631\u062d\u0628\u0627 \U0001F600";
+            quiz["more"] = boost::json::object{{"a", boost::json::array{1, "x", nullptr}}};
+        });
+        QTest::newRow("a long text") << quizFile([](boost::json::object &quiz) {
+            quiz["description"] = std::string(100000, 'x') + "\t" + std::string(70000, 'y');
+        });
+        QTest::newRow("wrong type late in a question") << quizFile([](boost::json::object &quiz) {
+            question(quiz, 1)["shuffleOptions"] = "no";
+            quiz["categoryId"] = 2.5;
+        });
+        QTest::newRow("a long string where an integer goes")
+            << quizFile([](boost::json::object &quiz) { quiz["id"] = std::string(80, 'z'); });
+    }
+
+    void streamAgreesWithDecoded()
+    {
+        QFETCH(QByteArray, json);
+        QCOMPARE(errorOf(json, &Quiz::jsonToObject), errorOf(json, decodedQuiz));
+        if (errorOf(json, decodedQuiz).isEmpty())
+            QCOMPARE(JsonUtil::decode(json, &Quiz::jsonToObject),
+                     JsonUtil::decode(json, decodedQuiz));
     }
 
     void errorNamesItsAsset()

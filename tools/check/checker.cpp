@@ -2,6 +2,7 @@
 
 #include "common/asset_bundle.h"
 #include "common/json_reader.h"
+#include "common/json_stream.h"
 #include "common/json_util.h"
 
 #include <QFile>
@@ -44,9 +45,11 @@ QString escapeControls(const QString &text)
 // error") says little: both cases below always fail, at the reported place.
 QString encodingHint(const QByteArray &text)
 {
-    if (text.startsWith("\xEF\xBB\xBF"))
-        return QStringLiteral(" (the text begins with a byte-order mark; save it as UTF-8 "
-                              "without one)");
+    // One mark at the very start is skipped; any other is not JSON.
+    const QByteArray mark("\xEF\xBB\xBF");
+    if (text.indexOf(mark, text.startsWith(mark) ? mark.size() : 0) >= 0)
+        return QStringLiteral(" (the text holds a byte-order mark after its start; save it as "
+                              "UTF-8 without one)");
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = utf8(text);
     if (utf8.hasError())
@@ -118,7 +121,9 @@ auto Checker::decode(const QString &file, const QByteArray &text, Read read)
     -> std::optional<QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>
 {
     try {
-        return JsonUtil::decode(text, read);
+        auto records = JsonUtil::decode(text, read);
+        warnDuplicateKeys(file, text);
+        return records;
     } catch (const JsonFormatError &error) {
         QString reason = QString::fromStdString(error.reason());
         if (error.path().empty())
@@ -156,6 +161,19 @@ bool Checker::hasWarnings() const
 void Checker::warn(const QString &file, const QString &path, const QString &message)
 {
     _findings.append({Finding::Kind::Warning, file, path, message});
+}
+
+// A decoded object keeps the last of two equal keys and the app reads that one
+// without a word; the author most likely meant something else.
+void Checker::warnDuplicateKeys(const QString &file, const QByteArray &text)
+{
+    const auto duplicates =
+        JsonStream::duplicateKeys(std::string_view(text.constData(), std::size_t(text.size())));
+    for (const JsonStream::DuplicateKey &duplicate : duplicates)
+        warn(file, QString::fromStdString(duplicate.path),
+             QStringLiteral("key \"%1\" appears more than once in this object; the app reads "
+                            "only its last value")
+                 .arg(QString::fromStdString(duplicate.key)));
 }
 
 void Checker::checkText(const QString &file, const QString &path, const QString &text)

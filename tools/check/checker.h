@@ -75,6 +75,7 @@ private:
         QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>;
 
     void warn(const QString &file, const QString &path, const QString &message);
+    void warnDuplicateKeys(const QString &file, const QByteArray &text);
     void checkText(const QString &file, const QString &path, const QString &text);
     void checkPicture(const QString &file, const QString &path, const QString &picture);
     void checkCategories();

@@ -27,7 +27,13 @@ PATH is the place in the JSON text, such as [3].questions[2].duration; for a
 text that is not JSON the reason gives the parser's line and column. A file is
 read up to its first format violation, as the app does.
 
+Files are UTF-8 (a byte-order mark at the very start is allowed). Arrays and
+objects nest at most 128 levels deep, counting every level, also inside keys
+the app does not read; deeper text is refused. Integers must lie in the signed
+64-bit range.
+
 Warnings:
+  - a key given twice in one object (the app reads only its last value)
   - a quiz whose "categoryId" names no category
   - two quizzes with the same "id" in one category (the second can never be
     started again from the history), two categories with the same "id"

@@ -2,12 +2,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // The state of one answer option of the question on screen.
 struct OptionSelection {
     Q_GADGET
-    QML_VALUE_TYPE(optionSelection)
     Q_PROPERTY(bool isSelected MEMBER isSelected)
     Q_PROPERTY(QString optionLetter MEMBER optionLetter)
 

@@ -4,12 +4,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // What the quiz screen hands to the result screen.
 struct QuizResult {
     Q_GADGET
-    QML_VALUE_TYPE(quizResult)
     Q_PROPERTY(Quiz quiz MEMBER quiz)
     Q_PROPERTY(double score MEMBER score)
 
