@@ -1,12 +1,16 @@
 import QtQuick
 import Brainhop
 
-// A back icon that closes the screen, followed by the screen's title.
+// A back icon that asks to close the screen, followed by the screen's title.
 Item {
     id: root
 
     property string iconPath
     property string title
+
+    // The back icon was pressed (tap, Space, Enter, accessibility press); the screen
+    // goes back through its guarded way back.
+    signal backRequested()
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight + 2 * margin
@@ -31,14 +35,14 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Back")
             Accessible.focusable: true
-            Accessible.onPressAction: Navigator.pop()
+            Accessible.onPressAction: root.backRequested()
 
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
                         || event.key === Qt.Key_Enter) {
                     event.accepted = true
                     if (!event.isAutoRepeat)
-                        Navigator.pop()
+                        root.backRequested()
                 }
             }
 
@@ -54,7 +58,7 @@ Item {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: Navigator.pop()
+                onClicked: root.backRequested()
             }
         }
 

@@ -5,19 +5,14 @@ import QtQuick.Controls
 import Brainhop
 
 // The main menu: the picture, three buttons and the drawer.
-Item {
+BrainhopPage {
     id: home
 
-    StackPlacement {
-        id: placement
-        page: home
-    }
-
-    HomeScreenState {
+    // The first page has no way back, and the open drawer takes Escape for itself.
+    backKeys: false
+    pageState: HomeScreenState {
         id: pageState
         objectName: "homeState"
-        shown: placement.shown
-        inStack: placement.inStack
     }
 
     FullScreenBackground {}

@@ -6,28 +6,15 @@ import Brainhop
 
 // The quizzes of one category, one white card each, scrolling below a fixed
 // header.
-Item {
+BrainhopPage {
     id: detailsScreen
 
     required property category category
 
-    StackPlacement {
-        id: placement
-        page: detailsScreen
-    }
-
-    QuizCategoryDetailsState {
+    pageState: QuizCategoryDetailsState {
         id: pageState
         objectName: "detailsState"
         category: detailsScreen.category
-        shown: placement.shown
-        inStack: placement.inStack
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: pageState.shown
-        onActivated: pageState.goBack()
     }
 
     FullScreenBackground {}
@@ -43,6 +30,7 @@ Item {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
+            onBackRequested: pageState.goBack()
             title: "التمارين"
         }
 

@@ -6,25 +6,12 @@ import Brainhop
 
 // All categories as white cards that wrap from line to line, scrolling below a
 // fixed header.
-Item {
+BrainhopPage {
     id: categoryScreen
 
-    StackPlacement {
-        id: placement
-        page: categoryScreen
-    }
-
-    QuizCategoryState {
+    pageState: QuizCategoryState {
         id: pageState
         objectName: "categoryState"
-        shown: placement.shown
-        inStack: placement.inStack
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: pageState.shown
-        onActivated: pageState.goBack()
     }
 
     FullScreenBackground {}
@@ -40,6 +27,7 @@ Item {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
+            onBackRequested: pageState.goBack()
             title: "المحاور"
         }
 

@@ -5,25 +5,12 @@ import QtQuick.Controls
 import Brainhop
 
 // Past attempts, newest first, each with "Start Again".
-Item {
+BrainhopPage {
     id: historyScreen
 
-    StackPlacement {
-        id: placement
-        page: historyScreen
-    }
-
-    QuizHistoryScreenState {
+    pageState: QuizHistoryScreenState {
         id: pageState
         objectName: "historyState"
-        shown: placement.shown
-        inStack: placement.inStack
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: pageState.shown
-        onActivated: pageState.goBack()
     }
 
     FullScreenBackground {}
@@ -39,6 +26,7 @@ Item {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
+            onBackRequested: pageState.goBack()
             title: "Quiz History"
         }
 

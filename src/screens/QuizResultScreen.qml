@@ -4,21 +4,18 @@ import QtQuick.Layouts
 import Brainhop
 
 // The end of an attempt: pass or fail, the score, and the ways on.
-FocusScope {
+BrainhopPage {
     id: root
 
     required property quizResult quizResult
 
-    QuizResultScreenState {
+    pageState: QuizResultScreenState {
         id: screenState
         objectName: "quizResultScreenState"
         quizResult: root.quizResult
     }
 
     focus: true
-    Keys.onPressed: (event) => {
-        event.accepted = screenState.handleKey(event.key, event.modifiers)
-    }
     StackView.onActivated: root.forceActiveFocus()
 
     FullScreenBackground {}

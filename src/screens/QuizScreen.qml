@@ -7,7 +7,7 @@ import Brainhop
 
 // One quiz in play: the question's picture, the question, its options, the countdown and the
 // two buttons, in one centred column that scrolls when the window is too small for it.
-FocusScope {
+BrainhopPage {
     id: root
 
     required property quiz quiz
@@ -16,7 +16,7 @@ FocusScope {
     readonly property real designWidth: 1000
     readonly property real minimumImageHeight: 240
 
-    QuizScreenState {
+    pageState: QuizScreenState {
         id: screenState
         objectName: "quizScreenState"
         quiz: root.quiz

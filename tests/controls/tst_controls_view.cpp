@@ -72,7 +72,7 @@ private slots:
     void questionOption_longTextWrapsAndMarkerStaysCentred();
     void questionOption_keyboardAndAccessibility();
 
-    void screenHeader_iconGoesBack();
+    void screenHeader_iconAsksToGoBack();
 
 private:
     QQuickItem *show(const QByteArray &qml, QSize windowSize, QPoint offset = {});
@@ -519,15 +519,14 @@ void TestControlsView::questionOption_keyboardAndAccessibility()
 
 // --- ScreenHeader ------------------------------------------------------------------
 
-void TestControlsView::screenHeader_iconGoesBack()
+void TestControlsView::screenHeader_iconAsksToGoBack()
 {
     QQuickItem *header = show("ScreenHeader { iconPath: \"assets/icons/back.png\"; "
                               "title: \"Quiz History\" }",
                               QSize(400, 100));
     QVERIFY(header);
-    Navigator *navigator = Navigator::forEngine(m_engine);
-    navigator->setDepth(2);
-    QSignalSpy popped(navigator, &Navigator::popRequested);
+    // The header only asks; the screen goes back through its own guarded way back.
+    QSignalSpy popped(header, SIGNAL(backRequested()));
 
     auto *icon = header->findChild<QQuickItem *>(QStringLiteral("backIcon"));
     auto *title = header->findChild<QQuickItem *>(QStringLiteral("title"));
