@@ -39,11 +39,16 @@ def showing(node):
         return False
 
 
+# How a static text of the views reaches the bus.
+TEXT_ROLES = (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT)
+
+
 def find_all(app, role, name=None):
+    roles = role if isinstance(role, tuple) else (role,)
     found = []
     for node in walk(app):
         try:
-            if node.getRole() == role and (name is None or node.name == name) and showing(node):
+            if node.getRole() in roles and (name is None or node.name == name) and showing(node):
                 found.append(node)
         except Exception:
             continue
@@ -73,7 +78,7 @@ def press(node):
 
 def asked(app):
     """The texts of the quiz screen but its count of seconds: the question on screen."""
-    return [n.name for n in find_all(app, pyatspi.ROLE_STATIC_TEXT)
+    return [n.name for n in find_all(app, TEXT_ROLES)
             if not n.name.endswith(" Seconds")]
 
 
@@ -113,7 +118,7 @@ def main():
         press(nexts[0])
 
         def moved_on():
-            texts = [n.name for n in find_all(app, pyatspi.ROLE_STATIC_TEXT)]
+            texts = [n.name for n in find_all(app, TEXT_ROLES)]
             if "0 Seconds" in texts or any("Congratulations" in t or "TRY AGAIN" in t
                                             for t in texts):
                 return "ended"

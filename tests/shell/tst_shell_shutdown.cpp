@@ -44,7 +44,7 @@ private slots:
         QVERIFY(run.waitForFinished(240000));
         const QString output = QString::fromUtf8(run.readAll());
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-                 qPrintable(output));
+                 qPrintable(output.right(1500)));
 
         // The one settings file the program wrote.
         QStringList files;
