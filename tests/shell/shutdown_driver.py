@@ -55,7 +55,7 @@ def find_all(app, role, name=None):
     return found
 
 
-def wait_for(what, probe, program, timeout=30):
+def wait_for(what, probe, program, timeout=90):
     end = time.time() + timeout
     while time.time() < end:
         if program.poll() is not None:

@@ -43,8 +43,10 @@ private slots:
                          QStringLiteral(BRAINHOP_APP)});
         QVERIFY(run.waitForFinished(240000));
         const QString output = QString::fromUtf8(run.readAll());
+        const QStringList driverLines =
+            output.split(QLatin1Char('\n')).filter(QStringLiteral("driver:"));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-                 qPrintable(output.right(1500)));
+                 qPrintable(driverLines.join(QLatin1Char('\n')).right(800)));
 
         // The one settings file the program wrote.
         QStringList files;
