@@ -38,6 +38,7 @@
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
 #include "stores/quiz_store.h"
+#include "support/items.h"
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -79,26 +80,8 @@ namespace {
     std::exit(2);
 }
 
-// A QML object's type name without the engine's suffix ("HomeScreen_QMLTYPE_3").
-QString typeOf(const QObject *object)
-{
-    return object ? QString::fromLatin1(object->metaObject()->className()).section('_', 0, 0)
-                  : QString();
-}
-
-QQuickItem *findItem(QQuickItem *under, const QString &name)
-{
-    if (!under)
-        return nullptr;
-    const auto children = under->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using support::findItem;
+using support::typeOf;
 
 // Runs the event loop until `done` holds, checking every few milliseconds
 // without ever blocking the thread; false after `timeoutMs`.

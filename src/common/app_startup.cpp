@@ -17,15 +17,82 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QScreen>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // The Arabic companion of the theme's family; texts in "Baloo" fall back to it
 // for the glyphs that "Baloo" lacks.
 constexpr auto arabicCompanion = "Baloo Bhaijaan 2";
+
+#ifdef Q_OS_UNIX
+// Both ends of the socket pair that carries a termination signal into the event loop.
+int signalSockets[2] = {-1, -1};
+
+void forwardSignal(int)
+{
+    // All a signal handler may do: one async-signal-safe write.
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalSockets[0], &byte, sizeof byte);
+}
+
+// SIGTERM, SIGINT and SIGHUP end the event loop as closing the window does, so that the
+// way out (waiting for pending saves) is the same. The handler only writes to a socket;
+// the notifier reads it on the interface thread.
+class TerminationSignals {
+public:
+    TerminationSignals()
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
+            qWarning("Termination signals stay with the system: no socket pair");
+            return;
+        }
+        _notifier = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
+        QObject::connect(_notifier.get(), &QSocketNotifier::activated, [] {
+            char byte = 0;
+            [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, sizeof byte);
+            QCoreApplication::quit();
+        });
+        struct sigaction action = {};
+        action.sa_handler = forwardSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(signal, &action, nullptr);
+    }
+    TerminationSignals(const TerminationSignals &) = delete;
+    TerminationSignals &operator=(const TerminationSignals &) = delete;
+    ~TerminationSignals()
+    {
+        if (!_notifier)
+            return;
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP})
+            ::sigaction(signal, &action, nullptr);
+        _notifier.reset();
+        ::close(signalSockets[0]);
+        ::close(signalSockets[1]);
+        signalSockets[0] = signalSockets[1] = -1;
+    }
+
+private:
+    std::unique_ptr<QSocketNotifier> _notifier;
+};
+#else
+class TerminationSignals {};
+#endif
 
 } // namespace
 
@@ -36,6 +103,7 @@ int AppStartup::run(int argc, char *argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     commandLine.useQuizFolder();
+    const TerminationSignals terminationSignals;
     prepare();
 
     if (const auto error = waitFor(QuizStore::initPrefs(commandLine.settingsFile()))) {
@@ -51,7 +119,9 @@ int AppStartup::run(int argc, char *argv[])
         return 1;
     }
     const int status = QGuiApplication::exec();
-    // Lets a history save still in progress reach the settings file.
+    // However the loop ended (the window closed, "Exit", a termination signal), an
+    // attempt that ended has its save queued: let it reach the settings file.
+    QuizStore::waitForPendingSaves();
     QuizStore::closePrefs();
     return status;
 }

@@ -14,13 +14,6 @@ Navigator *Navigator::forEngine(QQmlEngine *engine)
     return navigator;
 }
 
-Navigator *Navigator::of(const QObject *qmlObject)
-{
-    QQmlEngine *engine = qmlEngine(qmlObject);
-    Q_ASSERT_X(engine, "Navigator::of", "the object was not created by a QML engine");
-    return forEngine(engine);
-}
-
 Navigator *Navigator::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
     Navigator *navigator = forEngine(qmlEngine);
@@ -41,7 +34,7 @@ void Navigator::replace(const QString &name, const QVariant &argument)
 
 void Navigator::pop()
 {
-    if (m_depth > 1)
+    if (canPop())
         emit popRequested();
 }
 
@@ -57,8 +50,8 @@ void Navigator::start()
 
 void Navigator::setDepth(int depth)
 {
-    if (m_depth == depth)
+    if (_depth == depth)
         return;
-    m_depth = depth;
+    _depth = depth;
     emit depthChanged();
 }

@@ -22,10 +22,13 @@ class Navigator : public QObject {
     Q_PROPERTY(int depth READ depth WRITE setDepth NOTIFY depthChanged)
 
 public:
+    // A navigator of its own; the app's is the engine's (forEngine), a test may make one.
+    // No default argument: QML would prefer a default constructor to create() and make a
+    // second navigator.
+    explicit Navigator(QObject *parent);
+
     // The engine's navigator, made on first use as a child of the engine.
     static Navigator *forEngine(QQmlEngine *engine);
-    // The navigator of the engine that created a view or state object.
-    static Navigator *of(const QObject *qmlObject);
     // QML singleton factory: the same instance as forEngine.
     static Navigator *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
@@ -35,12 +38,14 @@ public:
     Q_INVOKABLE void replace(const QString &name, const QVariant &argument = {});
     // Remove the topmost page; the last page is never removed.
     Q_INVOKABLE void pop();
+    // There is a page below the topmost one.
+    bool canPop() const { return _depth > 1; }
     // Put a page built outside the route table in place of the topmost page.
     Q_INVOKABLE void replaceWith(const Route &route);
     // Show the initial route "/" on the empty stack; the root calls it once.
     Q_INVOKABLE void start();
 
-    int depth() const { return m_depth; }
+    int depth() const { return _depth; }
     void setDepth(int depth);
 
 signals:
@@ -50,7 +55,5 @@ signals:
     void depthChanged();
 
 private:
-    explicit Navigator(QObject *parent = nullptr);
-
-    int m_depth = 0;
+    int _depth = 0;
 };

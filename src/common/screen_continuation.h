@@ -5,13 +5,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include <exception>
 #include <type_traits>
 #include <utility>
 
 // Continues an asynchronous step of a screen on the interface thread, for as long as
-// the screen's object exists: `onResult` gets the result, `onFailure` runs inside the
-// handler of the failure (std::current_exception() names it). Once the object is gone,
-// both are dropped.
+// the screen's object exists: `onResult` gets the result, `onFailure` the failure as a
+// std::exception_ptr. Once the object is gone, both are dropped.
 //
 // Qt 6.4's QFuture::then(context, ...) asserts in debug builds, and warns in release
 // builds, when the context dies before the future finishes, which is what happens
@@ -23,9 +23,11 @@ void continueWhileAlive(const QObject *screen, QFuture<T> future, OnResult onRes
 {
     const QPointer<const QObject> guard(screen);
     QObject *context = QCoreApplication::instance();
+    // Qt hands a failure over only inside its handler; it leaves here as a value.
     auto guardedFailure = [guard, onFailure = std::move(onFailure)]() mutable {
+        const std::exception_ptr error = std::current_exception();
         if (guard)
-            onFailure();
+            onFailure(error);
     };
     if constexpr (std::is_void_v<T>) {
         future

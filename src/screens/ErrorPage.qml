@@ -2,28 +2,38 @@ import QtQuick
 import QtQuick.Controls
 import Brainhop
 
-// Shown in place of a route that the table lacks or whose argument is wrong.
-Page {
+// Shown in place of a route that the table lacks or whose argument is wrong. It has no
+// visible control; the back keys leave it when a page lies below.
+BrainhopPage {
     id: errorPage
 
-    header: ToolBar {
-        implicitHeight: 56
-        palette.button: ThemeHelper.themePrimaryColor
-
-        ThemedText {
-            id: errorTitle
-            anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            text: "Error"
-            color: ThemeHelper.onPrimary
-            font.pixelSize: ThemeHelper.titleLarge
-        }
+    pageState: PageState {
+        objectName: "errorState"
     }
 
-    ThemedText {
-        id: errorMessage
-        anchors.centerIn: parent
-        text: "ERROR: Please try again."
-        font.pixelSize: 32
+    Page {
+        objectName: "errorBody"
+        anchors.fill: parent
+
+        header: ToolBar {
+            implicitHeight: 56
+            palette.button: ThemeHelper.themePrimaryColor
+
+            ThemedText {
+                id: errorTitle
+                anchors.verticalCenter: parent.verticalCenter
+                x: 16
+                text: "Error"
+                color: ThemeHelper.onPrimary
+                font.pixelSize: ThemeHelper.titleLarge
+            }
+        }
+
+        ThemedText {
+            id: errorMessage
+            anchors.centerIn: parent
+            text: "ERROR: Please try again."
+            font.pixelSize: 32
+        }
     }
 }

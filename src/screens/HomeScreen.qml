@@ -5,7 +5,7 @@ import QtQuick.Controls
 import Brainhop
 
 // The main menu: the picture, three buttons and the drawer.
-Item {
+BrainhopPage {
     id: home
 
     // Focus lands on the page when it opens: a screen reader reads its title.
@@ -13,26 +13,15 @@ Item {
     Accessible.name: "Brainhop"
     Accessible.description: qsTr("Main menu. F10 or the Menu key opens the navigation drawer.")
 
-    StackPlacement {
-        id: placement
-        page: home
-    }
-
-    HomeScreenState {
+    // The first page has no way back, and the open drawer takes Escape for itself.
+    backKeys: false
+    modalOpen: pageState.drawerShown
+    pageState: HomeScreenState {
         id: pageState
         objectName: "homeState"
-        shown: placement.shown
-        inStack: placement.inStack
     }
 
     FullScreenBackground {}
-
-    // Out of the accessibility tree while a page or the open drawer covers it;
-    // focus comes back to the control that was left.
-    PageFocus {
-        page: home
-        active: home.StackView.status === StackView.Active && !pageState.drawerShown
-    }
 
     // Home draws no title and no menu button; a screen reader still finds both.
     // Neither draws anything or takes a tap.

@@ -6,7 +6,7 @@ import Brainhop
 
 // The quizzes of one category, one white card each, scrolling below a fixed
 // header.
-Item {
+BrainhopPage {
     id: detailsScreen
 
     required property category category
@@ -15,33 +15,13 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "التمارين"
 
-    StackPlacement {
-        id: placement
-        page: detailsScreen
-    }
-
-    QuizCategoryDetailsState {
+    pageState: QuizCategoryDetailsState {
         id: pageState
         objectName: "detailsState"
         category: detailsScreen.category
-        shown: placement.shown
-        inStack: placement.inStack
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: pageState.shown
-        onActivated: pageState.goBack()
     }
 
     FullScreenBackground {}
-
-    // Out of the accessibility tree while covered; focus comes back to the control that
-    // opened the page above.
-    PageFocus {
-        page: detailsScreen
-        active: detailsScreen.StackView.status === StackView.Active
-    }
 
     Item {
         id: content
@@ -54,8 +34,8 @@ Item {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
-            title: "التمارين"
             onBackRequested: pageState.goBack()
+            title: "التمارين"
         }
 
         LoadErrorText {

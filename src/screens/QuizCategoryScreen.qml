@@ -6,39 +6,19 @@ import Brainhop
 
 // All categories as white cards that wrap from line to line, scrolling below a
 // fixed header.
-Item {
+BrainhopPage {
     id: categoryScreen
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: "المحاور"
 
-    StackPlacement {
-        id: placement
-        page: categoryScreen
-    }
-
-    QuizCategoryState {
+    pageState: QuizCategoryState {
         id: pageState
         objectName: "categoryState"
-        shown: placement.shown
-        inStack: placement.inStack
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: pageState.shown
-        onActivated: pageState.goBack()
     }
 
     FullScreenBackground {}
-
-    // Out of the accessibility tree while covered; focus comes back to the control that
-    // opened the page above.
-    PageFocus {
-        page: categoryScreen
-        active: categoryScreen.StackView.status === StackView.Active
-    }
 
     Item {
         id: content
@@ -51,8 +31,8 @@ Item {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
-            title: "المحاور"
             onBackRequested: pageState.goBack()
+            title: "المحاور"
         }
 
         LoadErrorText {

@@ -5,39 +5,19 @@ import QtQuick.Controls
 import Brainhop
 
 // Past attempts, newest first, each with "Start Again".
-Item {
+BrainhopPage {
     id: historyScreen
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: "Quiz History"
 
-    StackPlacement {
-        id: placement
-        page: historyScreen
-    }
-
-    QuizHistoryScreenState {
+    pageState: QuizHistoryScreenState {
         id: pageState
         objectName: "historyState"
-        shown: placement.shown
-        inStack: placement.inStack
-    }
-
-    Shortcut {
-        sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: pageState.shown
-        onActivated: pageState.goBack()
     }
 
     FullScreenBackground {}
-
-    // Out of the accessibility tree while covered; focus comes back to the control that
-    // opened the page above.
-    PageFocus {
-        page: historyScreen
-        active: historyScreen.StackView.status === StackView.Active
-    }
 
     Item {
         id: content
@@ -50,8 +30,8 @@ Item {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
-            title: "Quiz History"
             onBackRequested: pageState.goBack()
+            title: "Quiz History"
         }
 
         ListView {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Brainhop
 
 // The end of an attempt: pass or fail, the score, and the ways on.
-FocusScope {
+BrainhopPage {
     id: root
 
     required property quizResult quizResult
@@ -14,26 +14,16 @@ FocusScope {
     Accessible.name: screenState.message
     Accessible.description: screenState.scoreText
 
-    QuizResultScreenState {
+    pageState: QuizResultScreenState {
         id: screenState
         objectName: "quizResultScreenState"
         quizResult: root.quizResult
     }
 
     focus: true
-    Keys.onPressed: (event) => {
-        event.accepted = screenState.handleKey(event.key, event.modifiers)
-    }
     StackView.onActivated: root.forceActiveFocus()
 
     FullScreenBackground {}
-
-    // Out of the accessibility tree while covered; focus comes back to the control that
-    // opened the page above.
-    PageFocus {
-        page: root
-        active: root.StackView.status === StackView.Active
-    }
 
     // The information at the top, the buttons at the bottom. On a low window the picture
     // gives way first, down to nothing; only what does not fit even without it scrolls.

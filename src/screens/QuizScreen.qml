@@ -8,7 +8,7 @@ import Brainhop
 // One quiz in play: the question's picture, the question, its options, the countdown and the
 // two buttons, in one centred column. On a low window the picture gives way first, down to
 // nothing; only a column that does not fit even without it scrolls.
-FocusScope {
+BrainhopPage {
     id: root
 
     required property quiz quiz
@@ -20,7 +20,7 @@ FocusScope {
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
 
-    QuizScreenState {
+    pageState: QuizScreenState {
         id: screenState
         objectName: "quizScreenState"
         quiz: root.quiz
@@ -33,13 +33,6 @@ FocusScope {
     StackView.onActivated: root.forceActiveFocus()
 
     FullScreenBackground {}
-
-    // Out of the accessibility tree while covered; focus comes back to the control that
-    // opened the page above.
-    PageFocus {
-        page: root
-        active: root.StackView.status === StackView.Active
-    }
 
     Flickable {
         id: scroller

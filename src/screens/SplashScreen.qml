@@ -3,19 +3,12 @@ import Brainhop
 
 // Two pictures over the whole window; the state replaces the page by the home
 // screen after the delay.
-Item {
+BrainhopPage {
     id: splash
 
-    StackPlacement {
-        id: placement
-        page: splash
-    }
-
-    SplashScreenState {
+    pageState: SplashScreenState {
         id: pageState
         objectName: "splashState"
-        shown: placement.shown
-        inStack: placement.inStack
     }
 
     Image {

@@ -3,6 +3,8 @@
 list(APPEND BRAINHOP_SOURCES
     screens/page_state.h
     screens/page_state.cpp
+    screens/page_store.h
+    screens/page_store.cpp
     screens/splash_screen_state.h
     screens/splash_screen_state.cpp
     screens/home_screen_state.h
@@ -15,7 +17,7 @@ list(APPEND BRAINHOP_SOURCES
     screens/quiz_history_screen_state.cpp
 )
 list(APPEND BRAINHOP_QML
-    screens/StackPlacement.qml
+    screens/BrainhopPage.qml
     screens/SplashScreen.qml
     screens/HomeScreen.qml
     screens/QuizCategoryScreen.qml

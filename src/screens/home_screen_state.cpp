@@ -1,8 +1,6 @@
 #include "screens/home_screen_state.h"
 
 #include "common/alert_util.h"
-#include "common/navigator.h"
-#include "common/screen_continuation.h"
 
 #include <QCoreApplication>
 
@@ -48,20 +46,21 @@ void HomeScreenState::openHistory()
 
 void HomeScreenState::goHome()
 {
-    if (onTop())
-        navigator()->replace(QStringLiteral("/home"));
+    replaceSelf(QStringLiteral("/home"));
 }
 
 void HomeScreenState::startRandomQuiz()
 {
-    continueWhileAlive(
-        this, _store.getRandomQuizAsync(),
+    if (!started())
+        return;
+    whileAlive(
+        store()->getRandomQuizAsync(),
         [this](const Quiz &quiz) {
             // A draw that ends after the page has left the stack is dropped.
-            if (inStack())
+            if (!gone())
                 navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
         },
-        [this] { warnFailed("drawing a random quiz", std::current_exception()); });
+        [this](std::exception_ptr error) { warnFailed("drawing a random quiz", error); });
 }
 
 void HomeScreenState::showAbout()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/page_state.h"
-#include "stores/quiz_store.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,8 +22,6 @@ class HomeScreenState : public PageState {
 public:
     explicit HomeScreenState(QObject *parent = nullptr);
 
-    const QuizStore &store() const { return _store; }
-
     bool drawerOpen() const { return _drawerOpen; }
     void setDrawerOpen(bool open);
     bool drawerShown() const { return _drawerOpen && shown(); }
@@ -40,8 +37,9 @@ public:
     Q_INVOKABLE void openHistory();
     // "Home": a fresh home page in this one's place.
     Q_INVOKABLE void goHome();
-    // "Start Quiz": draws a quiz at random and pushes it when it arrives. Each
-    // call draws anew; a failed draw changes nothing.
+    // "Start Quiz": draws a quiz at random and pushes it when it arrives, while the
+    // page is still in the stack (a push adds a page and takes none away, so it may
+    // land over a quiz drawn before). Each call draws anew; a failed draw changes nothing.
     Q_INVOKABLE void startRandomQuiz();
     // "About"
     Q_INVOKABLE void showAbout();
@@ -54,6 +52,5 @@ signals:
     void drawerShownChanged();
 
 private:
-    QuizStore _store;
     bool _drawerOpen = false;
 };

@@ -1,19 +1,25 @@
 #include "screens/page_state.h"
 
 #include "common/error_text.h"
-#include "common/navigator.h"
 
-#include <QException>
 #include <QtDebug>
 
 PageState::PageState(QObject *parent) : QObject(parent)
 {}
 
+template <typename Change> void PageState::changingPlace(Change change)
+{
+    const bool wasOnTop = onTop();
+    change();
+    if (onTop() != wasOnTop)
+        emit onTopChanged();
+}
+
 void PageState::setShown(bool shown)
 {
     if (_shown == shown)
         return;
-    _shown = shown;
+    changingPlace([&] { _shown = shown; });
     emit shownChanged();
 }
 
@@ -21,19 +27,59 @@ void PageState::setInStack(bool inStack)
 {
     if (_inStack == inStack)
         return;
-    _inStack = inStack;
+    changingPlace([&] { _inStack = inStack; });
     emit inStackChanged();
+    startWhenReady();
+}
+
+void PageState::setNavigator(Navigator *navigator)
+{
+    if (_navigator == navigator)
+        return;
+    _navigator = navigator;
+    emit navigatorChanged();
+    startWhenReady();
+}
+
+void PageState::setStore(PageStore *store)
+{
+    if (_store == store)
+        return;
+    _store = store;
+    emit storeChanged();
+    startWhenReady();
+}
+
+void PageState::startWhenReady()
+{
+    if (_started || !_inStack || !_navigator || !_store)
+        return;
+    _started = true;
+    start();
 }
 
 void PageState::goBack()
 {
-    if (onTop())
-        navigator()->pop();
+    if (!onTop() || !_navigator->canPop())
+        return;
+    changingPlace([this] { _leaving = true; });
+    leaving();
+    _navigator->pop();
 }
 
-Navigator *PageState::navigator() const
+bool PageState::replaceSelf(const QString &name, const QVariant &argument)
 {
-    return Navigator::of(this);
+    return replaceSelf(RouteGenerator::generateRoute({name, argument}));
+}
+
+bool PageState::replaceSelf(const Route &route)
+{
+    if (!onTop())
+        return false;
+    changingPlace([this] { _leaving = true; });
+    leaving();
+    _navigator->replaceWith(route);
+    return true;
 }
 
 void PageState::warnFailed(const char *step, std::exception_ptr error) const

@@ -1,9 +1,6 @@
 #include "screens/quiz_category_details_state.h"
 
-#include "common/navigator.h"
-#include "common/screen_continuation.h"
 #include "screens/quiz_category_state.h"
-#include "stores/quiz_store.h"
 
 QuizCategoryDetailsState::QuizCategoryDetailsState(QObject *parent) : PageState(parent)
 {}
@@ -24,13 +21,13 @@ QString QuizCategoryDetailsState::badgeText()
 
 void QuizCategoryDetailsState::start()
 {
-    continueWhileAlive(
-        this, QuizStore().loadQuizListByCategoryAsync(_category.id),
+    whileAlive(
+        store()->loadQuizListByCategoryAsync(_category.id),
         [this](const QList<Quiz> &quizzes) {
             _quizList = quizzes;
             emit quizListChanged();
         },
-        [this] { showFailed("loading the quizzes", std::current_exception()); });
+        [this](std::exception_ptr error) { showFailed("loading the quizzes", error); });
 }
 
 void QuizCategoryDetailsState::openQuiz(int index)

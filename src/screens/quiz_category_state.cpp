@@ -1,9 +1,5 @@
 #include "screens/quiz_category_state.h"
 
-#include "common/navigator.h"
-#include "common/screen_continuation.h"
-#include "stores/quiz_store.h"
-
 #include <algorithm>
 
 QuizCategoryState::QuizCategoryState(QObject *parent) : PageState(parent)
@@ -11,14 +7,13 @@ QuizCategoryState::QuizCategoryState(QObject *parent) : PageState(parent)
 
 void QuizCategoryState::start()
 {
-    // The store is needed for this one load only.
-    continueWhileAlive(
-        this, QuizStore().loadCategoriesAsync(),
+    whileAlive(
+        store()->loadCategoriesAsync(),
         [this](const QList<Category> &categories) {
             _categoryList = categories;
             emit categoryListChanged();
         },
-        [this] { showFailed("loading the categories", std::current_exception()); });
+        [this](std::exception_ptr error) { showFailed("loading the categories", error); });
 }
 
 void QuizCategoryState::openCategory(int index)

@@ -1,20 +1,17 @@
 #include "screens/quiz_history_screen_state.h"
 
-#include "common/navigator.h"
-#include "common/screen_continuation.h"
-
 QuizHistoryScreenState::QuizHistoryScreenState(QObject *parent) : PageState(parent)
 {}
 
 void QuizHistoryScreenState::start()
 {
-    continueWhileAlive(
-        this, _store.loadQuizHistoryAsync(),
+    whileAlive(
+        store()->loadQuizHistoryAsync(),
         [this](const QList<QuizHistory> &entries) {
             _quizHistoryList = entries;
             emit quizHistoryListChanged();
         },
-        [this] { warnFailed("loading the history", std::current_exception()); });
+        [this](std::exception_ptr error) { warnFailed("loading the history", error); });
 }
 
 QString QuizHistoryScreenState::titleText(const QuizHistory &entry)
@@ -50,12 +47,11 @@ void QuizHistoryScreenState::startAgain(int index)
     if (index < 0 || index >= _quizHistoryList.size() || !onTop())
         return;
     const QuizHistory &entry = _quizHistoryList.at(index);
-    continueWhileAlive(
-        this, _store.getQuizByIdAsync(entry.quizId, entry.categoryId),
+    whileAlive(
+        store()->getQuizByIdAsync(entry.quizId, entry.categoryId),
+        // Only a history screen still on top is replaced.
         [this](const Quiz &quiz) {
-            // Only a history screen still on top is replaced.
-            if (onTop())
-                navigator()->replace(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+            replaceSelf(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
         },
-        [this] { warnFailed("finding the quiz", std::current_exception()); });
+        [this](std::exception_ptr error) { warnFailed("finding the quiz", error); });
 }

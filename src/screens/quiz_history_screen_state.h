@@ -2,7 +2,6 @@
 
 #include "models/quiz_history.h"
 #include "screens/page_state.h"
-#include "stores/quiz_store.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +20,6 @@ class QuizHistoryScreenState : public PageState {
 public:
     explicit QuizHistoryScreenState(QObject *parent = nullptr);
 
-    const QuizStore &store() const { return _store; }
     const QList<QuizHistory> &quizHistoryList() const { return _quizHistoryList; }
 
     // The lines of an entry as the list shows them.
@@ -47,6 +45,5 @@ protected:
     void start() override;
 
 private:
-    QuizStore _store;
     QList<QuizHistory> _quizHistoryList;
 };

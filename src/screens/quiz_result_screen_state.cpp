@@ -1,13 +1,11 @@
 #include "screens/quiz_result_screen_state.h"
 
-#include "common/navigator.h"
-
-QuizResultScreenState::QuizResultScreenState(QObject *parent) : QObject(parent)
+QuizResultScreenState::QuizResultScreenState(QObject *parent) : PageState(parent)
 {}
 
 void QuizResultScreenState::setQuizResult(const QuizResult &result)
 {
-    if (_started) {
+    if (started()) {
         qWarning("QuizResultScreenState: the result cannot change once the screen has started");
         return;
     }
@@ -17,9 +15,8 @@ void QuizResultScreenState::setQuizResult(const QuizResult &result)
     emit quizResultChanged();
 }
 
-void QuizResultScreenState::componentComplete()
+void QuizResultScreenState::start()
 {
-    _started = true;
     _score = _quizResult.score;
     _questionCount = int(_quizResult.quiz.questions.size());
     emit scoreChanged();
@@ -36,34 +33,7 @@ QString QuizResultScreenState::scoreText() const
     return ::scoreText(_score, _questionCount);
 }
 
-void QuizResultScreenState::close()
-{
-    if (_left)
-        return;
-    _left = true;
-    Navigator::of(this)->pop();
-}
-
-void QuizResultScreenState::correction()
-{
-    // There is no correction view; it leaves exactly as "Close" does.
-    close();
-}
-
 void QuizResultScreenState::history()
 {
-    if (_left)
-        return;
-    _left = true;
-    Navigator::of(this)->replace(QStringLiteral("/quizHistory"));
-}
-
-bool QuizResultScreenState::handleKey(int key, int modifiers)
-{
-    if (Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier)
-        return false;
-    if (key != Qt::Key_Escape)
-        return false;
-    close();
-    return true;
+    replaceSelf(QStringLiteral("/quizHistory"));
 }

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "models/dto/quiz_result.h"
+#include "screens/page_state.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // What the result screen shows of a finished attempt, and where its three buttons lead. It
 // reads and writes no stored data: the attempt was saved before the screen opened.
-class QuizResultScreenState : public QObject, public QQmlParserStatus {
+class QuizResultScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // The attempt; set once, before the screen starts.
     Q_PROPERTY(
@@ -41,27 +39,23 @@ public:
     QString message() const;
     QString scoreText() const;
 
-    // "Close" and "Correction": back to the screen below.
-    Q_INVOKABLE void close();
-    Q_INVOKABLE void correction();
+    // "Close" and "Correction": back to the screen below, through the guarded way back.
+    Q_INVOKABLE void close() { goBack(); }
+    // There is no correction view; it leaves exactly as "Close" does.
+    Q_INVOKABLE void correction() { goBack(); }
     // "History": the history screen takes this screen's place.
     Q_INVOKABLE void history();
-    // A key not taken by a focused button: Escape closes the screen. True when used.
-    Q_INVOKABLE bool handleKey(int key, int modifiers);
-
-    // QQmlParserStatus: the values are copied before the first display.
-    void classBegin() override {}
-    void componentComplete() override;
 
 signals:
     void quizResultChanged();
     void scoreChanged();
 
+protected:
+    // The values are copied once the page is placed, before the first display.
+    void start() override;
+
 private:
     QuizResult _quizResult;
     double _score = 0.0;
     int _questionCount = 0;
-    bool _started = false;
-    // Set by the first button that leaves, so that a second press cannot close a second page.
-    bool _left = false;
 };

@@ -3,15 +3,11 @@
 #include "common/asset_bundle.h"
 #include "common/error_text.h"
 #include "common/extensions.h"
-#include "common/navigator.h"
-#include "common/screen_continuation.h"
 #include "models/dto/quiz_result.h"
 #include "models/quiz_history.h"
 #include "services/quiz_engine.h"
 
-#include <QCoreApplication>
 #include <QFuture>
-#include <QPointer>
 #include <QVariant>
 
 #include <algorithm>
@@ -32,19 +28,18 @@ QString letterOf(int position)
 
 } // namespace
 
-QuizScreenState::QuizScreenState(QObject *parent) : QObject(parent)
+QuizScreenState::QuizScreenState(QObject *parent)
+    : PageState(parent),
+      _ownTime(timeSourceForTesting ? nullptr : std::make_unique<SteadyTimeSource>()),
+      _time(timeSourceForTesting ? timeSourceForTesting : _ownTime.get()),
+      _countdown(_time, [this] { countdownSecond(); })
 {
-    if (timeSourceForTesting) {
-        _time = timeSourceForTesting;
-    } else {
-        _ownTime = std::make_unique<SteadyTimeSource>();
-        _time = _ownTime.get();
-    }
+    connect(this, &PageState::onTopChanged, this, &QuizScreenState::showResultWhenOnTop);
 }
 
 QuizScreenState::~QuizScreenState()
 {
-    cancelCountdown();
+    _countdown.stop();
     if (_engine)
         _engine->stop();
 }
@@ -56,7 +51,7 @@ void QuizScreenState::setTimeSourceForTesting(QuizTimeSource *time)
 
 void QuizScreenState::setQuiz(const Quiz &quiz)
 {
-    if (_started) {
+    if (started()) {
         qWarning("QuizScreenState: the quiz cannot change once the screen has started");
         return;
     }
@@ -66,9 +61,8 @@ void QuizScreenState::setQuiz(const Quiz &quiz)
     emit quizChanged();
 }
 
-void QuizScreenState::componentComplete()
+void QuizScreenState::start()
 {
-    _started = true;
     _engine = std::make_unique<QuizEngine>(
         _quiz, [this](const Question &question) { onNextQuestion(question); },
         [this](const Quiz &quiz, double score, std::chrono::microseconds elapsed) {
@@ -155,17 +149,14 @@ void QuizScreenState::next()
         _engine->next();
 }
 
-void QuizScreenState::cancel()
+void QuizScreenState::leaving()
 {
-    // A second press while the screen is already leaving must not close the page below.
-    if (_left)
-        return;
+    // The attempt ends without a result; a result already pending is not shown.
+    _result.reset();
     if (_engine)
         _engine->stop();
-    cancelCountdown();
+    _countdown.stop();
     emit remainingSecondsChanged();
-    _left = true;
-    Navigator::of(this)->pop();
 }
 
 bool QuizScreenState::handleKey(int key, int modifiers)
@@ -198,9 +189,6 @@ bool QuizScreenState::handleKey(int key, int modifiers)
     case Qt::Key_Right:
         next();
         return true;
-    case Qt::Key_Escape:
-        cancel();
-        return true;
     default:
         return false;
     }
@@ -208,9 +196,9 @@ bool QuizScreenState::handleKey(int key, int modifiers)
 
 void QuizScreenState::onNextQuestion(const Question &question)
 {
-    if (_countdownTimer) {
+    if (_countdown.isRunning()) {
         _remainingSeconds = 0;
-        cancelCountdown();
+        _countdown.stop();
     }
 
     _currentQuestion = question;
@@ -224,7 +212,7 @@ void QuizScreenState::onNextQuestion(const Question &question)
     emit selectionChanged();
     emit remainingSecondsChanged();
 
-    startCountdown();
+    _countdown.start();
 }
 
 void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
@@ -232,58 +220,64 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
 {
     if (isShown())
         setRemainingSeconds(0);
-    cancelCountdown();
+    _countdown.stop();
     if (!_completing) {
         _completing = true;
         emit completingChanged();
     }
 
-    setCompletionStep(CompletionStep::FindingCategory);
-    continueWhileAlive(
-        this, _store.getCategoryAsync(quiz.categoryId),
-        [this, quiz, score, elapsedTime](const Category &category) {
-            saveAttempt(quiz, score, elapsedTime, category.id);
-        },
-        [this] { failCompletion("the quiz's category was not found"); });
-}
-
-void QuizScreenState::saveAttempt(const Quiz &quiz, double score,
-                                  std::chrono::microseconds elapsedTime, qint64 categoryId)
-{
+    // The save starts at once: the application waits for queued saves before it exits, so
+    // an ended attempt is stored however the window closes.
     const auto [date, micros] = QuizHistory::now();
-    const QuizHistory entry(quiz.id, quiz.title, categoryId,
+    const QuizHistory entry(quiz.id, quiz.title, quiz.categoryId,
                             scoreText(score, quiz.questions.size()), Format::format(elapsedTime),
                             date, QStringLiteral("Complete"), micros);
-
     setCompletionStep(CompletionStep::Saving);
-    // The save runs to its end on the store's own thread whatever happens to the screen; only
-    // what follows it depends on the screen.
-    continueWhileAlive(
-        this, _store.saveQuizHistory(entry),
-        [this, quiz, score] { saved(QuizResult(quiz, score)); },
-        [this] { failCompletion("the attempt was not saved"); });
+    const QuizResult result(quiz, score);
+    whileAlive(
+        store()->saveQuizHistory(entry), [this, result] { findCategory(result); },
+        [this](std::exception_ptr error) { failCompletion("the attempt was not saved", error); });
 }
 
-void QuizScreenState::failCompletion(const char *what)
+void QuizScreenState::findCategory(const QuizResult &result)
 {
-    qWarning("Quiz screen: %s: %s", what, qUtf8Printable(errorText(std::current_exception())));
+    setCompletionStep(CompletionStep::FindingCategory);
+    whileAlive(
+        store()->getCategoryAsync(result.quiz.categoryId),
+        [this, result](const Category &) { completed(result); },
+        [this](std::exception_ptr error) {
+            failCompletion("the quiz's category was not found", error);
+        });
+}
+
+void QuizScreenState::failCompletion(const char *what, std::exception_ptr error)
+{
+    qWarning("Quiz screen: %s: %s", what, qUtf8Printable(errorText(error)));
     setCompletionStep(CompletionStep::Failed);
 }
 
-void QuizScreenState::saved(const QuizResult &result)
+void QuizScreenState::completed(const QuizResult &result)
 {
     setCompletionStep(CompletionStep::Saved);
     if (!isShown())
         return;
-    _left = true;
+    _result = result;
+    showResultWhenOnTop();
+}
+
+void QuizScreenState::showResultWhenOnTop()
+{
+    if (!_result || !onTop())
+        return;
     // A store operation that is already done continues at once, which can be inside the
-    // navigation stack's own push of this screen (a quiz without questions); the stack takes
-    // the replacement only once that push is over.
+    // navigation stack's own push of this screen (a quiz without questions), and a page
+    // uncovered by a pop is on top while that pop still runs; the stack takes the
+    // replacement once it is done with either.
     QMetaObject::invokeMethod(
         this,
-        [this, result] {
-            Navigator::of(this)->replace(QStringLiteral("/quizResult"),
-                                         QVariant::fromValue(result));
+        [this] {
+            if (_result && onTop())
+                replaceSelf(QStringLiteral("/quizResult"), QVariant::fromValue(*_result));
         },
         Qt::QueuedConnection);
 }
@@ -291,53 +285,22 @@ void QuizScreenState::saved(const QuizResult &result)
 void QuizScreenState::onStop(const Quiz &)
 {
     _remainingSeconds = 0;
-    cancelCountdown();
+    _countdown.stop();
 }
 
-void QuizScreenState::startCountdown()
+void QuizScreenState::countdownSecond()
 {
-    _countdownStart = _time->now();
-    _countdownFirings = 0;
-    armCountdown();
-}
-
-void QuizScreenState::armCountdown()
-{
-    using namespace std::chrono;
-    // A periodic one-second timer: each firing is due a whole number of seconds after the
-    // start, and seconds that passed without a firing (a busy or suspended process) are
-    // skipped rather than caught up.
-    const auto elapsed = _time->now() - _countdownStart;
-    _countdownFirings = std::max<qint64>(_countdownFirings, elapsed / seconds(1));
-    const auto due = _countdownStart + seconds(_countdownFirings + 1);
-    const auto wait = ceil<milliseconds>(std::max(due - _time->now(), microseconds(0)));
-    _countdownTimer = _time->callLater(wait, [this] { countdownFired(); });
-}
-
-void QuizScreenState::countdownFired()
-{
-    _countdownTimer = 0;
-    ++_countdownFirings;
-    armCountdown();
     try {
         if (_remainingSeconds < 0 || !isShown())
             return;
         setRemainingSeconds(_remainingSeconds - 1);
     } catch (const std::exception &error) {
-        cancelCountdown();
+        _countdown.stop();
         qWarning("Quiz screen: the countdown stopped: %s", error.what());
     } catch (...) {
-        cancelCountdown();
+        _countdown.stop();
         qWarning("Quiz screen: the countdown stopped");
     }
-}
-
-void QuizScreenState::cancelCountdown()
-{
-    if (!_countdownTimer)
-        return;
-    _time->cancel(_countdownTimer);
-    _countdownTimer = 0;
 }
 
 void QuizScreenState::setRemainingSeconds(qint64 seconds)

@@ -3,12 +3,11 @@
 #include "models/dto/option_selection.h"
 #include "models/dto/quiz_result.h"
 #include "models/quiz.h"
+#include "screens/page_state.h"
+#include "services/countdown.h"
 #include "services/quiz_time_source.h"
-#include "stores/quiz_store.h"
 
 #include <QMap>
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -21,13 +20,14 @@
 class QuizEngine;
 
 // What the quiz screen shows and does while one quiz is played. It owns the engine that serves
-// the questions, a store for the history, and the one-second countdown, which only informs: the
-// engine alone decides when a question's time is up. At completion it looks up the quiz's
-// category, saves one history entry and puts the result screen in the quiz screen's place.
-class QuizScreenState : public QObject, public QQmlParserStatus {
+// the questions and the one-second countdown, which only informs: the engine alone decides when
+// a question's time is up. When the attempt ends it saves one history entry at once, so that the
+// application can wait for it on the way out; once the entry is stored and the quiz's category
+// found, it puts the result screen in the quiz screen's place. A covered quiz screen does that
+// only when it is on top again: another page's attempt is never thrown away.
+class QuizScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // The quiz to play; set once, before the screen starts.
     Q_PROPERTY(Quiz quiz READ quiz WRITE setQuiz NOTIFY quizChanged REQUIRED)
@@ -53,7 +53,7 @@ class QuizScreenState : public QObject, public QQmlParserStatus {
 
 public:
     // How far the saving of a finished attempt has come.
-    enum class CompletionStep { None, FindingCategory, Saving, Saved, Failed };
+    enum class CompletionStep { None, Saving, FindingCategory, Saved, Failed };
     Q_ENUM(CompletionStep)
 
     explicit QuizScreenState(QObject *parent = nullptr);
@@ -82,7 +82,6 @@ public:
 
     // One entry per option of the question on screen, keyed by the option's position.
     const QMap<int, OptionSelection> &optionSelections() const { return _optionSelections; }
-    const std::optional<Question> &currentQuestion() const { return _currentQuestion; }
     const QuizEngine *engine() const { return _engine.get(); }
     CompletionStep completionStep() const { return _completionStep; }
 
@@ -91,17 +90,12 @@ public:
     Q_INVOKABLE void selectOption(int position);
     // Asks the engine for the next question; it comes with the engine's next tick.
     Q_INVOKABLE void next();
-    // Abandons the attempt: nothing is saved and the screen closes.
-    Q_INVOKABLE void cancel();
+    // Abandons the attempt: nothing is saved and the screen closes (the guarded way back).
+    Q_INVOKABLE void cancel() { goBack(); }
     // A key pressed on the screen and not taken by a focused control: the letter of an option
-    // or its number (1 to 9) chooses it, Enter, Return and Right go to the next question,
-    // Escape cancels. True when the key was used.
+    // or its number (1 to 9) chooses it, Enter, Return and Right go to the next question.
+    // True when the key was used. The back keys are the page's.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
-
-    // QQmlParserStatus: the engine starts once the view has given the quiz, so the first
-    // display already shows the first question.
-    void classBegin() override {}
-    void componentComplete() override;
 
 signals:
     void quizChanged();
@@ -111,36 +105,38 @@ signals:
     void completingChanged();
     void completionStepChanged(QuizScreenState::CompletionStep step);
 
+protected:
+    // The engine starts once the page is placed on the stack, so the first display already
+    // shows the first question.
+    void start() override;
+    void leaving() override;
+
 private:
     // The engine's three callbacks.
     void onNextQuestion(const Question &question);
     void onQuizComplete(const Quiz &quiz, double score, std::chrono::microseconds elapsedTime);
     void onStop(const Quiz &quiz);
 
-    void startCountdown();
-    void armCountdown();
-    void countdownFired();
-    void cancelCountdown();
+    void countdownSecond();
     void setRemainingSeconds(qint64 seconds);
 
-    void saveAttempt(const Quiz &quiz, double score, std::chrono::microseconds elapsedTime,
-                     qint64 categoryId);
-    void saved(const QuizResult &result);
-    // Called inside the handler of a failed completion step.
-    void failCompletion(const char *what);
+    void findCategory(const QuizResult &result);
+    void completed(const QuizResult &result);
+    // Replaces the screen by its result once it is on top.
+    void showResultWhenOnTop();
+    void failCompletion(const char *what, std::exception_ptr error);
     void setCompletionStep(CompletionStep step);
-    // The screen is on the navigation stack and has not asked to leave it.
-    bool isShown() const { return !_left; }
+    // The screen is on the navigation stack, on top or covered, and has not asked to leave it.
+    bool isShown() const { return !gone(); }
 
     Quiz _quiz;
-    QuizStore _store;
     std::optional<Question> _currentQuestion;
     qint64 _currentQuestionPosition = -1; // in _quiz.questions
     qint64 _remainingSeconds = 0;
     QMap<int, OptionSelection> _optionSelections;
     bool _completing = false;
-    bool _left = false;
-    bool _started = false;
+    // The result to show once the screen is on top.
+    std::optional<QuizResult> _result;
     CompletionStep _completionStep = CompletionStep::None;
 
     // Declared before the engine, which cancels its pending tick on the time source when it
@@ -148,9 +144,6 @@ private:
     std::unique_ptr<QuizTimeSource> _ownTime;
     QuizTimeSource *_time = nullptr;
     std::unique_ptr<QuizEngine> _engine;
-
-    // The countdown fires every whole second after the question was served.
-    QuizTimeSource::TimerId _countdownTimer = 0;
-    std::chrono::microseconds _countdownStart{};
-    qint64 _countdownFirings = 0;
+    // Fires every whole second after the question was served.
+    Countdown _countdown;
 };

@@ -1,6 +1,5 @@
 #include "screens/splash_screen_state.h"
 
-#include "common/navigator.h"
 #include "common/route_generator.h"
 
 namespace {
@@ -34,8 +33,6 @@ void SplashScreenState::start()
 
 void SplashScreenState::showHome()
 {
-    if (!onTop())
-        return;
-    navigator()->replaceWith(
+    replaceSelf(
         RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("HomeScreen.qml"))));
 }

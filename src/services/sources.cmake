@@ -6,4 +6,6 @@ list(APPEND BRAINHOP_SOURCES
     services/virtual_time_source.cpp
     services/quiz_engine.h
     services/quiz_engine.cpp
+    services/countdown.h
+    services/countdown.cpp
 )

@@ -157,6 +157,11 @@ void QuizStore::closePrefs()
     delete openedPrefs.exchange(nullptr);
 }
 
+void QuizStore::waitForPendingSaves()
+{
+    historyPool()->waitForDone();
+}
+
 QFuture<QList<Category>> QuizStore::loadCategoriesAsync() const
 {
     return JsonUtil::loadFromJsonAsync(_categoryFile, &Category::jsonToObject);

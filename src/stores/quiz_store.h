@@ -61,6 +61,9 @@ public:
     // Waits for pending history work and closes the store; on the thread that
     // called initPrefs.
     static void closePrefs();
+    // Blocks until every history save queued so far has reached the file (or failed);
+    // the application calls it on the way out so that no ended attempt is lost.
+    static void waitForPendingSaves();
 
     // The categories, in file order.
     QFuture<QList<Category>> loadCategoriesAsync() const;

@@ -13,6 +13,9 @@
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
 #include "stores/quiz_store.h"
+#include "support/app_root.h"
+#include "support/items.h"
+#include "support/test_support.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -20,13 +23,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -45,32 +46,10 @@ using namespace std::chrono_literals;
     QVERIFY2(reached(type), qPrintable(QStringLiteral("the page on top is %1, not %2")             \
                                            .arg(typeOf(current()), QString(type))))
 
+using support::itemsNamed;
+using support::typeOf;
+
 namespace {
-
-// Warnings written while a test runs: the screens report failed steps there.
-QStringList capturedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg)
-        capturedWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-bool warned(const QString &part)
-{
-    return std::any_of(capturedWarnings.cbegin(), capturedWarnings.cend(),
-                       [&](const QString &m) { return m.contains(part); });
-}
-
-// A QML object's type name without the engine's suffix ("HomeScreen_QMLTYPE_3").
-QString typeOf(const QObject *object)
-{
-    return object ? QString::fromLatin1(object->metaObject()->className()).section('_', 0, 0)
-                  : QString();
-}
 
 QString fixture(const QString &name)
 {
@@ -88,63 +67,14 @@ QDateTime localTime(int year, int month, int day, int hour, int minute)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, 3, 120));
 }
 
-// Every item named `name` in the visual tree below `root`. Delegates of views
-// and repeaters are not QObject children of the page, so findChildren misses them.
-void collectNamed(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
-{
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            found.append(child);
-        collectNamed(child, name, found);
-    }
-}
-
-// Items of one piece name below `root`, top to bottom, then left to right.
 QList<QQuickItem *> piecesOf(const QObject *root, const QString &name)
 {
-    QList<QQuickItem *> items;
-    if (auto *item = qobject_cast<QQuickItem *>(const_cast<QObject *>(root)))
-        collectNamed(item, name, items);
-    else if (root)
-        items = root->findChildren<QQuickItem *>(name);
-    std::sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
-        const QPointF pa = a->mapToScene({0, 0});
-        const QPointF pb = b->mapToScene({0, 0});
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return items;
+    return itemsNamed(root, name);
 }
-
-// Keeps every thread of the global pool busy until released, so that an
-// asynchronous store operation started meanwhile cannot complete.
-class PoolHold {
-public:
-    PoolHold() : _threads(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        for (int i = 0; i < _threads; ++i)
-            QThreadPool::globalInstance()->start([this] {
-                _started.release();
-                _gate.acquire();
-            });
-        _started.acquire(_threads);
-    }
-    ~PoolHold() { release(); }
-    void release()
-    {
-        _gate.release(_threads);
-        _threads = 0;
-    }
-
-private:
-    int _threads;
-    QSemaphore _started;
-    QSemaphore _gate;
-};
 
 QAccessibleInterface *accessible(QQuickItem *item)
 {
-    return QAccessible::queryAccessibleInterface(item);
+    return support::accessibleOf(item);
 }
 
 } // namespace
@@ -152,17 +82,18 @@ QAccessibleInterface *accessible(QQuickItem *item)
 class TstBrowseScreens : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    support::AppRoot root;
     QQuickWindow *window = nullptr;
     QQuickItem *stack = nullptr;
     Navigator *navigator = nullptr;
-    QTemporaryDir settingsDir;
-    int settingsRound = 0;
+    support::FreshHistory history;
+    std::unique_ptr<support::WarningCapture> warnings;
     std::unique_ptr<VirtualTimeSource> virtualTime;
 
-    int depth() const { return stack->property("depth").toInt(); }
-    QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
-    bool settled() const { return !stack->property("busy").toBool(); }
+    int depth() const { return root.depth(); }
+    QQuickItem *current() const { return root.current(); }
+    bool settled() const { return root.settled(); }
+    bool warned(const QString &part) const { return warnings->warned(part); }
 
     template <typename T> T *stateOf(const QQuickItem *page) const
     {
@@ -189,27 +120,8 @@ class TstBrowseScreens : public QObject {
         return drawerOf(home)->findChild<QQuickItem *>(name);
     }
 
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        QVERIFY(item->isVisible());
-        const QPoint centre =
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QVERIFY2(window->contentItem()->contains(centre), "the item lies outside the window");
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-    }
-
-    // The platform's drawer gesture: a press at the left edge, then a drag to the right.
-    void swipeDrawerOpen()
-    {
-        QPoint at(2, window->height() / 2);
-        QTest::mousePress(window, Qt::LeftButton, {}, at);
-        for (int step = 0; step < 24; ++step) {
-            at.rx() += 10;
-            QTest::mouseMove(window, at);
-        }
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-    }
+    void click(QQuickItem *item) { root.click(item); }
+    void swipeDrawerOpen() { root.swipeFromLeftEdge(); }
 
     void openDrawer(QQuickItem *home)
     {
@@ -218,23 +130,15 @@ class TstBrowseScreens : public QObject {
     }
 
     // Starts the root view on the data of `root` and an empty history.
-    void startApp(const QString &root)
+    void startApp(const QString &dataRoot)
     {
-        engine.reset();
-        AssetBundle::setRoot(root);
-        QuizStore::closePrefs();
-        const QString settingsFile =
-            settingsDir.filePath(QStringLiteral("settings-%1.ini").arg(++settingsRound));
-        QVERIFY(!AppStartup::waitFor(QuizStore::initPrefs(settingsFile)));
-
-        engine = std::make_unique<QQmlApplicationEngine>();
-        navigator = Navigator::forEngine(engine.get());
-        QVERIFY(AppStartup::showRoot(*engine));
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-        QVERIFY(window);
-        stack = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
-        QVERIFY(stack);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        root.close();
+        AssetBundle::setRoot(dataRoot);
+        QVERIFY(history.open());
+        QVERIFY(root.open());
+        window = root.window;
+        stack = root.stack;
+        navigator = root.navigator;
     }
 
     // The app on `root`, past the splash screen: the home screen alone on the stack.
@@ -256,48 +160,37 @@ class TstBrowseScreens : public QObject {
     }
 
     // Waits until the page on top is a `type` and no transition runs.
-    bool reached(const QString &type)
-    {
-        return QTest::qWaitFor([&] { return settled() && typeOf(current()) == type; }, 5000);
-    }
+    bool reached(const QString &type) { return root.reached(type); }
 
     // Saves what a person would see, when a folder for pictures is given.
-    void shoot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("BRAINHOP_BROWSE_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + '/' + name + ".png"));
-    }
+    void shoot(const QString &name) { root.shoot("BRAINHOP_BROWSE_SHOTS", name); }
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(settingsDir.isValid());
         AppStartup::prepare();
         QAccessible::setActive(true);
         SplashScreenState::setDelay(20ms);
-        previousHandler = qInstallMessageHandler(captureWarnings);
+        warnings = std::make_unique<support::WarningCapture>();
     }
 
     void cleanupTestCase()
     {
-        engine.reset();
+        root.close();
         QuizStore::closePrefs();
-        qInstallMessageHandler(previousHandler);
+        warnings.reset();
     }
 
     void init()
     {
-        capturedWarnings.clear();
+        warnings->clear();
         QuizScreenState::setTimeSourceForTesting(nullptr);
     }
 
     void cleanup()
     {
-        engine.reset();
+        root.close();
         window = nullptr;
         stack = nullptr;
         navigator = nullptr;
@@ -545,6 +438,69 @@ private slots:
         EXPECT_PAGE(QStringLiteral("QuizScreen"));
     }
 
+    // Two draws before the first returns: the first quiz, covered, runs out of time. It
+    // stores its attempt but leaves the attempt on top alone, and shows its result once
+    // it is on top again; every page keeps its way back.
+    void aCoveredQuizNeverTakesOverTheStack()
+    {
+        virtualTime = std::make_unique<VirtualTimeSource>();
+        VirtualTimeSource &time = *virtualTime;
+        QuizScreenState::setTimeSourceForTesting(&time);
+        startAtHome(fixture(QStringLiteral("one-quiz")));
+        auto *home = stateOf<HomeScreenState>(current());
+        home->startRandomQuiz();
+        EXPECT_PAGE(QStringLiteral("QuizScreen"));
+        QPointer<QQuickItem> first = current();
+        time.advance(4s); // the first quiz's one question of 10 s is under way
+        home->startRandomQuiz();
+        QTRY_VERIFY(current() != first);
+        EXPECT_PAGE(QStringLiteral("QuizScreen"));
+        QPointer<QQuickItem> second = current();
+        QCOMPARE(depth(), 3);
+
+        time.advance(7s); // the first runs out; the second has 3 s left
+        QTRY_COMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(current(), second.data());
+        QCOMPARE(depth(), 3);
+        QVERIFY(!stateOf<QuizScreenState>(second)->isCompleting());
+
+        // "Cancel" on the second: the first shows its result in its own place.
+        click(piece(second, QStringLiteral("cancelButton")));
+        EXPECT_PAGE(QStringLiteral("QuizResultScreen"));
+        QCOMPARE(depth(), 2);
+        click(piece(current(), QStringLiteral("closeButton")));
+        EXPECT_PAGE(QStringLiteral("HomeScreen"));
+        QCOMPARE(depth(), 1);
+        QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
+    }
+
+    // The same, with the second quiz also run out: its result shows first, then the
+    // first's, and each "Close" goes one page down.
+    void twoQuizzesRunOutOneAboveTheOther()
+    {
+        virtualTime = std::make_unique<VirtualTimeSource>();
+        VirtualTimeSource &time = *virtualTime;
+        QuizScreenState::setTimeSourceForTesting(&time);
+        startAtHome(fixture(QStringLiteral("one-quiz")));
+        auto *home = stateOf<HomeScreenState>(current());
+        home->startRandomQuiz();
+        home->startRandomQuiz();
+        QTRY_COMPARE(depth(), 3);
+        EXPECT_PAGE(QStringLiteral("QuizScreen"));
+
+        time.advance(11s);
+        EXPECT_PAGE(QStringLiteral("QuizResultScreen"));
+        QTRY_COMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 2);
+        QCOMPARE(depth(), 3);
+        click(piece(current(), QStringLiteral("closeButton")));
+        QTRY_COMPARE(depth(), 2);
+        EXPECT_PAGE(QStringLiteral("QuizResultScreen"));
+        click(piece(current(), QStringLiteral("closeButton")));
+        EXPECT_PAGE(QStringLiteral("HomeScreen"));
+        QCOMPARE(depth(), 1);
+    }
+
     void startQuizWithoutQuizzesChangesNothing()
     {
         startAtHome(fixture(QStringLiteral("empty")));
@@ -556,22 +512,6 @@ private slots:
         QCOMPARE(depth(), 1);
         QCOMPARE(current(), home);
         QVERIFY(drawerOf(home)->property("opened").toBool());
-    }
-
-    // A draw that completes after its home page was replaced is dropped.
-    void drawForADepartedHomeIsDropped()
-    {
-        startAtHome(fixture(QStringLiteral("one-quiz")));
-        auto *state = stateOf<HomeScreenState>(current());
-        PoolHold hold;
-        state->startRandomQuiz();
-        state->goHome(); // while the draw cannot complete
-        QTRY_VERIFY(!state->inStack());
-        hold.release();
-        QTest::qWait(300);
-        QTRY_VERIFY(settled());
-        QCOMPARE(depth(), 1);
-        QCOMPARE(typeOf(current()), QStringLiteral("HomeScreen"));
     }
 
     // About opens over the drawer; "Ok" closes it and leaves the drawer as it was.
@@ -987,27 +927,79 @@ private slots:
         QCOMPARE(piecesOf(history, "quizHistoryViewItem").size(), 1);
     }
 
-    // A look-up that completes after the history screen has gone is dropped.
-    void startAgainAfterLeavingIsDropped()
+    // --- Keyboard and assistive technology -----------------------------------------------
+
+    // The back icon, however pressed, goes back through the page's one guarded way back:
+    // two presses while the pop runs take one page away, not the one below as well.
+    void backIconPopsOnlyItsOwnPage_data()
     {
-        startAtHome();
-        saveHistory({entry(12, 1, QStringLiteral("Matter"), localTime(2024, 3, 7, 9, 5))});
-        navigator->push(QStringLiteral("/quizHistory"));
-        EXPECT_PAGE(QStringLiteral("QuizHistoryScreen"));
-        QTRY_COMPARE(piecesOf(current(), "quizHistoryViewItem").size(), 1);
-        auto *state = stateOf<QuizHistoryScreenState>(current());
-        PoolHold hold;
-        state->startAgain(0);
-        navigator->pop(); // while the look-up cannot complete
-        QTRY_VERIFY(!state->inStack());
-        hold.release();
-        QTest::qWait(300);
-        QTRY_VERIFY(settled());
-        QCOMPARE(depth(), 1);
-        QCOMPARE(typeOf(current()), QStringLiteral("HomeScreen"));
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tap") << "tap";
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("accessibility press") << "press";
     }
 
-    // --- Keyboard and assistive technology -----------------------------------------------
+    void backIconPopsOnlyItsOwnPage()
+    {
+        QFETCH(QString, how);
+        startAtHome();
+        navigator->push(QStringLiteral("/quizCategory"));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
+        QQuickItem *categories = current();
+        navigator->push(QStringLiteral("/quizHistory"));
+        EXPECT_PAGE(QStringLiteral("QuizHistoryScreen"));
+        QCOMPARE(depth(), 3);
+        QQuickItem *icon = piece(current(), QStringLiteral("backIcon"));
+        QVERIFY(icon);
+        for (int press = 0; press < 2; ++press) {
+            if (how == "tap") {
+                click(icon);
+            } else if (how == "press") {
+                support::pressAccessibly(icon);
+            } else {
+                icon->forceActiveFocus();
+                QTest::keyClick(window, how == "Space" ? Qt::Key_Space : Qt::Key_Return);
+            }
+        }
+        EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
+        QTest::qWait(50);
+        QCOMPARE(depth(), 2);
+        QCOMPARE(current(), categories);
+    }
+
+    // The error page has no control, but the back keys leave it when a page lies below.
+    void errorPageLeavesByTheBackKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("Back") << int(Qt::Key_Back) << 0;
+    }
+
+    void errorPageLeavesByTheBackKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        startAtHome();
+        QQuickItem *home = current();
+        navigator->push(QStringLiteral("/nowhere"));
+        EXPECT_PAGE(QStringLiteral("ErrorPage"));
+        QCOMPARE(depth(), 2);
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        EXPECT_PAGE(QStringLiteral("HomeScreen"));
+        QCOMPARE(current(), home);
+        QCOMPARE(depth(), 1);
+
+        // Alone on the stack, it stays: there is nothing to go back to.
+        navigator->replace(QStringLiteral("/nowhere"));
+        EXPECT_PAGE(QStringLiteral("ErrorPage"));
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(50);
+        QCOMPARE(typeOf(current()), QStringLiteral("ErrorPage"));
+        QCOMPARE(depth(), 1);
+    }
 
     void backKeys_data()
     {

@@ -599,10 +599,7 @@ void TestControlsView::screenHeader_iconAsksToGoBack()
                               "title: \"Quiz History\" }",
                               QSize(400, 100));
     QVERIFY(header);
-    // The screen decides whether to go back: the header never pops by itself.
-    Navigator *navigator = Navigator::forEngine(m_engine);
-    navigator->setDepth(2);
-    QSignalSpy popped(navigator, &Navigator::popRequested);
+    // The header only asks; the screen goes back through its own guarded way back.
     QSignalSpy backRequested(header, SIGNAL(backRequested()));
 
     auto *icon = header->findChild<QQuickItem *>(QStringLiteral("backIcon"));
@@ -635,7 +632,6 @@ void TestControlsView::screenHeader_iconAsksToGoBack()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Back"));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(backRequested.count(), 4);
-    QCOMPARE(popped.count(), 0);
 }
 
 // --- ListCard ----------------------------------------------------------------------

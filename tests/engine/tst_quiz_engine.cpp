@@ -93,7 +93,7 @@ struct Run {
 
 } // namespace
 
-class TestQuizEngine : public QObject {
+class TstQuizEngine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,7 +123,7 @@ private slots:
     void destructionCancelsTick();
 };
 
-void TestQuizEngine::orderModeAnsweredFully_data()
+void TstQuizEngine::orderModeAnsweredFully_data()
 {
     QTest::addColumn<QList<qint64>>("choices");
     QTest::addColumn<double>("score");
@@ -132,7 +132,7 @@ void TestQuizEngine::orderModeAnsweredFully_data()
     QTest::newRow("none correct") << QList<qint64>{0, 2, 0} << 0.0;
 }
 
-void TestQuizEngine::orderModeAnsweredFully()
+void TstQuizEngine::orderModeAnsweredFully()
 {
     QFETCH(QList<qint64>, choices);
     QFETCH(double, score);
@@ -170,7 +170,7 @@ void TestQuizEngine::orderModeAnsweredFully()
     QCOMPARE(run.served.size(), 3);
 }
 
-void TestQuizEngine::timedOutQuestionCountsWrong_data()
+void TstQuizEngine::timedOutQuestionCountsWrong_data()
 {
     QTest::addColumn<bool>("answerLast");
     QTest::addColumn<microseconds>("completedAt");
@@ -181,7 +181,7 @@ void TestQuizEngine::timedOutQuestionCountsWrong_data()
     QTest::newRow("last also times out") << false << microseconds(11500ms) << 1.0;
 }
 
-void TestQuizEngine::timedOutQuestionCountsWrong()
+void TstQuizEngine::timedOutQuestionCountsWrong()
 {
     QFETCH(bool, answerLast);
     QFETCH(microseconds, completedAt);
@@ -212,14 +212,14 @@ void TestQuizEngine::timedOutQuestionCountsWrong()
     QCOMPARE(run.engine->questionIndex(), 3);
 }
 
-void TestQuizEngine::randomModeServesEachOnce_data()
+void TstQuizEngine::randomModeServesEachOnce_data()
 {
     QTest::addColumn<bool>("skipOne");
     QTest::newRow("all answered") << false;
     QTest::newRow("one left unanswered") << true;
 }
 
-void TestQuizEngine::randomModeServesEachOnce()
+void TstQuizEngine::randomModeServesEachOnce()
 {
     QFETCH(bool, skipOne);
     constexpr qint64 count = 5;
@@ -261,7 +261,7 @@ void TestQuizEngine::randomModeServesEachOnce()
     QVERIFY(orders.size() > 1);
 }
 
-void TestQuizEngine::lastChoiceCounts_data()
+void TstQuizEngine::lastChoiceCounts_data()
 {
     QTest::addColumn<QList<qint64>>("choices");
     QTest::addColumn<bool>("counted");
@@ -271,7 +271,7 @@ void TestQuizEngine::lastChoiceCounts_data()
     QTest::newRow("back and forth, ending wrong") << QList<qint64>{0, 1, 1, 0} << false;
 }
 
-void TestQuizEngine::lastChoiceCounts()
+void TstQuizEngine::lastChoiceCounts()
 {
     QFETCH(QList<qint64>, choices);
     QFETCH(bool, counted);
@@ -294,7 +294,7 @@ void TestQuizEngine::lastChoiceCounts()
     QCOMPARE(run.score, counted ? 2.0 : 1.0);
 }
 
-void TestQuizEngine::timeLimit_data()
+void TstQuizEngine::timeLimit_data()
 {
     QTest::addColumn<qint64>("duration");
     QTest::addColumn<microseconds>("servingCost"); // time the screen takes in onNextQuestion
@@ -322,7 +322,7 @@ void TestQuizEngine::timeLimit_data()
         << qint64(-5) << microseconds(0) << microseconds(500ms) << microseconds(1000ms);
 }
 
-void TestQuizEngine::timeLimit()
+void TstQuizEngine::timeLimit()
 {
     QFETCH(qint64, duration);
     QFETCH(microseconds, servingCost);
@@ -347,14 +347,14 @@ void TestQuizEngine::timeLimit()
     QCOMPARE(run.completions, 0);
 }
 
-void TestQuizEngine::nextCoalesces_data()
+void TstQuizEngine::nextCoalesces_data()
 {
     QTest::addColumn<int>("calls");
     QTest::newRow("twice") << 2;
     QTest::newRow("five times") << 5;
 }
 
-void TestQuizEngine::nextCoalesces()
+void TstQuizEngine::nextCoalesces()
 {
     QFETCH(int, calls);
     Run run(makeQuiz({10, 10, 10}));
@@ -369,7 +369,7 @@ void TestQuizEngine::nextCoalesces()
     QCOMPARE(run.engine->questionIndex(), 2);
 }
 
-void TestQuizEngine::pauseFollowsEndOfTick()
+void TstQuizEngine::pauseFollowsEndOfTick()
 {
     // Each serving takes 120 ms; the next tick comes 500 ms after that, so the ticks drift.
     Run run(makeQuiz({10, 10, 10}));
@@ -383,7 +383,7 @@ void TestQuizEngine::pauseFollowsEndOfTick()
     QCOMPARE(run.servedAt, (QList<microseconds>{0ms, 620ms, 1240ms}));
 }
 
-void TestQuizEngine::stopDuringPause()
+void TstQuizEngine::stopDuringPause()
 {
     Run run(makeQuiz({10, 10, 10}));
     run.engine->start();
@@ -408,7 +408,7 @@ void TestQuizEngine::stopDuringPause()
     QCOMPARE(run.completions, 0);
 }
 
-void TestQuizEngine::stopInsideCallback()
+void TstQuizEngine::stopInsideCallback()
 {
     // The only question is answered and the run stopped while it is being served: without the
     // stop the same tick would report completion.
@@ -425,7 +425,7 @@ void TestQuizEngine::stopInsideCallback()
     QCOMPARE(run.served.size(), 1);
 }
 
-void TestQuizEngine::stopAfterCompletion()
+void TstQuizEngine::stopAfterCompletion()
 {
     Run run(makeQuiz({10}));
     run.engine->start();
@@ -439,7 +439,7 @@ void TestQuizEngine::stopAfterCompletion()
     QCOMPARE(run.completions, 1);
 }
 
-void TestQuizEngine::quizWithoutQuestions()
+void TstQuizEngine::quizWithoutQuestions()
 {
     Run run(makeQuiz({}), 3s);
     run.engine->start();
@@ -453,7 +453,7 @@ void TestQuizEngine::quizWithoutQuestions()
     QCOMPARE(run.completions, 1);
 }
 
-void TestQuizEngine::secondStartBeginsAfresh()
+void TstQuizEngine::secondStartBeginsAfresh()
 {
     // Not how the screen uses it, but a repeated start must not leave two runs ticking.
     Run run(makeQuiz({10, 10}));
@@ -469,7 +469,7 @@ void TestQuizEngine::secondStartBeginsAfresh()
     QCOMPARE(run.servedAt, (QList<microseconds>{0ms, 200ms, 700ms}));
 }
 
-void TestQuizEngine::updateAnswerOutOfRange_data()
+void TstQuizEngine::updateAnswerOutOfRange_data()
 {
     QTest::addColumn<qint64>("question");
     QTest::addColumn<qint64>("option");
@@ -481,7 +481,7 @@ void TestQuizEngine::updateAnswerOutOfRange_data()
         << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::min();
 }
 
-void TestQuizEngine::updateAnswerOutOfRange()
+void TstQuizEngine::updateAnswerOutOfRange()
 {
     QFETCH(qint64, question);
     QFETCH(qint64, option);
@@ -502,7 +502,7 @@ void TestQuizEngine::updateAnswerOutOfRange()
     QCOMPARE(run.score, 2.0);
 }
 
-void TestQuizEngine::failingCallbackEndsRun_data()
+void TstQuizEngine::failingCallbackEndsRun_data()
 {
     QTest::addColumn<int>("failAtServe"); // 1-based serving that throws, 0 for none
     QTest::addColumn<bool>("failAtCompletion");
@@ -513,7 +513,7 @@ void TestQuizEngine::failingCallbackEndsRun_data()
     QTest::newRow("completion") << 0 << true << true;
 }
 
-void TestQuizEngine::failingCallbackEndsRun()
+void TstQuizEngine::failingCallbackEndsRun()
 {
     QFETCH(int, failAtServe);
     QFETCH(bool, failAtCompletion);
@@ -556,7 +556,7 @@ void TestQuizEngine::failingCallbackEndsRun()
     QCOMPARE(run.stops, 1);
 }
 
-void TestQuizEngine::destructionCancelsTick_data()
+void TstQuizEngine::destructionCancelsTick_data()
 {
     QTest::addColumn<QString>("when");
     QTest::newRow("between ticks") << "between";
@@ -564,7 +564,7 @@ void TestQuizEngine::destructionCancelsTick_data()
     QTest::newRow("inside completion") << "complete";
 }
 
-void TestQuizEngine::destructionCancelsTick()
+void TstQuizEngine::destructionCancelsTick()
 {
     QFETCH(QString, when);
 
@@ -595,5 +595,5 @@ void TestQuizEngine::destructionCancelsTick()
     QCOMPARE(run.completions, when == "complete" ? 1 : 0);
 }
 
-QTEST_GUILESS_MAIN(TestQuizEngine)
+QTEST_GUILESS_MAIN(TstQuizEngine)
 #include "tst_quiz_engine.moc"

@@ -9,7 +9,7 @@
 using namespace std::chrono_literals;
 using std::chrono::microseconds;
 
-class TestQuizTimeSource : public QObject {
+class TstQuizTimeSource : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void engineOnTheRealClock();
 };
 
-void TestQuizTimeSource::virtualClockRunsDueCallsInOrder()
+void TstQuizTimeSource::virtualClockRunsDueCallsInOrder()
 {
     VirtualTimeSource clock;
     QStringList ran;
@@ -47,7 +47,7 @@ void TestQuizTimeSource::virtualClockRunsDueCallsInOrder()
     QCOMPARE(clock.nextDueIn(), 5ms);
 }
 
-void TestQuizTimeSource::virtualClockStepsAndSpends()
+void TstQuizTimeSource::virtualClockStepsAndSpends()
 {
     VirtualTimeSource clock;
     QCOMPARE(clock.nextDueIn(), -1us);
@@ -73,7 +73,7 @@ void TestQuizTimeSource::virtualClockStepsAndSpends()
     QVERIFY(!clock.advanceToNext());
 }
 
-void TestQuizTimeSource::steadySourceFiresInOrderAndCancels()
+void TstQuizTimeSource::steadySourceFiresInOrderAndCancels()
 {
     SteadyTimeSource source;
     const microseconds t0 = source.now();
@@ -98,7 +98,7 @@ void TestQuizTimeSource::steadySourceFiresInOrderAndCancels()
     QVERIFY(ranAt.at(1) - t0 >= 60ms);
 }
 
-void TestQuizTimeSource::steadySourceDestroyedByItsOwnCallback()
+void TstQuizTimeSource::steadySourceDestroyedByItsOwnCallback()
 {
     auto source = std::make_unique<SteadyTimeSource>();
     int ran = 0;
@@ -114,7 +114,7 @@ void TestQuizTimeSource::steadySourceDestroyedByItsOwnCallback()
     QVERIFY(!laterRan);
 }
 
-void TestQuizTimeSource::engineOnTheRealClock()
+void TstQuizTimeSource::engineOnTheRealClock()
 {
     // The application's engine: no time source given, so a steady clock and real timers.
     Quiz quiz;
@@ -151,5 +151,5 @@ void TestQuizTimeSource::engineOnTheRealClock()
     QCOMPARE(served, (QStringList{"Q0", "Q1"}));
 }
 
-QTEST_GUILESS_MAIN(TestQuizTimeSource)
+QTEST_GUILESS_MAIN(TstQuizTimeSource)
 #include "tst_quiz_time_source.moc"

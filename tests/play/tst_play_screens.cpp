@@ -5,6 +5,7 @@
 #include "screens/quiz_screen_state.h"
 #include "services/quiz_engine.h"
 #include "services/virtual_time_source.h"
+#include "support/promised_store.h"
 
 #include <QAccessible>
 #include <QDateTime>
@@ -48,18 +49,10 @@ Quiz quizWithQuestions(int count)
 
 QAccessibleInterface *accessible(QQuickItem *item)
 {
-    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return support::accessibleOf(item);
 }
 
-void pressAccessibly(QQuickItem *item)
-{
-    QAccessibleInterface *iface = accessible(item);
-    QVERIFY(iface);
-    QAccessibleActionInterface *actions = iface->actionInterface();
-    QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions->doAction(QAccessibleActionInterface::pressAction());
-}
+using support::pressAccessibly;
 
 } // namespace
 
@@ -420,11 +413,14 @@ private slots:
         QCOMPARE(state->selectedOption(), -1);
         component.setInitialProperties(state, {{"quiz", QVariant::fromValue(fixtureQuiz(quick))}});
         component.completeCreate();
+        QVERIFY(!state->hasQuestion()); // not placed yet
+        support::PromisedStore store;
+        support::placeOnTop(*state, *root.navigator, store);
         QCOMPARE(state->questionText(), QStringLiteral("First"));
     }
 
-    // The category cannot be found: nothing is saved, no result opens, the screen stays with
-    // the count at 0 and only "Cancel" leaves it.
+    // The category cannot be found: the attempt is stored (its save began when it ended), no
+    // result opens, the screen stays with the count at 0 and only "Cancel" leaves it.
     void categoryMissing()
     {
         QSignalSpy replaced(root.navigator, &Navigator::replaceRequested);
@@ -440,7 +436,8 @@ private slots:
         QCOMPARE(shownText("remainingText"), QStringLiteral("0 Seconds"));
         QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizScreen"));
         QCOMPARE(replaced.size(), 0);
-        QCOMPARE(storedHistory().size(), 0);
+        // The attempt was saved when it ended, before the look-up.
+        QCOMPARE(storedHistory().size(), 1);
 
         root.click(item("cancelButton"));
         QTRY_VERIFY(root.settled());

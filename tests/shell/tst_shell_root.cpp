@@ -7,6 +7,8 @@
 #include "models/dto/quiz_result.h"
 #include "models/quiz.h"
 #include "stores/quiz_store.h"
+#include "support/app_root.h"
+#include "support/items.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,8 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+using support::typeOf;
 
 namespace {
 
@@ -47,13 +51,6 @@ Category sampleCategory()
     category.id = 999; // no quiz belongs to it
     category.name = QStringLiteral("Empty");
     return category;
-}
-
-// A QML object's type name without the engine's suffix ("ErrorPage_QMLTYPE_3").
-QString typeOf(const QObject *object)
-{
-    return object ? QString::fromLatin1(object->metaObject()->className()).section('_', 0, 0)
-                  : QString();
 }
 
 QQuickItem *findText(const QObject *root, const QString &text)
@@ -83,14 +80,7 @@ class TstShellRoot : public QObject {
     bool settled() const { return !stack->property("busy").toBool(); }
 
     // Saves what a person would see, when a folder for pictures is given.
-    void shoot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("BRAINHOP_SHELL_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        QVERIFY(window->grabWindow().save(folder + '/' + name + ".png"));
-    }
+    void shoot(const QString &name) { support::shoot(window, "BRAINHOP_SHELL_SHOTS", name); }
 
     void clickItem(QQuickItem *item)
     {
@@ -182,7 +172,9 @@ private slots:
         const QPointF centre =
             message->mapToItem(page, QPointF(message->width() / 2, message->height() / 2));
         QCOMPARE(qRound(centre.x()), qRound(page->width() / 2));
-        auto *header = page->property("header").value<QQuickItem *>();
+        auto *body = page->findChild<QQuickItem *>(QStringLiteral("errorBody"));
+        QVERIFY(body);
+        auto *header = body->property("header").value<QQuickItem *>();
         QVERIFY(header && header->isVisible());
         QVERIFY(findText(header, QStringLiteral("Error")));
         QVERIFY(centre.y() > header->height());

@@ -1,0 +1,39 @@
+#include "screens/page_store.h"
+
+LiveStore::LiveStore(QObject *parent) : PageStore(parent)
+{}
+
+QFuture<QList<Category>> LiveStore::loadCategoriesAsync() const
+{
+    return _store.loadCategoriesAsync();
+}
+
+QFuture<Category> LiveStore::getCategoryAsync(qint64 categoryId) const
+{
+    return _store.getCategoryAsync(categoryId);
+}
+
+QFuture<QList<Quiz>> LiveStore::loadQuizListByCategoryAsync(qint64 categoryId) const
+{
+    return _store.loadQuizListByCategoryAsync(categoryId);
+}
+
+QFuture<Quiz> LiveStore::getQuizByIdAsync(qint64 quizId, qint64 categoryId) const
+{
+    return _store.getQuizByIdAsync(quizId, categoryId);
+}
+
+QFuture<Quiz> LiveStore::getRandomQuizAsync() const
+{
+    return _store.getRandomQuizAsync();
+}
+
+QFuture<void> LiveStore::saveQuizHistory(const QuizHistory &history) const
+{
+    return _store.saveQuizHistory(history);
+}
+
+QFuture<QList<QuizHistory>> LiveStore::loadQuizHistoryAsync() const
+{
+    return _store.loadQuizHistoryAsync();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "models/category.h"
+#include "models/quiz.h"
+#include "models/quiz_history.h"
+#include "stores/quiz_store.h"
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The data operations the screens use, as the app's store offers them (QuizStore). A screen
+// is handed one, so that a test can hand a store whose futures it completes itself.
+class PageStore : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using QObject::QObject;
+
+    virtual QFuture<QList<Category>> loadCategoriesAsync() const = 0;
+    virtual QFuture<Category> getCategoryAsync(qint64 categoryId) const = 0;
+    virtual QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const = 0;
+    virtual QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const = 0;
+    virtual QFuture<Quiz> getRandomQuizAsync() const = 0;
+    virtual QFuture<void> saveQuizHistory(const QuizHistory &history) const = 0;
+    virtual QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const = 0;
+};
+
+// The application's store: the assets and the settings store that QuizStore opens. One per
+// QML engine; every page of the app is handed it.
+class LiveStore final : public PageStore {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit LiveStore(QObject *parent = nullptr);
+
+    QFuture<QList<Category>> loadCategoriesAsync() const override;
+    QFuture<Category> getCategoryAsync(qint64 categoryId) const override;
+    QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const override;
+    QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const override;
+    QFuture<Quiz> getRandomQuizAsync() const override;
+    QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
+    QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
+
+private:
+    // Stateless: every call reads its asset or the stored history anew.
+    QuizStore _store;
+};

@@ -1,0 +1,510 @@
+#include "models/dto/quiz_result.h"
+#include "screens/home_screen_state.h"
+#include "screens/quiz_category_details_state.h"
+#include "screens/quiz_category_state.h"
+#include "screens/quiz_history_screen_state.h"
+#include "screens/quiz_result_screen_state.h"
+#include "screens/quiz_screen_state.h"
+#include "screens/splash_screen_state.h"
+#include "services/quiz_engine.h"
+#include "services/virtual_time_source.h"
+#include "stores/quiz_store.h"
+#include "support/promised_store.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <chrono>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using support::placeOnTop;
+using support::PromisedStore;
+using support::WatchedNavigator;
+
+namespace {
+
+Category category(qint64 id, const QString &name)
+{
+    return Category{id, name, QString()};
+}
+
+// A quiz of `count` questions of 10 s, each with the right answer first.
+Quiz quizOf(qint64 id, int count)
+{
+    Quiz quiz;
+    quiz.id = id;
+    quiz.title = QStringLiteral("Quiz %1").arg(id);
+    quiz.categoryId = 4;
+    for (int i = 0; i < count; ++i) {
+        Question question;
+        question.text = QStringLiteral("Q%1").arg(i);
+        question.duration = 10;
+        question.options = {Option{QStringLiteral("right"), true},
+                            Option{QStringLiteral("wrong"), false}};
+        quiz.questions.append(question);
+    }
+    return quiz;
+}
+
+QuizHistory entry(qint64 quizId, qint64 categoryId)
+{
+    return QuizHistory(quizId, QStringLiteral("Matter"), categoryId, QStringLiteral("1.0/2"),
+                       QStringLiteral("00:00:07"), QDateTime(QDate(2024, 3, 7), QTime(9, 5)),
+                       QStringLiteral("Complete"));
+}
+
+// Lets continuations queued on the interface thread run.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+std::exception_ptr notFound(const char *what)
+{
+    return std::make_exception_ptr(NotFoundError(what));
+}
+
+} // namespace
+
+class TstScreenStates : public QObject {
+    Q_OBJECT
+
+    VirtualTimeSource time;
+
+private slots:
+    void initTestCase() { QuizScreenState::setTimeSourceForTesting(&time); }
+    void cleanupTestCase() { QuizScreenState::setTimeSourceForTesting(nullptr); }
+
+    // --- The lifecycle every page shares ---------------------------------------------
+
+    // A state starts once: when it is placed and has its navigator and store, in any order.
+    void startsOnceWhenPlacedAndHanded()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizCategoryState state;
+        state.setInStack(true);
+        QCOMPARE(store.categoryLists.size(), 0);
+        state.setStore(&store);
+        QCOMPARE(store.categoryLists.size(), 0);
+        state.setNavigator(&nav.navigator);
+        QCOMPARE(store.categoryLists.size(), 1);
+        state.setInStack(false);
+        state.setInStack(true);
+        QCOMPARE(store.categoryLists.size(), 1);
+    }
+
+    // The one way back pops its own page, once, and only while it is on top with a page below.
+    void goBackPopsOnlyItsOwnPageOnce()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizHistoryScreenState state;
+        placeOnTop(state, nav.navigator, store);
+        state.goBack();
+        state.goBack(); // a second press during the pop's transition
+        QCOMPARE(nav.pops.size(), 1);
+        QVERIFY(!state.onTop());
+
+        QuizHistoryScreenState covered;
+        placeOnTop(covered, nav.navigator, store);
+        covered.setShown(false);
+        covered.goBack();
+        QCOMPARE(nav.pops.size(), 1);
+
+        WatchedNavigator alone(1);
+        QuizHistoryScreenState first;
+        placeOnTop(first, alone.navigator, store);
+        first.goBack();
+        QCOMPARE(alone.pops.size(), 0);
+        QVERIFY(first.onTop()); // nothing happened: it keeps its way back
+    }
+
+    // A failure reaches the state as the error itself, and the state writes where and what.
+    void failedLoadsWarnAndLeaveTheListEmpty()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizCategoryState state;
+        QSignalSpy changed(&state, &QuizCategoryState::categoryListChanged);
+        placeOnTop(state, nav.navigator, store);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("loading the categories failed: .*category.json"));
+        store.categoryLists.at(0).fail(notFound("[2].id: expected an integer in category.json"));
+        settle();
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(state.categoryList().isEmpty());
+    }
+
+    // --- Categories and their quizzes ---------------------------------------------------
+
+    void categoryTapPushesItsDetails()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizCategoryState state;
+        placeOnTop(state, nav.navigator, store);
+        store.categoryLists.at(0).finish({category(1, "Science"), category(2, "Rivers")});
+        settle();
+        QCOMPARE(state.categoryList().size(), 2);
+
+        state.setShown(false); // covered: a tap that lands now changes nothing
+        state.openCategory(1);
+        QCOMPARE(nav.pushes.size(), 0);
+        state.setShown(true);
+        state.openCategory(5); // no such card
+        state.openCategory(1);
+        QCOMPARE(nav.pushes.size(), 1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.pushes),
+                 QStringLiteral("QuizCategoryDetailsScreen.qml"));
+        QCOMPARE(WatchedNavigator::argumentOf(nav.pushes, "category").value<Category>().id, 2);
+    }
+
+    void detailsLoadTheirCategoryAndPushAQuiz()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizCategoryDetailsState state;
+        state.setCategory(category(7, "Capitals"));
+        placeOnTop(state, nav.navigator, store);
+        QCOMPARE(store.quizLists.size(), 1);
+        QCOMPARE(store.quizLists.at(0).arguments, QVariantList{7});
+        store.quizLists.at(0).finish({quizOf(70, 1), quizOf(71, 2)});
+        settle();
+        state.openQuiz(1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.pushes), QStringLiteral("QuizScreen.qml"));
+        QCOMPARE(WatchedNavigator::argumentOf(nav.pushes, "quiz").value<Quiz>().id, 71);
+    }
+
+    // --- History ---------------------------------------------------------------------------
+
+    void startAgainReplacesTheHistoryWithThatQuiz()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizHistoryScreenState state;
+        placeOnTop(state, nav.navigator, store);
+        store.historyLoads.at(0).finish({entry(12, 1), entry(31, 4)});
+        settle();
+        state.startAgain(1);
+        QCOMPARE(store.quizzes.at(0).arguments, (QVariantList{31, 4}));
+        store.quizzes.at(0).finish(quizOf(31, 1));
+        settle();
+        QCOMPARE(nav.replacements.size(), 1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.replacements), QStringLiteral("QuizScreen.qml"));
+        QCOMPARE(WatchedNavigator::argumentOf(nav.replacements, "quiz").value<Quiz>().id, 31);
+    }
+
+    void startAgainOnAMissingQuizOnlyWarns()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizHistoryScreenState state;
+        placeOnTop(state, nav.navigator, store);
+        store.historyLoads.at(0).finish({entry(99, 1)});
+        settle();
+        state.startAgain(0);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("finding the quiz failed: no quiz with id 99"));
+        store.quizzes.at(0).fail(notFound("no quiz with id 99 in category 1"));
+        settle();
+        QCOMPARE(nav.replacements.size(), 0);
+        QVERIFY(state.onTop());
+        QCOMPARE(state.quizHistoryList().size(), 1);
+    }
+
+    // A look-up that completes after the history screen has gone back is dropped.
+    void startAgainAfterLeavingIsDropped()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizHistoryScreenState state;
+        placeOnTop(state, nav.navigator, store);
+        store.historyLoads.at(0).finish({entry(12, 1)});
+        settle();
+        state.startAgain(0);
+        state.goBack();
+        state.setShown(false);
+        state.setInStack(false);
+        store.quizzes.at(0).finish(quizOf(12, 1));
+        settle();
+        QCOMPARE(nav.pops.size(), 1);
+        QCOMPARE(nav.replacements.size(), 0);
+    }
+
+    // --- Home and splash --------------------------------------------------------------------
+
+    // Every draw pushes its quiz, also over a quiz drawn before; a failed draw only warns.
+    void everyDrawPushesItsQuiz()
+    {
+        WatchedNavigator nav(1);
+        PromisedStore store;
+        HomeScreenState home;
+        placeOnTop(home, nav.navigator, store);
+        home.startRandomQuiz();
+        home.startRandomQuiz();
+        home.startRandomQuiz();
+        QCOMPARE(store.quizzes.size(), 3);
+        store.quizzes.at(0).finish(quizOf(1, 1));
+        settle();
+        home.setShown(false); // the first quiz covers the home page
+        store.quizzes.at(1).finish(quizOf(2, 1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("drawing a random quiz failed"));
+        store.quizzes.at(2).fail(std::make_exception_ptr(std::out_of_range("no quiz to draw")));
+        settle();
+        QCOMPARE(nav.pushes.size(), 2);
+        QCOMPARE(WatchedNavigator::argumentOf(nav.pushes, "quiz").value<Quiz>().id, 2);
+    }
+
+    // A draw that completes after its home page was replaced is dropped.
+    void drawForADepartedHomeIsDropped()
+    {
+        WatchedNavigator nav(1);
+        PromisedStore store;
+        HomeScreenState home;
+        placeOnTop(home, nav.navigator, store);
+        home.startRandomQuiz();
+        home.goHome();
+        QCOMPARE(nav.replacements.size(), 1);
+        home.setInStack(false);
+        store.quizzes.at(0).finish(quizOf(1, 1));
+        settle();
+        QCOMPARE(nav.pushes.size(), 0);
+    }
+
+    // The drawer is drawn only while the page is on top, and keeps the person's wish.
+    void drawerFollowsThePlace()
+    {
+        WatchedNavigator nav(1);
+        PromisedStore store;
+        HomeScreenState home;
+        placeOnTop(home, nav.navigator, store);
+        home.drawerMoved(true);
+        QVERIFY(home.drawerShown());
+        home.setShown(false);
+        home.drawerMoved(false); // the toolkit closes it under a covering page
+        QVERIFY(!home.drawerShown());
+        QVERIFY(home.drawerOpen());
+        home.setShown(true);
+        QVERIFY(home.drawerShown());
+    }
+
+    void coveredSplashChangesNothing()
+    {
+        SplashScreenState::setDelay(0ms);
+        WatchedNavigator nav(1);
+        PromisedStore store;
+        SplashScreenState splash;
+        placeOnTop(splash, nav.navigator, store);
+        splash.setShown(false);
+        QTRY_VERIFY(!splash.timer().isActive());
+        settle();
+        QCOMPARE(nav.replacements.size(), 0);
+        SplashScreenState::setDelay(SplashScreenState::defaultDelay);
+    }
+
+    // --- The quiz ----------------------------------------------------------------------------
+
+    // The engine starts when the page is placed: the first question shows at once.
+    void quizStartsWhenPlaced()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(quizOf(1, 2));
+        QVERIFY(!quiz.hasQuestion());
+        placeOnTop(quiz, nav.navigator, store);
+        QVERIFY(quiz.hasQuestion());
+        QCOMPARE(quiz.questionText(), QStringLiteral("Q0"));
+        QCOMPARE(quiz.remainingSeconds(), 10);
+    }
+
+    // "Cancel" is the way back: one pop, the engine stops, nothing is saved.
+    void cancelLeavesOnceAndSavesNothing()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(quizOf(1, 1));
+        placeOnTop(quiz, nav.navigator, store);
+        quiz.cancel();
+        quiz.cancel();
+        QCOMPARE(nav.pops.size(), 1);
+        QVERIFY(!quiz.engine()->isRunning());
+        time.advance(20s);
+        QCOMPARE(store.savedEntries.size(), 0);
+    }
+
+    // The save starts the moment the attempt ends, before anything else is looked up; the
+    // result replaces the quiz once the entry is stored and the category found.
+    void theSaveStartsWhenTheAttemptEnds()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(quizOf(5, 1));
+        placeOnTop(quiz, nav.navigator, store);
+        quiz.selectOption(0);
+        time.advance(500ms);
+        QVERIFY(quiz.isCompleting());
+        QCOMPARE(store.savedEntries.size(), 1);
+        QCOMPARE(store.categories.size(), 0);
+        QCOMPARE(store.savedEntries.at(0).quizId, 5);
+        QCOMPARE(store.savedEntries.at(0).categoryId, 4);
+        QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/1"));
+
+        PromisedStore::finishSave(store.saves.at(0));
+        settle();
+        QCOMPARE(store.categories.size(), 1);
+        store.categories.at(0).finish(category(4, "Geography"));
+        settle();
+        QCOMPARE(nav.replacements.size(), 1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.replacements),
+                 QStringLiteral("QuizResultScreen.qml"));
+        QCOMPARE(
+            WatchedNavigator::argumentOf(nav.replacements, "quizResult").value<QuizResult>().score,
+            1.0);
+    }
+
+    // A quiz covered by another (two draws) that ends meanwhile stores its attempt but leaves
+    // the attempt on top alone; it shows its result once it is on top again, and its way back
+    // works until then.
+    void aCoveredQuizCompletesOnlyOnceUncovered()
+    {
+        WatchedNavigator nav(3);
+        PromisedStore store;
+        QuizScreenState below;
+        below.setQuiz(quizOf(1, 1));
+        placeOnTop(below, nav.navigator, store);
+        below.setShown(false); // the second draw's quiz covers it
+        time.advance(10s);     // its one question runs out
+        QVERIFY(below.isCompleting());
+        QCOMPARE(store.savedEntries.size(), 1);
+        PromisedStore::finishSave(store.saves.at(0));
+        settle();
+        store.categories.at(0).finish(category(4, "Geography"));
+        settle();
+        QCOMPARE(nav.replacements.size(), 0);
+        QCOMPARE(nav.pops.size(), 0);
+
+        below.setShown(true); // the quiz above is gone
+        settle();
+        QCOMPARE(nav.replacements.size(), 1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.replacements),
+                 QStringLiteral("QuizResultScreen.qml"));
+    }
+
+    // The same quiz, left by its way back while its result waits: nothing more happens.
+    void aCoveredQuizCanStillBeLeft()
+    {
+        WatchedNavigator nav(3);
+        PromisedStore store;
+        QuizScreenState below;
+        below.setQuiz(quizOf(1, 1));
+        placeOnTop(below, nav.navigator, store);
+        below.setShown(false);
+        time.advance(10s);
+        PromisedStore::finishSave(store.saves.at(0));
+        settle();
+        store.categories.at(0).finish(category(4, "Geography"));
+        settle();
+        below.setShown(true);
+        below.cancel(); // before the queued replacement runs
+        settle();
+        QCOMPARE(nav.pops.size(), 1);
+        QCOMPARE(nav.replacements.size(), 0);
+    }
+
+    // "Cancel" after the save began: the entry is stored all the same, nothing opens.
+    void cancelDuringTheSaveOpensNothing()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(quizOf(1, 1));
+        placeOnTop(quiz, nav.navigator, store);
+        quiz.selectOption(1);
+        time.advance(500ms);
+        quiz.cancel();
+        PromisedStore::finishSave(store.saves.at(0));
+        settle();
+        QCOMPARE(store.categories.size(), 1);
+        store.categories.at(0).finish(category(4, "Geography"));
+        settle();
+        QCOMPARE(nav.pops.size(), 1);
+        QCOMPARE(nav.replacements.size(), 0);
+    }
+
+    // A quiz whose category is missing stores its attempt and stays, completing, with its way
+    // back.
+    void aMissingCategoryStopsBeforeTheResult()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(quizOf(1, 1));
+        placeOnTop(quiz, nav.navigator, store);
+        quiz.selectOption(0);
+        time.advance(500ms);
+        PromisedStore::finishSave(store.saves.at(0));
+        settle();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("category was not found: no category with id 4"));
+        store.categories.at(0).fail(notFound("no category with id 4"));
+        settle();
+        QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::Failed);
+        QCOMPARE(quiz.remainingSeconds(), 0);
+        QCOMPARE(nav.replacements.size(), 0);
+        quiz.cancel();
+        QCOMPARE(nav.pops.size(), 1);
+    }
+
+    // --- The result --------------------------------------------------------------------------
+
+    void resultLeavesOnceWhicheverButton_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("pops");
+        QTest::addColumn<int>("replacements");
+        QTest::newRow("Close, Close") << "close"
+                                      << "close" << 1 << 0;
+        QTest::newRow("Correction, Close") << "correction"
+                                           << "close" << 1 << 0;
+        QTest::newRow("Close, History") << "close"
+                                        << "history" << 1 << 0;
+        QTest::newRow("History, Close") << "history"
+                                        << "close" << 0 << 1;
+        QTest::newRow("History, History") << "history"
+                                          << "history" << 0 << 1;
+    }
+
+    void resultLeavesOnceWhicheverButton()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, pops);
+        QFETCH(int, replacements);
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizResultScreenState result;
+        result.setQuizResult(QuizResult(quizOf(1, 30), 17));
+        placeOnTop(result, nav.navigator, store);
+        QCOMPARE(result.scoreText(), QStringLiteral("17.0/30"));
+        QVERIFY(QMetaObject::invokeMethod(&result, first.toLatin1().constData()));
+        QVERIFY(QMetaObject::invokeMethod(&result, second.toLatin1().constData()));
+        QCOMPARE(nav.pops.size(), pops);
+        QCOMPARE(nav.replacements.size(), replacements);
+        if (replacements)
+            QCOMPARE(WatchedNavigator::pageOf(nav.replacements),
+                     QStringLiteral("QuizHistoryScreen.qml"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstScreenStates)
+#include "tst_screen_states.moc"

@@ -1,0 +1,92 @@
+#include "support/promised_store.h"
+
+#include "common/route_generator.h"
+
+namespace support {
+
+namespace {
+
+template <typename T>
+QFuture<T> pending(QList<PromisedStore::Pending<T>> &list, const char *operation,
+                   QVariantList arguments = {})
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    list.append({QString::fromLatin1(operation), std::move(arguments), promise});
+    return promise->future();
+}
+
+} // namespace
+
+QFuture<QList<Category>> PromisedStore::loadCategoriesAsync() const
+{
+    return pending(categoryLists, "loadCategoriesAsync");
+}
+
+QFuture<Category> PromisedStore::getCategoryAsync(qint64 categoryId) const
+{
+    return pending(categories, "getCategoryAsync", {categoryId});
+}
+
+QFuture<QList<Quiz>> PromisedStore::loadQuizListByCategoryAsync(qint64 categoryId) const
+{
+    return pending(quizLists, "loadQuizListByCategoryAsync", {categoryId});
+}
+
+QFuture<Quiz> PromisedStore::getQuizByIdAsync(qint64 quizId, qint64 categoryId) const
+{
+    return pending(quizzes, "getQuizByIdAsync", {quizId, categoryId});
+}
+
+QFuture<Quiz> PromisedStore::getRandomQuizAsync() const
+{
+    return pending(quizzes, "getRandomQuizAsync");
+}
+
+QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history) const
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    savedEntries.append(history);
+    saves.append(promise);
+    return promise->future();
+}
+
+QFuture<QList<QuizHistory>> PromisedStore::loadQuizHistoryAsync() const
+{
+    return pending(historyLoads, "loadQuizHistoryAsync");
+}
+
+void PromisedStore::finishSave(const std::shared_ptr<QPromise<void>> &save)
+{
+    save->finish();
+}
+
+WatchedNavigator::WatchedNavigator(int depth)
+{
+    navigator.setDepth(depth);
+}
+
+QString WatchedNavigator::pageOf(const QSignalSpy &spy)
+{
+    if (spy.isEmpty())
+        return {};
+    return spy.constLast().constFirst().value<Route>().page.fileName();
+}
+
+QVariant WatchedNavigator::argumentOf(const QSignalSpy &spy, const QString &property)
+{
+    if (spy.isEmpty())
+        return {};
+    return spy.constLast().constFirst().value<Route>().properties.value(property);
+}
+
+void placeOnTop(PageState &state, Navigator &navigator, PageStore &store)
+{
+    state.setNavigator(&navigator);
+    state.setStore(&store);
+    state.setShown(true);
+    state.setInStack(true);
+}
+
+} // namespace support

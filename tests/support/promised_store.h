@@ -1,0 +1,81 @@
+#pragma once
+
+// A store for screen states whose every operation returns a future that the test
+// completes itself, and the navigator and placement a state needs without a window.
+
+#include "common/navigator.h"
+#include "screens/page_state.h"
+#include "screens/page_store.h"
+
+#include <QList>
+#include <QPromise>
+#include <QSignalSpy>
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <memory>
+
+namespace support {
+
+class PromisedStore final : public PageStore {
+public:
+    // One pending operation: its name, its argument(s) and the promise behind its future.
+    template <typename T> struct Pending {
+        QString operation;
+        QVariantList arguments;
+        std::shared_ptr<QPromise<T>> promise;
+
+        void finish(const T &value) const
+        {
+            promise->addResult(value);
+            promise->finish();
+        }
+        void fail(std::exception_ptr error) const
+        {
+            promise->setException(error);
+            promise->finish();
+        }
+    };
+
+    QFuture<QList<Category>> loadCategoriesAsync() const override;
+    QFuture<Category> getCategoryAsync(qint64 categoryId) const override;
+    QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const override;
+    QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const override;
+    QFuture<Quiz> getRandomQuizAsync() const override;
+    QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
+    QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
+
+    // What was asked for, in call order, per kind of result.
+    mutable QList<Pending<QList<Category>>> categoryLists;
+    mutable QList<Pending<Category>> categories;
+    mutable QList<Pending<QList<Quiz>>> quizLists;
+    mutable QList<Pending<Quiz>> quizzes;
+    mutable QList<QuizHistory> savedEntries;
+    mutable QList<std::shared_ptr<QPromise<void>>> saves;
+    mutable QList<Pending<QList<QuizHistory>>> historyLoads;
+
+    static void finishSave(const std::shared_ptr<QPromise<void>> &save);
+};
+
+// A navigator with `depth` pages as a root view would report them, whose requests are
+// watched and carried out on the depth alone.
+class WatchedNavigator {
+public:
+    explicit WatchedNavigator(int depth = 2);
+
+    Navigator navigator{nullptr};
+    QSignalSpy pushes{&navigator, &Navigator::pushRequested};
+    QSignalSpy replacements{&navigator, &Navigator::replaceRequested};
+    QSignalSpy pops{&navigator, &Navigator::popRequested};
+
+    // The page of the last request, as a route's file name ("QuizScreen.qml").
+    static QString pageOf(const QSignalSpy &spy);
+    // The argument of the last request, as a route's properties hold it.
+    static QVariant argumentOf(const QSignalSpy &spy, const QString &property);
+};
+
+// Hands `state` the navigator and store and places it on top, as the page's view would.
+void placeOnTop(PageState &state, Navigator &navigator, PageStore &store);
+
+} // namespace support
