@@ -2,6 +2,7 @@
 
 #include "common/navigator.h"
 #include "common/route_generator.h"
+#include "common/theme_helper.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void SplashScreenState::showHome()
 {
     if (!onTop())
         return;
+    // The start-up registers the fonts after the first frame; a splash shorter
+    // than that first frame must not build text without them.
+    ThemeHelper::loadFonts();
     navigator()->replaceWith(
         RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("HomeScreen.qml"))));
 }
