@@ -80,7 +80,8 @@ ApplicationWindow {
 
         function onAlertRequested() {
             aboutDialogLoader.active = true
-            (aboutDialogLoader.item as AboutDialog).open()
+            const dialog = aboutDialogLoader.item as AboutDialog
+            dialog.open()
         }
     }
 

@@ -143,136 +143,129 @@ Item {
 
     // Drawn only while the page is on top (see HomeScreenState); a swipe in
     // from the left edge opens it.
-    // Made after the page, off the way of its first frame: asynchronously, while
-    // the page slides in.
-    Loader {
-        id: drawerLoader
-        asynchronous: true
+    Drawer {
+        id: navigationDrawer
+        objectName: "navigationDrawer"
+        width: Math.min(304, home.width * 0.85)
+        height: home.height
+        edge: Qt.LeftEdge
+        interactive: pageState.shown
+        visible: pageState.drawerShown
+        focus: true
+        padding: 0
+        onOpened: {
+            pageState.drawerMoved(true)
+            homeEntry.forceActiveFocus(Qt.PopupFocusReason)
+        }
+        onClosed: pageState.drawerMoved(false)
 
-            sourceComponent: Drawer {
-                id: navigationDrawer
-                objectName: "navigationDrawer"
-                width: Math.min(304, home.width * 0.85)
-                height: home.height
-                edge: Qt.LeftEdge
-                interactive: pageState.shown
-                visible: pageState.drawerShown
-                focus: true
-                padding: 0
-                onOpened: {
-                    pageState.drawerMoved(true)
-                    homeEntry.forceActiveFocus(Qt.PopupFocusReason)
-                }
-                onClosed: pageState.drawerMoved(false)
+        background: Rectangle {
+            color: ThemeHelper.surface
+        }
 
-                background: Rectangle {
-                    color: ThemeHelper.surface
-                }
+        Flickable {
+            id: drawerList
+            objectName: "drawerList"
+            anchors.fill: parent
+            contentHeight: drawerColumn.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollIndicator.vertical: ScrollIndicator {}
 
-                Flickable {
-                    id: drawerList
-                    objectName: "drawerList"
-                    anchors.fill: parent
-                    contentHeight: drawerColumn.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    ScrollIndicator.vertical: ScrollIndicator {}
+            Column {
+                id: drawerColumn
+                width: drawerList.width
+
+                Rectangle {
+                    id: drawerHeader
+                    objectName: "drawerHeader"
+                    width: parent.width
+                    height: 160
+                    color: "#FFB12222"
 
                     Column {
-                        id: drawerColumn
-                        width: drawerList.width
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
 
-                        Rectangle {
-                            id: drawerHeader
-                            objectName: "drawerHeader"
-                            width: parent.width
-                            height: 160
-                            color: "#FFB12222"
-
-                            Column {
-                                x: 16
-                                y: 16
-                                width: parent.width - 32
-
-                                Text {
-                                    text: "Brainhop"
-                                    color: "#FFFFFFFF"
-                                    font.family: ThemeHelper.fontFamily
-                                    font.pixelSize: 32
-                                }
-                                Text {
-                                    text: "Version: 1.00"
-                                    color: "#FFFFFFFF"
-                                    font.family: ThemeHelper.fontFamily
-                                    font.pixelSize: 16
-                                }
-                            }
+                        Text {
+                            text: "Brainhop"
+                            color: "#FFFFFFFF"
+                            font.family: ThemeHelper.fontFamily
+                            font.pixelSize: 32
                         }
-
-                        DrawerEntry {
-                            id: homeEntry
-                            objectName: "homeEntry"
-                            text: "Home"
-                            onActivated: pageState.goHome()
-                            KeyNavigation.down: startQuizEntry
-                        }
-                        DrawerEntry {
-                            id: startQuizEntry
-                            objectName: "startQuizEntry"
-                            text: "Start Quiz"
-                            onActivated: pageState.startRandomQuiz()
-                            KeyNavigation.up: homeEntry
-                            KeyNavigation.down: categoryEntry
-                        }
-                        DrawerEntry {
-                            id: categoryEntry
-                            objectName: "categoryEntry"
-                            text: "Quiz Category"
-                            onActivated: pageState.openCategories()
-                            KeyNavigation.up: startQuizEntry
-                            KeyNavigation.down: historyEntry
-                        }
-                        DrawerEntry {
-                            id: historyEntry
-                            objectName: "historyEntry"
-                            text: "Quiz History"
-                            onActivated: pageState.openHistory()
-                            KeyNavigation.up: categoryEntry
-                            KeyNavigation.down: aboutEntry
-                        }
-
-                        Item {
-                            id: drawerDivider
-                            objectName: "drawerDivider"
-                            width: parent.width
-                            height: 16
-
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width
-                                height: 2
-                                color: "#1F000000"
-                            }
-                        }
-
-                        DrawerEntry {
-                            id: aboutEntry
-                            objectName: "aboutEntry"
-                            text: "About"
-                            onActivated: pageState.showAbout()
-                            KeyNavigation.up: historyEntry
-                            KeyNavigation.down: exitEntry
-                        }
-                        DrawerEntry {
-                            id: exitEntry
-                            objectName: "exitEntry"
-                            text: "Exit"
-                            onActivated: pageState.exitApplication()
-                            KeyNavigation.up: aboutEntry
+                        Text {
+                            text: "Version: 1.00"
+                            color: "#FFFFFFFF"
+                            font.family: ThemeHelper.fontFamily
+                            font.pixelSize: 16
                         }
                     }
                 }
+
+                DrawerEntry {
+                    id: homeEntry
+                    objectName: "homeEntry"
+                    text: "Home"
+                    onActivated: pageState.goHome()
+                    KeyNavigation.down: startQuizEntry
+                }
+                DrawerEntry {
+                    id: startQuizEntry
+                    objectName: "startQuizEntry"
+                    text: "Start Quiz"
+                    onActivated: pageState.startRandomQuiz()
+                    KeyNavigation.up: homeEntry
+                    KeyNavigation.down: categoryEntry
+                }
+                DrawerEntry {
+                    id: categoryEntry
+                    objectName: "categoryEntry"
+                    text: "Quiz Category"
+                    onActivated: pageState.openCategories()
+                    KeyNavigation.up: startQuizEntry
+                    KeyNavigation.down: historyEntry
+                }
+                DrawerEntry {
+                    id: historyEntry
+                    objectName: "historyEntry"
+                    text: "Quiz History"
+                    onActivated: pageState.openHistory()
+                    KeyNavigation.up: categoryEntry
+                    KeyNavigation.down: aboutEntry
+                }
+
+                Item {
+                    id: drawerDivider
+                    objectName: "drawerDivider"
+                    width: parent.width
+                    height: 16
+
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: 2
+                        color: "#1F000000"
+                    }
+                }
+
+                DrawerEntry {
+                    id: aboutEntry
+                    objectName: "aboutEntry"
+                    text: "About"
+                    onActivated: pageState.showAbout()
+                    KeyNavigation.up: historyEntry
+                    KeyNavigation.down: exitEntry
+                }
+                DrawerEntry {
+                    id: exitEntry
+                    objectName: "exitEntry"
+                    text: "Exit"
+                    onActivated: pageState.exitApplication()
+                    KeyNavigation.up: aboutEntry
+                }
             }
+        }
     }
 
     // One line of the drawer: a title in the default text style. Enter, Return
