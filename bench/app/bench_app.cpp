@@ -256,15 +256,22 @@ void startupUnderX(const QString &folder, int runs)
     const QStringList app = {QStringLiteral("startup"), folder + QStringLiteral("/startup-x.conf")};
     startOnce(emptyWindowPath, {}, "peakRssKb");
     startOnce(probePath, app, "homePeakRssKb");
-    std::vector<Start> empty, chosen, gl;
+    // The yardstick once more with the software scene graph, to weigh the app
+    // against an empty window that draws the same way.
+    QProcessEnvironment software = childEnvironment;
+    software.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    std::vector<Start> empty, emptySoftware, chosen, gl;
     for (int i = 0; i < runs; ++i) {
-        for (int turn = 0; turn < 3; ++turn) {
-            switch ((turn + i) % 3) {
+        for (int turn = 0; turn < 4; ++turn) {
+            switch ((turn + i) % 4) {
             case 0:
                 empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb"));
                 break;
             case 1:
                 chosen.push_back(startOnce(probePath, app, "homePeakRssKb"));
+                break;
+            case 2:
+                emptySoftware.push_back(startOnce(emptyWindowPath, {}, "peakRssKb", software));
                 break;
             default:
                 gl.push_back(startOnce(probePath, app, "homePeakRssKb", withOpenGl()));
@@ -290,8 +297,12 @@ void startupUnderX(const QString &folder, int runs)
     std::printf("   the app's peak %.1f MB   goal <= 136 MB (the peer's)   %s\n", appRss,
                 verdict(appRss <= 136));
     std::printf("   for comparison, the app with OpenGL forced (%s): first frame %.1f ms, peak "
-                "%.1f MB\n\n",
-                rendererName(gl.front().renderer), medianAt(gl, "firstFrame"), medianRss(gl));
+                "%.1f MB;\n   the empty window with the software scene graph: first frame %.1f "
+                "ms, peak %.1f MB (the app %.2fx and %.2fx that)\n\n",
+                rendererName(gl.front().renderer), medianAt(gl, "firstFrame"), medianRss(gl),
+                medianAt(emptySoftware, "firstFrame"), medianRss(emptySoftware),
+                appStart / medianAt(emptySoftware, "firstFrame"),
+                appRss / medianRss(emptySoftware));
     std::fflush(stdout);
 }
 
