@@ -746,13 +746,15 @@ int transitions(const QString &settingsFile)
         root.waitFor(to);
         const qint64 end = Probe::monotonicNs();
         sliding += end - start;
-        const std::lock_guard lock(mutex);
-        qint64 previous = start;
-        for (const qint64 at : swaps) {
-            longest = std::max(longest, at - previous);
-            previous = at;
+        {
+            const std::lock_guard lock(mutex);
+            qint64 previous = start;
+            for (const qint64 at : swaps) {
+                longest = std::max(longest, at - previous);
+                previous = at;
+            }
+            frames += int(swaps.size());
         }
-        frames += int(swaps.size());
         runFor(200);
     };
     for (int i = 0; i < 5; ++i) {
