@@ -1,9 +1,9 @@
 #!/bin/sh
 # Rebuilds assets/fonts from the npm packages typeface-baloo (Latin "Baloo")
 # and @fontsource/baloo-bhaijaan-2 (its Arabic companion).
-# Fontsource ships each script as a separate web font with the same family
-# name, and Qt keeps only one file per family, so the Arabic and Latin subsets
-# of each weight are merged into one TTF here.
+# The Arabic of the companion, at the weight that matches Baloo's strokes, is
+# merged into the one "Baloo" file (see fonts.py), so that no text needs a
+# fallback font.
 # Needs: npm, and the Debian packages python3-fonttools python3-brotli.
 set -eu
 
@@ -19,4 +19,5 @@ tar xzf typeface-baloo-1.1.13.tgz -C baloo
 tar xzf fontsource-baloo-bhaijaan-2-5.3.0.tgz -C bhaijaan
 
 mkdir -p "$out"
+rm -f "$out"/*.ttf
 /usr/bin/python3 "$here/fonts.py" "$work" "$out"

@@ -43,8 +43,10 @@ PY
 }
 
 cd "$repo"
-render "$src/back.svg"          assets/images/back.png              1600 1200
-render "$src/splash-bg.svg"     assets/images/SplashScreen.bg.png   1920 1200
+# The two full-window backgrounds are rendered at the size they cover in the
+# window as it opens (1200x900): 4:3 exactly, 16:10 cropped at the sides.
+render "$src/back.svg"          assets/images/back.png              1200 900
+render "$src/splash-bg.svg"     assets/images/SplashScreen.bg.png   1440 900
 render "$src/splash-shape.svg"  assets/images/SplashScreen.shape.png 400 400
 render "$src/home.svg"          images/back2.png                     450 400
 render "$src/result.svg"        assets/images/su.jpg                 300 200

@@ -18,6 +18,9 @@
 //   bench_app_probe idle <settings-file> <seconds>
 //     A question on screen with its countdown running: processor time of the
 //     whole process over that many seconds.
+//   bench_app_probe transitions <settings-file>
+//     Pushes and pops the category screen 5 times each: frames drawn while the
+//     pages slide, the longest interval between two of them, processor time.
 //   bench_app_probe attempts <settings-file> <count>
 //     Plays that many attempts through the real screens (quiz, result, back
 //     home) with the engine in virtual time and the page transitions sped up;
@@ -162,7 +165,9 @@ int startup(const QString &settingsFile, const QString &assetFolder)
     Probe::report("appNs", Probe::monotonicNs());
     if (!assetFolder.isEmpty())
         AssetBundle::setRoot(assetFolder);
-    AppStartup::prepare();
+    // As AppStartup::run: the fonts come after the first frame (showRoot).
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepareStyleAndLocale();
     Probe::report("preparedNs", Probe::monotonicNs());
     openStore(settingsFile);
     Probe::report("storeOpenNs", Probe::monotonicNs());
@@ -176,8 +181,15 @@ int startup(const QString &settingsFile, const QString &assetFolder)
         QObject::connect(
             window, &QQuickWindow::beforeSynchronizing, window,
             [&] {
-                if (!firstFrameSeen && root.stack)
-                    splashAtFirstFrame = root.currentType() == QLatin1String("SplashScreen");
+                if (!firstFrameSeen && root.stack) {
+                    // The splash screen as designed: its two pictures ready to draw.
+                    const auto ready = [&](const char *name) {
+                        const QQuickItem *image = findItem(root.current(), QLatin1String(name));
+                        return image && image->property("status").toInt() == 1; // Image.Ready
+                    };
+                    splashAtFirstFrame = root.currentType() == QLatin1String("SplashScreen") &&
+                                         ready("splashBackground") && ready("splashShape");
+                }
             },
             Qt::DirectConnection);
         QObject::connect(
@@ -524,6 +536,8 @@ void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *n
                  const QString &route, const QVariant &argument, const QString &screen,
                  const QString &listName, int expected, Signal listChanged)
 {
+    // The peak from here on is what loading the list adds.
+    const qint64 baseKb = Probe::resetPeakRss();
     const qint64 start = Probe::monotonicNs();
     stalls.restart(start, std::numeric_limits<qint64>::max());
     frames.watch(nullptr);
@@ -550,16 +564,17 @@ void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *n
                 .arg(list->property("count").toInt())
                 .arg(expected));
     const qint64 stall = stalls.longestNs();
+    const qint64 addedKb = Probe::peakRssKb() - baseKb;
     root.waitFor(screen);
     const qint64 settled = Probe::monotonicNs();
 
     std::printf("%s shownMs %.3f stallMs %.3f dueFrameMs %.3f settledMs %.3f frames %d dataMs "
-                "%.3f stallEndMs %.3f busyMs %.3f\n",
+                "%.3f stallEndMs %.3f busyMs %.3f addedKb %lld\n",
                 name, double(shown - start) / 1e6, double(stall) / 1e6,
                 double(frames.longestDueFrameNs(start, std::max(shown, settled))) / 1e6,
                 double(settled - start) / 1e6, frames.framesBetween(start, settled),
                 double(dataAt - start) / 1e6, double(stalls.longestEndNs() - start) / 1e6,
-                double(stalls.longestBusyNs()) / 1e6);
+                double(stalls.longestBusyNs()) / 1e6, static_cast<long long>(addedKb));
     std::fflush(stdout);
     frames.stop();
 
@@ -578,6 +593,7 @@ int lists(const QString &folder, int runs)
     Probe::report("bankHistoryMB", double(bank.history.toUtf8().size()) / 1e6);
 
     AssetBundle::setRoot(folder);
+    AppStartup::chooseSceneGraph();
     AppStartup::prepare();
     openStore(folder + QStringLiteral("/settings.conf"));
     QuizStore::prefs()->setValue(QLatin1String(QuizStore::historyKey), bank.history);
@@ -642,6 +658,7 @@ Quiz longQuestionQuiz(int seconds)
 
 int idle(const QString &settingsFile, int seconds)
 {
+    AppStartup::chooseSceneGraph();
     AppStartup::prepare();
     openStore(settingsFile);
     SplashScreenState::setDelay(10ms);
@@ -673,6 +690,66 @@ int idle(const QString &settingsFile, int seconds)
     Probe::report("idleCpuPercent", 100.0 * double(cpu) / double(wall));
     Probe::report("idleFrames", qint64(frames.load()));
     Probe::report("idleCountdownSteps", remainingBefore - state->remainingSeconds());
+    Probe::report("renderer", qint64(root.window->rendererInterface()->graphicsApi()));
+    return 0;
+}
+
+// --- transitions ------------------------------------------------------------
+
+int transitions(const QString &settingsFile)
+{
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepare();
+    openStore(settingsFile);
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    runFor(500);
+    std::mutex mutex;
+    std::vector<qint64> swaps;
+    QObject::connect(
+        root.window, &QQuickWindow::frameSwapped, root.window,
+        [&] {
+            const std::lock_guard lock(mutex);
+            swaps.push_back(Probe::monotonicNs());
+        },
+        Qt::DirectConnection);
+    qint64 sliding = 0;
+    qint64 longest = 0;
+    int frames = 0;
+    const qint64 cpuStart = Probe::cpuNs();
+    const auto slide = [&](const std::function<void()> &move, const QString &to) {
+        {
+            const std::lock_guard lock(mutex);
+            swaps.clear();
+        }
+        const qint64 start = Probe::monotonicNs();
+        move();
+        root.waitFor(to);
+        const qint64 end = Probe::monotonicNs();
+        sliding += end - start;
+        {
+            const std::lock_guard lock(mutex);
+            qint64 previous = start;
+            for (const qint64 at : swaps) {
+                longest = std::max(longest, at - previous);
+                previous = at;
+            }
+            frames += int(swaps.size());
+        }
+        runFor(200);
+    };
+    for (int i = 0; i < 5; ++i) {
+        slide([&] { root.navigator->push(QStringLiteral("/quizCategory")); },
+              QStringLiteral("QuizCategoryScreen"));
+        slide([&] { root.navigator->pop(); }, QStringLiteral("HomeScreen"));
+    }
+    const qint64 cpu = Probe::cpuNs() - cpuStart;
+    Probe::report("slideFps", double(frames) / (double(sliding) / 1e9));
+    Probe::report("slideLongestMs", double(longest) / 1e6);
+    Probe::report("slideCpuPercent", 100.0 * double(cpu) / double(sliding + 10 * 200'000'000LL));
+    Probe::report("renderer", qint64(root.window->rendererInterface()->graphicsApi()));
     return 0;
 }
 
@@ -711,6 +788,7 @@ private:
 
 int attempts(const QString &settingsFile, int count)
 {
+    AppStartup::chooseSceneGraph();
     AppStartup::prepare();
     openStore(settingsFile);
     FastAnimationDriver animations(25);
@@ -795,12 +873,16 @@ int main(int argc, char *argv[])
         status = lists(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("idle") && args.size() == 4)
         status = idle(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("transitions") && args.size() == 3)
+        status = transitions(args.at(2));
     else if (mode == QLatin1String("attempts") && args.size() == 4)
         status = attempts(args.at(2), args.at(3).toInt());
     else
         die(QStringLiteral(
             "usage: startup <settings-file> [asset-folder] | pictures <folder> drawn|none | "
-            "lists <folder> <runs> | idle <settings-file> <seconds> | attempts <settings-file> "
+            "lists <folder> <runs> | idle <settings-file> <seconds> | transitions <settings-file> "
+            "| "
+            "attempts <settings-file> "
             "<count>"));
     QuizStore::closePrefs();
     return status;

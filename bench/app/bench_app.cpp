@@ -3,8 +3,11 @@
 // from child processes (bench_app_probe, bench_empty_window) so that each start
 // is a fresh process and each resident size is that process's own.
 //
-// Children run on the platform named by QT_QPA_PLATFORM, offscreen unless told
-// (for a real X server: QT_QPA_PLATFORM=xcb xvfb-run -a bench_app).
+// Children run on the platform named by QT_QPA_PLATFORM, offscreen unless told.
+// After the offscreen figures, bench_app runs itself once more under a real X
+// server (xvfb-run, Mesa's OpenGL in software) for the start-up, memory and idle
+// figures there, the app as it chooses its scene graph and with OpenGL forced;
+// BRAINHOP_BENCH_X=0 leaves that out.
 // BRAINHOP_BENCH_RUNS sets the number of runs for medians (at least 10),
 // BRAINHOP_BENCH_IDLE_SECONDS the idle stretch (20), BRAINHOP_BENCH_ATTEMPTS
 // the number of attempts played (500).
@@ -48,9 +51,27 @@ struct Child {
     QMap<QByteArray, double> values; // the "name value" lines
 };
 
-Child run(const QString &program, const QStringList &arguments, int timeoutMs)
+// The environment of the next children: what bench_app has, plus these.
+QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
+
+// OpenGL forced on the app, as a user would with QSG_RHI_BACKEND.
+QProcessEnvironment withOpenGl()
+{
+    QProcessEnvironment env = childEnvironment;
+    env.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    return env;
+}
+
+bool underX()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb");
+}
+
+Child run(const QString &program, const QStringList &arguments, int timeoutMs,
+          const QProcessEnvironment &env = childEnvironment)
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     Child child;
     child.startedNs = Probe::monotonicNs();
@@ -118,20 +139,25 @@ const char *rendererName(double api)
 struct Start {
     QMap<QByteArray, double> at;
     double rssMb = 0;
+    double renderer = 0;
 };
 
-Start startOnce(const QString &program, const QStringList &arguments, const char *rssName)
+Start startOnce(const QString &program, const QStringList &arguments, const char *rssName,
+                const QProcessEnvironment &env = childEnvironment)
 {
-    const Child child = run(program, arguments, 60000);
+    const Child child = run(program, arguments, 60000, env);
     Start start;
     for (auto it = child.values.cbegin(); it != child.values.cend(); ++it) {
         if (it.key().endsWith("Ns"))
             start.at.insert(it.key().chopped(2), (it.value() - double(child.startedNs)) / 1e6);
     }
-    if (child.values.contains("renderer"))
-        renderer = value(child, "renderer");
+    if (child.values.contains("renderer")) {
+        start.renderer = value(child, "renderer");
+        renderer = start.renderer;
+    }
     if (child.values.contains("firstFrameIsSplash") && value(child, "firstFrameIsSplash") != 1)
-        die(QStringLiteral("the first frame of the app did not show the splash screen"));
+        die(QStringLiteral("the first frame of the app did not show the splash screen with its "
+                           "pictures"));
     value(child, "firstFrameNs");
     start.rssMb = value(child, rssName) / 1024;
     return start;
@@ -223,10 +249,67 @@ void startupAndMemory(const QString &folder, int runs)
     std::fflush(stdout);
 }
 
+// Under a real X server: the empty window as Qt sets it up there (OpenGL), the
+// app as it chooses its scene graph, and the app with OpenGL forced.
+void startupUnderX(const QString &folder, int runs)
+{
+    const QStringList app = {QStringLiteral("startup"), folder + QStringLiteral("/startup-x.conf")};
+    startOnce(emptyWindowPath, {}, "peakRssKb");
+    startOnce(probePath, app, "homePeakRssKb");
+    // The yardstick once more with the software scene graph, to weigh the app
+    // against an empty window that draws the same way.
+    QProcessEnvironment software = childEnvironment;
+    software.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    std::vector<Start> empty, emptySoftware, chosen, gl;
+    for (int i = 0; i < runs; ++i) {
+        for (int turn = 0; turn < 4; ++turn) {
+            switch ((turn + i) % 4) {
+            case 0:
+                empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb"));
+                break;
+            case 1:
+                chosen.push_back(startOnce(probePath, app, "homePeakRssKb"));
+                break;
+            case 2:
+                emptySoftware.push_back(startOnce(emptyWindowPath, {}, "peakRssKb", software));
+                break;
+            default:
+                gl.push_back(startOnce(probePath, app, "homePeakRssKb", withOpenGl()));
+            }
+        }
+    }
+    const double emptyStart = medianAt(empty, "firstFrame");
+    const double appStart = medianAt(chosen, "firstFrame");
+    const double emptyRss = medianRss(empty);
+    const double appRss = medianRss(chosen);
+    std::printf("Under a real X server (Xvfb, Mesa's OpenGL in software), median of %d; the app "
+                "chose the %s scene graph,\nthe empty window has Qt's default (OpenGL)\n",
+                runs, rendererName(chosen.front().renderer));
+    std::printf("1. Cold start, process start to the first frame (window mapped and drawn)\n");
+    std::printf("   empty window %7.1f ms   app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
+                emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
+    std::printf("   the app's first frame %.1f ms   goal <= 200 ms (half a peer desktop quiz "
+                "app's 400 ms)   %s\n",
+                appStart, verdict(appStart <= 200));
+    std::printf("2. Peak resident memory, home screen shown\n");
+    std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n",
+                emptyRss, appRss, appRss / emptyRss, verdict(appRss / emptyRss <= 1.3));
+    std::printf("   the app's peak %.1f MB   goal <= 136 MB (the peer's)   %s\n", appRss,
+                verdict(appRss <= 136));
+    std::printf("   for comparison, the app with OpenGL forced (%s): first frame %.1f ms, peak "
+                "%.1f MB;\n   the empty window with the software scene graph: first frame %.1f "
+                "ms, peak %.1f MB (the app %.2fx and %.2fx that)\n\n",
+                rendererName(gl.front().renderer), medianAt(gl, "firstFrame"), medianRss(gl),
+                medianAt(emptySoftware, "firstFrame"), medianRss(emptySoftware),
+                appStart / medianAt(emptySoftware, "firstFrame"),
+                appRss / medianRss(emptySoftware));
+    std::fflush(stdout);
+}
+
 // --- lists -------------------------------------------------------------------
 
 struct ListRun {
-    double shown = 0, stall = 0, busy = 0, dueFrame = 0, data = 0;
+    double shown = 0, stall = 0, busy = 0, dueFrame = 0, data = 0, addedMb = 0;
 };
 
 void lists(const QString &folder, int runs)
@@ -239,7 +322,7 @@ void lists(const QString &folder, int runs)
     QMap<QByteArray, QList<ListRun>> byScreen;
     for (const QByteArray &line : probe.lines) {
         const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() != 17 || parts.at(1) != "shownMs")
+        if (parts.size() != 19 || parts.at(1) != "shownMs")
             continue;
         ListRun r;
         r.shown = parts.at(2).toDouble();
@@ -247,6 +330,7 @@ void lists(const QString &folder, int runs)
         r.dueFrame = parts.at(6).toDouble();
         r.data = parts.at(12).toDouble();
         r.busy = parts.at(16).toDouble();
+        r.addedMb = parts.at(18).toDouble() / 1024;
         byScreen[parts.at(0)].append(r);
     }
     std::printf("3. Tap (navigator push) to the first frame showing the list; bank of 10,000 "
@@ -263,17 +347,30 @@ void lists(const QString &folder, int runs)
             die(QStringLiteral("%1 runs of %2 reported")
                     .arg(all.size())
                     .arg(QString::fromLatin1(key)));
-        std::vector<double> shown, stall, busy, dueFrame, data;
+        std::vector<double> shown, stall, busy, dueFrame, data, added;
         for (qsizetype i = 1; i < all.size(); ++i) {
             shown.push_back(all[i].shown);
             stall.push_back(all[i].stall);
             busy.push_back(all[i].busy);
             dueFrame.push_back(all[i].dueFrame);
             data.push_back(all[i].data);
+            added.push_back(all[i].addedMb);
         }
         const ListRun &first = all.first();
-        std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 250 ms   %s\n", title,
-                    median(shown), first.shown, verdict(median(shown) <= 250));
+        if (key == "quizList") {
+            std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 100 ms, first push <= "
+                        "150 ms   %s\n",
+                        title, median(shown), first.shown,
+                        verdict(median(shown) <= 100 && first.shown <= 150));
+            const double fileMb = value(probe, "bankQuizMB") * 1e6 / (1024 * 1024);
+            std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f) = %.2fx the "
+                        "file   goal <= 1.5x   %s\n",
+                        "", median(added), first.addedMb, median(added) / fileMb,
+                        verdict(median(added) <= 1.5 * fileMb));
+        } else {
+            std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 250 ms   %s\n", title,
+                        median(shown), first.shown, verdict(median(shown) <= 250));
+        }
         std::printf("   %-24s longest frame %7.1f ms (%7.1f), worst %.1f ms   goal <= 20 ms   "
                     "%s\n",
                     "", median(stall), first.stall, maxOf(stall), verdict(median(stall) <= 20));
@@ -284,9 +381,11 @@ void lists(const QString &folder, int runs)
                     "(%.1f)\n",
                     "", median(dueFrame), first.dueFrame);
     }
-    std::printf("   the store alone (loadQuizListByCategoryAsync, no view) %.1f ms; Boost.JSON's "
-                "bare parse of the quiz file %.1f ms\n\n",
-                value(probe, "storeLoadMs"), value(probe, "bareParseMs"));
+    const double storeRatio = value(probe, "storeLoadMs") / value(probe, "bareParseMs");
+    std::printf("   the store alone (loadQuizListByCategoryAsync, no view) %.1f ms vs Boost.JSON's "
+                "bare DOM parse of the\n   quiz file %.1f ms = %.2fx   goal <= 1.0x   %s\n\n",
+                value(probe, "storeLoadMs"), value(probe, "bareParseMs"), storeRatio,
+                verdict(storeRatio <= 1.0));
     std::fflush(stdout);
 }
 
@@ -294,17 +393,40 @@ void lists(const QString &folder, int runs)
 
 void idle(const QString &folder, int seconds)
 {
-    const Child probe = run(
-        probePath,
-        {QStringLiteral("idle"), folder + QStringLiteral("/idle.conf"), QString::number(seconds)},
-        (seconds + 120) * 1000);
-    const double percent = value(probe, "idleCpuPercent");
-    std::printf("4. Idle: a question on screen with its countdown running, %.1f s\n",
-                value(probe, "idleWallMs") / 1000);
-    std::printf("   processor time %.0f ms = %.2f%% of one core (%d frames drawn, %d countdown "
-                "steps)   goal < 2%%   %s\n\n",
-                value(probe, "idleCpuMs"), percent, int(value(probe, "idleFrames")),
-                int(value(probe, "idleCountdownSteps")), verdict(percent < 2));
+    // Under X both ways: the scene graph the app chooses, and OpenGL.
+    const bool both = underX();
+    std::printf("4. Idle: a question on screen with its countdown running\n");
+    for (const bool forcedGl : {false, true}) {
+        if (forcedGl && !both)
+            break;
+        const Child probe = run(probePath,
+                                {QStringLiteral("idle"), folder + QStringLiteral("/idle.conf"),
+                                 QString::number(seconds)},
+                                (seconds + 120) * 1000, forcedGl ? withOpenGl() : childEnvironment);
+        const double percent = value(probe, "idleCpuPercent");
+        std::printf("   %-8s %.1f s: processor time %.0f ms = %.2f%% of one core (%d frames "
+                    "drawn, %d countdown steps, %.1f ms a frame)   goal < 2%%   %s\n",
+                    rendererName(value(probe, "renderer")), value(probe, "idleWallMs") / 1000,
+                    value(probe, "idleCpuMs"), percent, int(value(probe, "idleFrames")),
+                    int(value(probe, "idleCountdownSteps")),
+                    value(probe, "idleCpuMs") / std::max(1.0, value(probe, "idleFrames")),
+                    verdict(percent < 2));
+    }
+    if (both) {
+        // What the choice costs where pages move: both ways again.
+        std::printf("   page slides (category screen pushed and popped 5 times each):\n");
+        for (const bool forcedGl : {false, true}) {
+            const Child probe =
+                run(probePath,
+                    {QStringLiteral("transitions"), folder + QStringLiteral("/transitions.conf")},
+                    120000, forcedGl ? withOpenGl() : childEnvironment);
+            std::printf("   %-8s %.1f frames a second while sliding, longest frame interval "
+                        "%.1f ms, processor %.1f%% of one core\n",
+                        rendererName(value(probe, "renderer")), value(probe, "slideFps"),
+                        value(probe, "slideLongestMs"), value(probe, "slideCpuPercent"));
+        }
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -340,6 +462,36 @@ void attempts(const QString &folder, int count)
     std::fflush(stdout);
 }
 
+// This program once more under a real X server, for the figures that differ
+// there: start-up, memory and idle.
+void runUnderX(const QString &only)
+{
+    QStringList parts;
+    for (const char *part : {"1", "2", "4"}) {
+        if (only.isEmpty() || only.split(',').contains(QLatin1String(part)))
+            parts.append(QLatin1String(part));
+    }
+    if (parts.isEmpty())
+        return;
+    QProcess xvfb;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("BRAINHOP_BENCH_ONLY"), parts.join(','));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    xvfb.setProcessEnvironment(env);
+    xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
+    // -noreset: a server that regenerates when its last client leaves makes the
+    // next client fail at random.
+    xvfb.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                            QStringLiteral("-noreset -screen 0 1280x1024x24"),
+                                            QCoreApplication::applicationFilePath()});
+    if (!xvfb.waitForStarted(30000))
+        die(QStringLiteral("xvfb-run could not be started (Debian package xvfb)"));
+    xvfb.waitForFinished(-1);
+    if (xvfb.exitStatus() != QProcess::NormalExit || xvfb.exitCode() != 0)
+        die(QStringLiteral("the run under Xvfb failed"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -350,6 +502,7 @@ int main(int argc, char *argv[])
     emptyWindowPath = here + QStringLiteral("/bench_empty_window");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    childEnvironment = QProcessEnvironment::systemEnvironment();
     const int runs = std::max(10, envInt("BRAINHOP_BENCH_RUNS", 10));
     const int idleSeconds = envInt("BRAINHOP_BENCH_IDLE_SECONDS", 20);
     const int attemptCount = envInt("BRAINHOP_BENCH_ATTEMPTS", 500);
@@ -368,13 +521,17 @@ int main(int argc, char *argv[])
     const auto wanted = [&](const char *part) {
         return only.isEmpty() || only.split(',').contains(QLatin1String(part));
     };
-    if (wanted("1") || wanted("2"))
+    if ((wanted("1") || wanted("2")) && underX())
+        startupUnderX(folder.path(), runs);
+    else if (wanted("1") || wanted("2"))
         startupAndMemory(folder.path(), runs);
     if (wanted("3"))
         lists(folder.path(), runs);
     if (wanted("4"))
         idle(folder.path(), idleSeconds);
-    if (wanted("5"))
+    if (wanted("5") && !underX())
         attempts(folder.path(), attemptCount);
+    if (!underX() && qEnvironmentVariable("BRAINHOP_BENCH_X") != QLatin1String("0"))
+        runUnderX(only);
     return 0;
 }

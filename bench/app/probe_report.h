@@ -48,6 +48,16 @@ inline qint64 rssKb()
     return statusKb("VmRSS");
 }
 
+// Lowers the peak resident size to the present one (Linux's clear_refs), so that
+// a later peakRssKb() is the peak from now on; returns the present size.
+inline qint64 resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return rssKb();
+}
+
 // User and system processor time of the whole process, every thread included.
 inline qint64 cpuNs()
 {

@@ -14,8 +14,12 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
 
@@ -30,10 +34,6 @@
 #endif
 
 namespace {
-
-// The Arabic companion of the theme's family; texts in "Baloo" fall back to it
-// for the glyphs that "Baloo" lacks.
-constexpr auto arabicCompanion = "Baloo Bhaijaan 2";
 
 #ifdef Q_OS_UNIX
 // Both ends of the socket pair that carries a termination signal into the event loop.
@@ -99,12 +99,15 @@ class TerminationSignals {};
 int AppStartup::run(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // Lets the desktop match the window to the menu entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.brainhop.Brainhop"));
     const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     commandLine.useQuizFolder();
     const TerminationSignals terminationSignals;
-    prepare();
+    chooseSceneGraph();
+    prepareStyleAndLocale();
 
     if (const auto error = waitFor(QuizStore::initPrefs(commandLine.settingsFile()))) {
         std::fprintf(stderr, "brainhop: cannot open the settings store: %s\n",
@@ -128,10 +131,15 @@ int AppStartup::run(int argc, char *argv[])
 
 void AppStartup::prepare()
 {
+    prepareStyleAndLocale();
+    ThemeHelper::loadFonts();
+}
+
+void AppStartup::prepareStyleAndLocale()
+{
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    registerFonts();
-    QFont::insertSubstitution(ThemeHelper::fontFamily(), QString::fromLatin1(arabicCompanion));
+    // Naming the family loads nothing; the files are registered when text is due.
     QFont font = QGuiApplication::font();
     font.setFamily(ThemeHelper::fontFamily());
     QGuiApplication::setFont(font);
@@ -141,24 +149,74 @@ void AppStartup::prepare()
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-QStringList AppStartup::registerFonts(const QString &folder)
+void AppStartup::finishAfterFirstFrame(QQuickWindow *window)
 {
-    QStringList families;
-    const QDir dir(folder);
-    const auto files = dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                                         QDir::Files, QDir::Name);
-    for (const QFileInfo &file : files) {
-        const int id = QFontDatabase::addApplicationFont(file.filePath());
-        if (id < 0) {
-            qWarning("Font file %s could not be loaded", qUtf8Printable(file.filePath()));
-            continue;
-        }
-        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
-            if (!families.contains(family))
-                families.append(family);
-        }
+    // The splash screen draws no text, so the font files (and the system's font
+    // configuration behind them) wait until its first frame is out, as does what
+    // the root makes for later (it watches firstFrameShown). The home screen, the
+    // first page with text, comes seconds later.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            ThemeHelper::loadFonts();
+            window->setProperty("firstFrameShown", true);
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+QString AppStartup::openGlRenderer()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
+        return {};
+    const auto *name =
+        reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = name ? QString::fromLatin1(name) : QString();
+    context.doneCurrent();
+    return renderer;
+}
+
+bool AppStartup::isSoftwareRasteriser(const QString &renderer)
+{
+    if (renderer.isEmpty())
+        return true; // no OpenGL at all
+    for (const char *name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR "}) {
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
     }
-    return families;
+    return false;
+}
+
+void AppStartup::chooseSceneGraph()
+{
+    // An explicit choice of the user's stands.
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+        qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+        return; // offscreen and the like draw in software already; other systems keep their API
+    if (!softwareOpenGl())
+        return;
+    // OpenGL in software costs a full-window rasterisation for every frame and the
+    // rasteriser's own memory; the software scene graph draws only what changed.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+bool AppStartup::softwareOpenGl()
+{
+    if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0)
+        return true;
+    // Without a graphics device node OpenGL can only be a software rasteriser;
+    // saying so from the file system spares loading the rasteriser to ask it.
+    const bool gpuDevice = !QDir(QStringLiteral("/dev/dri"))
+                                .isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot) ||
+                           QFileInfo::exists(QStringLiteral("/dev/nvidiactl"));
+    if (!gpuDevice)
+        return true;
+    return isSoftwareRasteriser(openGlRenderer());
 }
 
 std::optional<QString> AppStartup::waitFor(QFuture<void> opening)
@@ -205,5 +263,9 @@ bool AppStartup::showRoot(QQmlApplicationEngine &engine)
     // qmldir is at qrc:/Brainhop/.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(rootUrl());
-    return !engine.rootObjects().isEmpty();
+    if (engine.rootObjects().isEmpty())
+        return false;
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        finishAfterFirstFrame(window);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 // The start-up sequence: platform, fonts and locale, then the settings store,
 // and only when it is open the root view. main() only calls run().
@@ -19,13 +20,28 @@ public:
     // stderr and ends the process with status 1, before any window exists.
     static int run(int argc, char *argv[]);
 
-    // Process-wide settings that need the application object but no window:
-    // the Basic controls style, the fonts, the en_US locale, left-to-right layout.
+    // Process-wide settings that need the application object but no window, all
+    // at once: the Basic controls style, the fonts, the en_US locale, left-to-right
+    // layout. For tools and tests; run() loads the fonts later.
     static void prepare();
 
-    // Registers every font file (*.ttf, *.otf) in `folder` and returns the
-    // families they hold. A file that does not load is warned about and skipped.
-    static QStringList registerFonts(const QString &folder = QStringLiteral(":/assets/fonts"));
+    // --- start-up speed ---
+    // The style, the theme's family as the default font, the locale and the layout
+    // direction: what the splash screen's first frame needs, and no font file.
+    static void prepareStyleAndLocale();
+    // Once `window` has drawn its first frame: registers the fonts and sets the
+    // root's firstFrameShown, which makes what the first frame did not need.
+    static void finishAfterFirstFrame(QQuickWindow *window);
+    // Picks Qt Quick's software scene graph where OpenGL would only be a software
+    // rasteriser (no graphics device, or a rasteriser that says so); an explicit
+    // QT_QUICK_BACKEND or QSG_RHI_BACKEND of the user's stands. Before any window.
+    static void chooseSceneGraph();
+    // Whether OpenGL on this system would be drawn in software.
+    static bool softwareOpenGl();
+    // The GL_RENDERER string of a context made for the purpose; empty without OpenGL.
+    static QString openGlRenderer();
+    // Whether a GL_RENDERER string names a software rasteriser (empty: no OpenGL).
+    static bool isSoftwareRasteriser(const QString &renderer);
 
     // Runs the event loop until `opening` completes; returns its error text if it failed.
     static std::optional<QString> waitFor(QFuture<void> opening);
@@ -35,8 +51,9 @@ public:
     // At least 800x600, unless the available area itself is smaller.
     static QSize minimumWindowSize(const QSize &available);
 
-    // Loads the root view into `engine`, sized for the primary screen.
-    // False when the view could not be made.
+    // Loads the root view into `engine`, sized for the primary screen, and
+    // finishes the start-up after its first frame. False when the view could not
+    // be made.
     static bool showRoot(QQmlApplicationEngine &engine);
 
     static QUrl rootUrl() { return QUrl(QStringLiteral("qrc:/Brainhop/screens/BrainhopApp.qml")); }

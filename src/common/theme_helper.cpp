@@ -1,5 +1,9 @@
 #include "common/theme_helper.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
 namespace {
 
 QColor argb(QRgb value)
@@ -86,6 +90,35 @@ QColor ThemeHelper::raisedEdgeColor()
 QString ThemeHelper::fontFamily()
 {
     return QStringLiteral("Baloo");
+}
+
+void ThemeHelper::loadFonts()
+{
+    static const bool loaded = [] {
+        registerFonts();
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QStringList ThemeHelper::registerFonts(const QString &folder)
+{
+    QStringList families;
+    const QDir dir(folder);
+    const auto files = dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                                         QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const int id = QFontDatabase::addApplicationFont(file.filePath());
+        if (id < 0) {
+            qWarning("Font file %s could not be loaded", qUtf8Printable(file.filePath()));
+            continue;
+        }
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (!families.contains(family))
+                families.append(family);
+        }
+    }
+    return families;
 }
 
 ThemeData ThemeHelper::getThemeData()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // One style of the type scale. Sizes are logical pixels (font.pixelSize in a view).
@@ -172,6 +173,13 @@ public:
     static QColor themePrimaryColor() { return getThemeData().primaryColor; }
     static QColor textColor() { return getThemeData().textColor; }
     static QString fontFamily();
+
+    // Registers the shipped font files, once; later calls do nothing. Text drawn
+    // before it falls back to the system's fonts.
+    static void loadFonts();
+    // Registers every font file (*.ttf, *.otf) in `folder` and returns the
+    // families they hold. A file that does not load is warned about and skipped.
+    static QStringList registerFonts(const QString &folder = QStringLiteral(":/assets/fonts"));
 
     static QColor schemePrimary() { return getThemeData().colorScheme.primary; }
     static QColor onPrimary() { return getThemeData().colorScheme.onPrimary; }

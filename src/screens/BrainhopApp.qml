@@ -9,6 +9,9 @@ ApplicationWindow {
     id: app
 
     readonly property themeData theme: ThemeHelper.getThemeData()
+    // Set by the start-up once the first frame is out; what is not needed for that
+    // frame is made then.
+    property bool firstFrameShown: false
 
     visible: true
     width: 1200
@@ -62,16 +65,23 @@ ApplicationWindow {
         }
     }
 
-    AboutDialog {
-        id: aboutDialog
-        objectName: "aboutDialog"
+    // Nothing of the dialog is needed for the splash screen's first frame: it is
+    // made right after that frame, while the splash screen stands still.
+    Loader {
+        id: aboutDialogLoader
+        active: app.firstFrameShown
+        sourceComponent: AboutDialog {
+            objectName: "aboutDialog"
+        }
     }
 
     Connections {
         target: AlertUtil
 
         function onAlertRequested() {
-            aboutDialog.open()
+            aboutDialogLoader.active = true
+            const dialog = aboutDialogLoader.item as AboutDialog
+            dialog.open()
         }
     }
 

@@ -2,7 +2,11 @@ import QtQuick
 import Brainhop
 
 // Two pictures over the whole window; the state replaces the page by the home
-// screen after the delay.
+// screen after the delay. Both load synchronously, so the window's first frame
+// already shows them. The background file is the size it is drawn at in the
+// window as it opens, so it decodes as it is: a decoder asked for another size
+// (sourceSize) decodes the whole picture and then scales it, which costs more
+// than drawing it scaled.
 BrainhopPage {
     id: splash
 

@@ -1,6 +1,7 @@
 #include "screens/splash_screen_state.h"
 
 #include "common/route_generator.h"
+#include "common/theme_helper.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ void SplashScreenState::start()
 
 void SplashScreenState::showHome()
 {
+    // The start-up registers the fonts after the first frame; a splash shorter
+    // than that first frame must not build text without them.
+    ThemeHelper::loadFonts();
     replaceSelf(
         RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("HomeScreen.qml"))));
 }

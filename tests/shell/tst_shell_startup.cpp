@@ -1,4 +1,5 @@
 #include "common/app_startup.h"
+#include "common/theme_helper.h"
 #include "stores/quiz_store.h"
 
 #include <QDir>
@@ -6,8 +7,11 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QProcess>
 #include <QPromise>
 #include <QQuickStyle>
@@ -44,6 +48,34 @@ QStringList familiesDrawing(const QString &text, const QString &family)
         families << run.rawFont().familyName();
     }
     return families;
+}
+
+// The mean thickness of the strokes of `text` drawn in `font`, in pixels: twice
+// the inked area over the length of the ink's outline, which for strokes much
+// longer than thick is their width.
+double strokeWidth(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() + 40,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 20 + metrics.ascent(), text);
+    painter.end();
+    const auto inked = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 127; };
+    qint64 area = 0;
+    qint64 outline = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool ink = inked(x, y);
+            area += ink;
+            outline += x + 1 < image.width() && ink != inked(x + 1, y);
+            outline += y + 1 < image.height() && ink != inked(x, y + 1);
+        }
+    }
+    return outline ? 2.0 * double(area) / double(outline) : 0;
 }
 
 // Runs the real program with `settingsHome` as its configuration folder.
@@ -94,11 +126,11 @@ private slots:
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Baloo"));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Baloo")));
-        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Baloo Bhaijaan 2")));
     }
 
-    // Text set in "Baloo" is drawn in Baloo, and its Arabic in the companion.
-    void arabicFallsBackToTheCompanion()
+    // Text set in "Baloo" is drawn in Baloo, its Arabic included: the family
+    // holds both scripts, so no fallback font with other metrics steps in.
+    void arabicIsDrawnByTheThemeFamily()
     {
         QCOMPARE(familiesDrawing(QStringLiteral("Quiz History"), QStringLiteral("Baloo")),
                  QStringList{QStringLiteral("Baloo")});
@@ -106,20 +138,50 @@ private slots:
             familiesDrawing(QStringLiteral("الامتحانات"), QStringLiteral("Baloo"));
         QVERIFY(!arabic.isEmpty());
         for (const QString &family : arabic)
-            QCOMPARE(family, QStringLiteral("Baloo Bhaijaan 2"));
+            QCOMPARE(family, QStringLiteral("Baloo"));
         // A default font, as plain texts in the views get, is the theme's.
         QCOMPARE(familiesDrawing(QStringLiteral("Next"), QFont().family()),
                  QStringList{QStringLiteral("Baloo")});
     }
 
+    // Text of one style has one weight in both scripts: Arabic beside Latin in the
+    // theme's family is neither lighter nor heavier, plain or asked to be bold.
+    void bothScriptsShareTheWeight_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("arabic");
+        QTest::newRow("home buttons")
+            << false << QStringLiteral("Quiz History") << QStringLiteral("الامتحانات");
+        QTest::newRow("quiz list")
+            << false << QStringLiteral("Rivers & Peaks") << QStringLiteral("عواصم عربية");
+        QTest::newRow("bold") << true << QStringLiteral("Solar System")
+                              << QStringLiteral("عواصم عربية");
+    }
+
+    void bothScriptsShareTheWeight()
+    {
+        QFETCH(bool, bold);
+        QFETCH(QString, latin);
+        QFETCH(QString, arabic);
+        QFont font(ThemeHelper::fontFamily());
+        font.setPixelSize(120);
+        font.setBold(bold);
+        const double latinStroke = strokeWidth(latin, font);
+        const double arabicStroke = strokeWidth(arabic, font);
+        QVERIFY2(arabicStroke > 0.9 * latinStroke && arabicStroke < 1.1 * latinStroke,
+                 qPrintable(QStringLiteral("strokes: Latin %1 px, Arabic %2 px")
+                                .arg(latinStroke, 0, 'f', 1)
+                                .arg(arabicStroke, 0, 'f', 1)));
+    }
+
     void registerFontsSkipsFilesThatAreNoFonts()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("broken\\.ttf could not be loaded"));
-        QCOMPARE(AppStartup::registerFonts(QStringLiteral(BRAINHOP_FIXTURES "/fonts")),
+        QCOMPARE(ThemeHelper::registerFonts(QStringLiteral(BRAINHOP_FIXTURES "/fonts")),
                  QStringList());
-        const QStringList shipped = AppStartup::registerFonts();
-        QVERIFY(shipped.contains(QStringLiteral("Baloo")));
-        QVERIFY(shipped.contains(QStringLiteral("Baloo Bhaijaan 2")));
+        const QStringList shipped = ThemeHelper::registerFonts();
+        QCOMPARE(shipped, QStringList{QStringLiteral("Baloo")});
     }
 
     void windowSize_data()
