@@ -4,10 +4,13 @@
 
 #include "common/asset_bundle.h"
 #include "common/command_line.h"
+#include "common/navigator.h"
+#include "screens/page_store.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_category_state.h"
 #include "stores/quiz_store.h"
 #include "stores/settings_file.h"
+#include "support/promised_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,11 +208,13 @@ private slots:
     // A list that cannot be loaded shows why, in the store's words, in its place.
     void listsShowWhatDoesNotRead()
     {
+        Navigator navigator(nullptr);
+        LiveStore store;
         QuizCategoryState categoryState;
-        categoryState.componentComplete();
+        support::placeOnTop(categoryState, navigator, store);
         QuizCategoryDetailsState detailsState;
         detailsState.setCategory(Category{1, QStringLiteral("Mine"), QString()});
-        detailsState.componentComplete();
+        support::placeOnTop(detailsState, navigator, store);
         QTRY_VERIFY(!detailsState.loadError().isEmpty());
         QCOMPARE(detailsState.loadError(),
                  QStringLiteral("assets/data/quiz.json: refused, a symbolic link that leads out "
@@ -223,7 +228,7 @@ private slots:
         writeFile(broken.filePath("assets/data/category.json"), R"([{"id": 1, "name": 2}])");
         AssetBundle::setRoot(broken.path());
         QuizCategoryState brokenState;
-        brokenState.componentComplete();
+        support::placeOnTop(brokenState, navigator, store);
         QTRY_COMPARE(brokenState.loadError(),
                      QStringLiteral("assets/data/category.json: [0].name: expected a string, "
                                     "found 2"));
