@@ -134,7 +134,7 @@ QByteArray AssetBundle::read(const QString &assetPath)
     if (!file.isSequential() && file.size() > maxFileSize)
         fail(tooLarge);
     QByteArray bytes;
-    constexpr qint64 chunk = 64 * 1024;
+    constexpr qint64 chunk = qint64{64} * 1024;
     while (true) {
         const qsizetype had = bytes.size();
         bytes.resize(had + qsizetype(std::min(chunk, maxFileSize + 1 - had)));
