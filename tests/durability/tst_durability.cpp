@@ -90,7 +90,7 @@ std::optional<Saved> parseSaved(const QByteArray &line)
 
 } // namespace
 
-class TstDurability : public QObject {
+class TestDurability : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDurability)
+QTEST_GUILESS_MAIN(TestDurability)
 #include "tst_durability.moc"
