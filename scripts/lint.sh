@@ -41,8 +41,8 @@ tidy() {
         "^$root/(src|tools|tests)/.*\.cpp\$" >"$build/clang-tidy.log" 2>&1
     status=$?
     # Only the findings: the tool also echoes each command and counts of
-    # suppressed warnings in headers outside the filter.
-    grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
+    # suppressed warnings in headers outside the filter, in colour.
+    sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E '(warning|error):' | sort -u
     return $status
 }
 

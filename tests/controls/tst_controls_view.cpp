@@ -384,7 +384,7 @@ void TestControlsView::focusRing_onlyForKeyboardFocus_data()
         << QByteArray("QuestionOption { width: 400; text: \"Rome\" }") << QPoint(1, 35);
     QTest::newRow("back icon, just outside it")
         << QByteArray(
-               "ScreenHeader { iconPath: \"assets/icons/back.png\"; title: \"Quiz History\" }")
+               R"(ScreenHeader { iconPath: "assets/icons/back.png"; title: "Quiz History" })")
         << QPoint(-2, 15);
     QTest::newRow("ListCard, inside its edge")
         << QByteArray("ListCard { width: 300; height: 80; radius: 30 }") << QPoint(3, 40);
