@@ -7,14 +7,17 @@ JOBS ?= $(shell nproc)
 # below the checkout are cached relative to it.
 CMAKE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
+# A warning fails the build of this checkout (WERROR=OFF to look past one).
+WERROR ?= ON
+CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER) -DBRAINHOP_WERROR=$(WERROR)
 
-.PHONY: run test build bench durability package gallery fuzz deps format clean screenshots
+.PHONY: run test build lint bench durability package gallery fuzz deps format clean screenshots
 
 deps:
 	./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -22,6 +25,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	./scripts/lint.sh $(BUILD) $(JOBS)
+
+# qmllint over the QML module, clang-tidy over the project's own C++ and a format
+# check; any finding fails. Needs a configured $(BUILD) (its compile commands).
+lint: build
+	./scripts/lint.sh $(BUILD) $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_LAUNCHER) -DBRAINHOP_BUILD_BENCH=ON -DBRAINHOP_BUILD_TESTS=OFF
@@ -31,7 +40,7 @@ bench: deps
 # Kills a process that is saving attempts 200 times at random moments and checks
 # the stored history after each kill (CTest runs 20 kills).
 durability: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target tst_durability
 	BRAINHOP_DURABILITY_KILLS=200 QTEST_FUNCTION_TIMEOUT=3600000 ./$(BUILD)/tests/durability/tst_durability
 
@@ -41,7 +50,7 @@ package: deps
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
 gallery: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target brainhop_gallery
 	./$(BUILD)/tools/gallery/brainhop_gallery $(BUILD)/gallery
 
@@ -54,7 +63,7 @@ screenshots: build
 	./scripts/screenshots.sh $(BUILD)
 
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(BENCH_BUILD)

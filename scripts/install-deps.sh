@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-build-essential cmake ninja-build pkg-config ccache clang-format
+build-essential cmake ninja-build pkg-config ccache clang-format clang-tidy
 clang libclang-rt-14-dev llvm
 qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates

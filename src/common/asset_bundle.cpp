@@ -144,7 +144,7 @@ QByteArray AssetBundle::read(const QString &assetPath)
     // Never more than the limit and one byte in memory from a device whose size is
     // not known up front.
     QByteArray bytes;
-    constexpr qint64 chunk = 64 * 1024;
+    constexpr qint64 chunk = qint64{64} * 1024;
     while (true) {
         const qsizetype had = bytes.size();
         bytes.resize(had + qsizetype(std::min(chunk, maxFileSize + 1 - had)));

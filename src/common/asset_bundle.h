@@ -24,7 +24,7 @@ public:
 class AssetBundle {
 public:
     // The largest file read or shown, as brainhop-check bounds it.
-    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 maxFileSize = qint64{16} * 1024 * 1024;
 
     // `pictureFallback`, when given, is a second root that url() looks in for a
     // picture the root lacks: the app's own pictures (":/") under a quiz folder

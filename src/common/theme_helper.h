@@ -128,7 +128,6 @@ class ThemeHelper : public QObject {
     Q_PROPERTY(QColor themePrimaryColor READ themePrimaryColor CONSTANT)
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
-    Q_PROPERTY(ThemeData theme READ getThemeData CONSTANT)
 
     // Colour scheme roles the views use, flat for short bindings.
     Q_PROPERTY(QColor schemePrimary READ schemePrimary CONSTANT)

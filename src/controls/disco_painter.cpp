@@ -87,7 +87,7 @@ QImage DiscoPainter::shadowImage(QSizeF size, const QColor &color, qreal scale)
         p.scale(scale, scale);
         p.translate(kBleed, kBleed + shadow.offsetY);
         QColor shade = color;
-        shade.setAlphaF(color.alphaF() * shadow.opacity);
+        shade.setAlphaF(color.alphaF() * float(shadow.opacity));
         // The whole shape casts the shadow, also under the blob: a see-through
         // occluder leaves it visible wherever the blob itself is translucent.
         p.fillPath(path, shade);

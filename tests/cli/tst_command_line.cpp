@@ -47,7 +47,7 @@ QStringList filesUnder(const QString &folder)
 
 } // namespace
 
-class TstCommandLine : public QObject {
+class TestCommandLine : public QObject {
     Q_OBJECT
 
     QTemporaryDir _config;
@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCommandLine)
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_command_line.moc"

@@ -50,7 +50,7 @@ const QByteArray categories = R"([{"id": 1, "name": "Mine", "imagePath": "assets
 
 } // namespace
 
-class TstQuizFolder : public QObject {
+class TestQuizFolder : public QObject {
     Q_OBJECT
 
     QTemporaryDir _place; // holds the quiz folder and what lies outside it
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstQuizFolder)
+QTEST_GUILESS_MAIN(TestQuizFolder)
 #include "tst_quiz_folder.moc"

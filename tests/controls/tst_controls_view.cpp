@@ -82,39 +82,39 @@ private slots:
 
 private:
     QQuickItem *show(const QByteArray &qml, QSize windowSize, QPoint offset = {});
-    QImage grab() { return m_window->grabWindow(); }
+    QImage grab() { return _window->grabWindow(); }
     void click(QQuickItem *item, QPointF local);
 
-    QQmlEngine *m_engine = nullptr;
-    std::unique_ptr<QQuickWindow> m_window;
-    QTemporaryDir m_assets;
+    QQmlEngine *_engine = nullptr;
+    std::unique_ptr<QQuickWindow> _window;
+    QTemporaryDir _assets;
 };
 
 void TestControlsView::initTestCase()
 {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // A back icon of 80 x 60, so that its height at 40 wide is 30.
-    QVERIFY(m_assets.isValid());
-    QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("assets/icons")));
+    QVERIFY(_assets.isValid());
+    QVERIFY(QDir(_assets.path()).mkpath(QStringLiteral("assets/icons")));
     QImage icon(80, 60, QImage::Format_ARGB32);
     icon.fill(Qt::darkGray);
-    QVERIFY(icon.save(m_assets.filePath(QStringLiteral("assets/icons/back.png"))));
-    AssetBundle::setRoot(m_assets.path());
+    QVERIFY(icon.save(_assets.filePath(QStringLiteral("assets/icons/back.png"))));
+    AssetBundle::setRoot(_assets.path());
 }
 
 void TestControlsView::cleanup()
 {
-    m_window.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    _window.reset();
+    delete _engine;
+    _engine = nullptr;
 }
 
 QQuickItem *TestControlsView::show(const QByteArray &qml, QSize windowSize, QPoint offset)
 {
-    m_engine = new QQmlEngine;
+    _engine = new QQmlEngine;
     // The module's QML files live under qrc:/Brainhop/.
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(m_engine);
+    _engine->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(_engine);
     component.setData("import QtQuick\nimport Brainhop\n" + qml,
                       QUrl(QStringLiteral("inline.qml")));
     auto *item = qobject_cast<QQuickItem *>(component.create());
@@ -123,23 +123,23 @@ QQuickItem *TestControlsView::show(const QByteArray &qml, QSize windowSize, QPoi
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    m_window = std::make_unique<QQuickWindow>();
-    m_window->setColor(Qt::white);
-    m_window->resize(windowSize);
-    item->setParent(m_window.get());
-    item->setParentItem(m_window->contentItem());
+    _window = std::make_unique<QQuickWindow>();
+    _window->setColor(Qt::white);
+    _window->resize(windowSize);
+    item->setParent(_window.get());
+    item->setParentItem(_window->contentItem());
     item->setPosition(offset);
     if (item->width() <= 0)
         item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    _window->show();
+    if (!QTest::qWaitForWindowExposed(_window.get()))
         return nullptr;
     return item;
 }
 
 void TestControlsView::click(QQuickItem *item, QPointF local)
 {
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+    QTest::mouseClick(_window.get(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
 }
 
 // --- DiscoButton -------------------------------------------------------------------
@@ -323,29 +323,29 @@ void TestControlsView::discoButton_keyboard()
     const QImage before = grab();
 
     // Tab reaches the button and shows a ring around its box.
-    m_window->requestActivate();
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    _window->requestActivate();
+    QTest::keyClick(_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(button->hasActiveFocus());
     const QImage focused = grab();
     const QPoint ring(40 + 10 - 5, 40 + 10 + 25);
     QVERIFY(isWhite(before.pixelColor(ring)));
     QVERIFY2(!isWhite(focused.pixelColor(ring)), qPrintable(describe(focused.pixelColor(ring))));
 
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(_window.get(), Qt::Key_Space);
     QCOMPARE(clicked.count(), 1);
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(_window.get(), Qt::Key_Return);
     QCOMPARE(clicked.count(), 2);
-    QTest::keyClick(m_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(_window.get(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(clicked.count(), 3);
-    QTest::keyClick(m_window.get(), Qt::Key_A);
+    QTest::keyClick(_window.get(), Qt::Key_A);
     QCOMPARE(clicked.count(), 3);
     // A held Return clicks once, however often the key repeats.
     for (const bool autoRepeat : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
-        QCoreApplication::sendEvent(m_window.get(), &press);
+        QCoreApplication::sendEvent(_window.get(), &press);
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_window.get(), &release);
+    QCoreApplication::sendEvent(_window.get(), &release);
     QCOMPARE(clicked.count(), 4);
 }
 
@@ -384,7 +384,7 @@ void TestControlsView::focusRing_onlyForKeyboardFocus_data()
         << QByteArray("QuestionOption { width: 400; text: \"Rome\" }") << QPoint(1, 35);
     QTest::newRow("back icon, just outside it")
         << QByteArray(
-               "ScreenHeader { iconPath: \"assets/icons/back.png\"; title: \"Quiz History\" }")
+               R"(ScreenHeader { iconPath: "assets/icons/back.png"; title: "Quiz History" })")
         << QPoint(-2, 15);
     QTest::newRow("ListCard, inside its edge")
         << QByteArray("ListCard { width: 300; height: 80; radius: 30 }") << QPoint(3, 40);
@@ -403,8 +403,8 @@ void TestControlsView::focusRing_onlyForKeyboardFocus()
     const QImage before = grab();
     QVERIFY2(isWhite(before.pixelColor(ring)), qPrintable(describe(before.pixelColor(ring))));
 
-    m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    _window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
     control->forceActiveFocus(Qt::MouseFocusReason);
     QVERIFY(control->hasActiveFocus());
     const QImage byPointer = grab();
@@ -412,7 +412,7 @@ void TestControlsView::focusRing_onlyForKeyboardFocus()
 
     control->setFocus(false);
     QVERIFY(!control->hasActiveFocus());
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTest::keyClick(_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(control->hasActiveFocus());
     const QImage byKeyboard = grab();
     const QColor shown = byKeyboard.pixelColor(ring);
@@ -571,12 +571,12 @@ void TestControlsView::questionOption_tapKeysAndAccessibleClickButNeverCheck()
     // Every way of choosing asks the screen; the mark only follows isSelected.
     click(option, QPointF(200, 35));
     QCOMPARE(clicked.count(), 1);
-    m_window->requestActivate();
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    _window->requestActivate();
+    QTest::keyClick(_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(option->hasActiveFocus());
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(_window.get(), Qt::Key_Space);
     QCOMPARE(clicked.count(), 2);
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(_window.get(), Qt::Key_Return);
     QCOMPARE(clicked.count(), 3);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.count(), 4);
@@ -618,12 +618,12 @@ void TestControlsView::screenHeader_iconAsksToGoBack()
     click(icon, QPointF(20, 15));
     QCOMPARE(backRequested.count(), 1);
 
-    m_window->requestActivate();
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    _window->requestActivate();
+    QTest::keyClick(_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(icon->hasActiveFocus());
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(_window.get(), Qt::Key_Return);
     QCOMPARE(backRequested.count(), 2);
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(_window.get(), Qt::Key_Space);
     QCOMPARE(backRequested.count(), 3);
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(icon);
@@ -646,18 +646,18 @@ void TestControlsView::listCard_tapKeysAndAccessibility()
     // A white card with rounded corners: the corner itself stays clear.
     const QImage image = grab();
     QVERIFY(isWhite(image.pixelColor(card->mapToScene(QPointF(150, 40)).toPoint())));
-    m_window->setColor(Qt::black);
+    _window->setColor(Qt::black);
     const QImage onBlack = grab();
     QVERIFY(isWhite(onBlack.pixelColor(card->mapToScene(QPointF(150, 40)).toPoint())));
     QCOMPARE(onBlack.pixelColor(card->mapToScene(QPointF(1, 1)).toPoint()), QColor(Qt::black));
 
     click(card, QPointF(150, 40));
     QCOMPARE(clicked.count(), 1);
-    m_window->requestActivate();
-    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    _window->requestActivate();
+    QTest::keyClick(_window.get(), Qt::Key_Tab);
     QTRY_VERIFY(card->hasActiveFocus());
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(m_window.get(), key);
+        QTest::keyClick(_window.get(), key);
     QCOMPARE(clicked.count(), 4);
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);

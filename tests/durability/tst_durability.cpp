@@ -90,17 +90,17 @@ std::optional<Saved> parseSaved(const QByteArray &line)
 
 } // namespace
 
-class TstDurability : public QObject {
+class TestDurability : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString settingsFile;
+    QTemporaryDir _dir;
+    QString _settingsFile;
 
     // The stored history, oldest first, as a fresh process of the app reads it.
     std::optional<QList<QuizHistory>> readStored(QString *error)
     {
         QProcess reader;
-        reader.start(QStringLiteral(DURABILITY_WRITER), {QStringLiteral("list"), settingsFile});
+        reader.start(QStringLiteral(DURABILITY_WRITER), {QStringLiteral("list"), _settingsFile});
         if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit ||
             reader.exitCode() != 0) {
             *error = QString::fromUtf8(reader.readAllStandardError());
@@ -126,14 +126,14 @@ class TstDurability : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
-        settingsFile = dir.filePath(QStringLiteral("settings.conf"));
+        QVERIFY(_dir.isValid());
+        _settingsFile = _dir.filePath(QStringLiteral("settings.conf"));
     }
 
     void killedSavesKeepEverySavedEntry()
     {
         const int kills = envInt("BRAINHOP_DURABILITY_KILLS", 20);
-        const quint32 seed = quint32(
+        const auto seed = quint32(
             envInt("BRAINHOP_DURABILITY_SEED", int(QRandomGenerator::global()->generate())));
         std::printf("durability: %d kills, seed %u\n", kills, seed);
         QRandomGenerator random(seed);
@@ -142,7 +142,7 @@ private slots:
         if (stored > 0) {
             QProcess filler;
             filler.start(QStringLiteral(DURABILITY_WRITER),
-                         {QStringLiteral("fill"), settingsFile, QString::number(stored)});
+                         {QStringLiteral("fill"), _settingsFile, QString::number(stored)});
             QVERIFY(filler.waitForFinished(120000));
             QCOMPARE(filler.exitCode(), 0);
         }
@@ -152,15 +152,15 @@ private slots:
         total.start();
 
         // QSettings' own lock, and the one the store holds across a save.
-        const QString lockFile = settingsFile + QStringLiteral(".lock");
-        const QString updateLockFile = settingsFile + QStringLiteral(".update.lock");
+        const QString lockFile = _settingsFile + QStringLiteral(".lock");
+        const QString updateLockFile = _settingsFile + QStringLiteral(".update.lock");
         bool lastKillLeftEmptyLock = false;
         for (int round = 0; round < kills; ++round) {
             QProcess writer;
             QElapsedTimer firstSave;
             firstSave.start();
             writer.start(QStringLiteral(DURABILITY_WRITER),
-                         {QStringLiteral("save"), settingsFile, QString::number(stored)});
+                         {QStringLiteral("save"), _settingsFile, QString::number(stored)});
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
             // The store is open and saves are under way (the output stays in
             // the buffer for later).
@@ -260,7 +260,7 @@ private slots:
         // Temporary files of writes cut short stay behind; they hold no data the
         // store reads.
         QStringList leftovers =
-            QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("settings.conf."));
+            QDir(_dir.path()).entryList(QDir::Files).filter(QStringLiteral("settings.conf."));
         leftovers.removeAll(QFileInfo(lockFile).fileName());
         leftovers.removeAll(QFileInfo(updateLockFile).fileName());
         std::printf("durability: %d kills while saving, %lld saves completed before their "
@@ -286,12 +286,12 @@ private slots:
     {
         constexpr qint64 perWriter = 200;
         const QList<qint64> firsts{1000000, 2000000};
-        settingsFile = dir.filePath(QStringLiteral("concurrent.conf"));
+        _settingsFile = _dir.filePath(QStringLiteral("concurrent.conf"));
         // A history of some length, so that each save takes a while and the
         // two writers' saves overlap.
         QProcess filler;
         filler.start(QStringLiteral(DURABILITY_WRITER),
-                     {QStringLiteral("fill"), settingsFile, QStringLiteral("500")});
+                     {QStringLiteral("fill"), _settingsFile, QStringLiteral("500")});
         QVERIFY(filler.waitForFinished(120000));
         QCOMPARE(filler.exitCode(), 0);
 
@@ -299,7 +299,7 @@ private slots:
         for (const qint64 first : firsts) {
             auto &writer = writers.emplace_back(std::make_unique<QProcess>());
             writer->start(QStringLiteral(DURABILITY_WRITER),
-                          {QStringLiteral("save"), settingsFile, QString::number(first),
+                          {QStringLiteral("save"), _settingsFile, QString::number(first),
                            QString::number(perWriter)});
         }
         for (auto &writer : writers) {
@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDurability)
+QTEST_GUILESS_MAIN(TestDurability)
 #include "tst_durability.moc"

@@ -1,0 +1,61 @@
+#!/bin/sh
+# lint.sh BUILD_DIR [JOBS]: the style gates of CI. Runs every gate, prints how long
+# each took, and fails when any of them found something.
+#   qmllint      over the QML module (the build's own qmllint target) and the
+#                other views; a warning fails
+#   clang-tidy   with .clang-tidy over the project's C++ under src/, tools/ and tests/;
+#                generated code (moc, qmlcache, resources) lives in the build folder
+#                and is left out
+#   clang-format --dry-run --Werror over every C++ file
+set -u
+cd "$(dirname "$0")/.."
+build=${1:?usage: lint.sh BUILD_DIR [JOBS]}
+jobs=${2:-2}
+root=$(pwd)
+failed=""
+
+gate() {
+    name=$1
+    shift
+    start=$(date +%s)
+    if "$@"; then
+        status=ok
+    else
+        status=FAILED
+        failed="$failed $name"
+    fi
+    echo "lint: $name $status in $(($(date +%s) - start)) s"
+}
+
+qml_lint() {
+    cmake --build "$build" --target all_qmllint || return 1
+    # Views outside the module (the gallery, test and benchmark fixtures) import it
+    # from the build folder.
+    find tools tests bench -name '*.qml' | sort |
+        xargs /usr/lib/qt6/bin/qmllint -I "$build/src"
+}
+
+tidy() {
+    run-clang-tidy -quiet -j "$jobs" -p "$build" \
+        -header-filter="^$root/(src|tools|tests)/" \
+        "^$root/(src|tools|tests)/.*\.cpp\$" >"$build/clang-tidy.log" 2>&1
+    status=$?
+    # Only the findings: the tool also echoes each command and counts of
+    # suppressed warnings in headers outside the filter, in colour.
+    sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E '(warning|error):' | sort -u
+    return $status
+}
+
+format_check() {
+    find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' |
+        sort | xargs clang-format --dry-run --Werror
+}
+
+gate qmllint qml_lint
+gate clang-tidy tidy
+gate clang-format format_check
+
+if [ -n "$failed" ]; then
+    echo "lint: failed:$failed" >&2
+    exit 1
+fi
