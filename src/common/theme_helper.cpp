@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace {
 
@@ -94,6 +95,9 @@ QString ThemeHelper::fontFamily()
 
 void ThemeHelper::loadFonts()
 {
+    // Fonts need the GUI; a state driven without one (its tests) draws no text.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
     static const bool loaded = [] {
         registerFonts();
         return true;

@@ -34,6 +34,8 @@ void SplashScreenState::start()
 
 void SplashScreenState::showHome()
 {
+    if (!onTop())
+        return;
     // The start-up registers the fonts after the first frame; a splash shorter
     // than that first frame must not build text without them.
     ThemeHelper::loadFonts();

@@ -257,14 +257,20 @@ class Walk:
         """A page takes focus once its transition ends: waits for that, then reads it."""
         def probe():
             nodes = self.snapshot()
-            focused = [n for n in nodes if n.focused and n.name and n.showing]
-            if focused and (focus is None or focused[0].name == focus):
+            focused = self.focus_chain(nodes)
+            if focused and (focus is None or focused[-1].name == focus):
                 return nodes
             return None
         try:
             return self.wait("focus", probe, timeout, show_tree=False)
         except WalkFailed:
             return self.snapshot()  # check_screen names what is wrong
+
+    @staticmethod
+    def focus_chain(nodes):
+        """The named objects that hold focus, outermost first: a page is a focus scope and
+        holds focus with the control inside it, so the control is the last."""
+        return [n for n in nodes if n.focused and n.name and n.showing]
 
     def check_screen(self, nodes, covered=(), focus=None):
         """What every screen owes a screen reader."""
@@ -276,12 +282,12 @@ class Walk:
             self.check(not left, f"{self.role_label(role)} '{name}' of a covered page is still offered")
         print(f"  checked: nothing of the covered page(s) offered ({len(covered)} objects looked for)")
 
-        focused = [n for n in nodes if n.focused and n.name and n.showing]
+        focused = self.focus_chain(nodes)
         if self.check(focused, "nothing named has focus"):
-            print(f"  checked: focus on {focused[0]}")
+            print(f"  checked: focus on {focused[-1]}")
         if focus is not None and focused:
-            self.check(focused[0].name == focus,
-                       f"focus should have come back to '{focus}', it is on {focused[0]}")
+            self.check(focused[-1].name == focus,
+                       f"focus should have come back to '{focus}', it is on {focused[-1]}")
 
         pressables = [n for n in nodes if n.showing and n.role in
                       (self.pyatspi.ROLE_PUSH_BUTTON, self.pyatspi.ROLE_LIST_ITEM)]

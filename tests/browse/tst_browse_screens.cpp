@@ -1213,11 +1213,11 @@ private slots:
               QStringLiteral("الامتحانات"));
         EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
         QTRY_COMPARE(piecesOf(current(), "categoryListViewItem").size(), 4);
-        press(piecesOf(current(), "categoryListViewItem").at(0), QAccessible::ListItem,
+        press(piecesOf(current(), "categoryListViewItem").at(0), QAccessible::Button,
               QStringLiteral("Science"));
         EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
         QTRY_COMPARE(piecesOf(current(), "categoryDetailsItemView").size(), 2);
-        press(piecesOf(current(), "categoryDetailsItemView").at(0), QAccessible::ListItem,
+        press(piecesOf(current(), "categoryDetailsItemView").at(0), QAccessible::Button,
               QStringLiteral("Planets"));
         EXPECT_PAGE(QStringLiteral("QuizScreen"));
         QCOMPARE(depth(), 4);

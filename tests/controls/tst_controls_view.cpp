@@ -662,12 +662,15 @@ void TestControlsView::listCard_tapKeysAndAccessibility()
 
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
     QVERIFY(iface);
-    QCOMPARE(iface->role(), QAccessible::ListItem);
+    // A button: Qt lists "Press" first for it, where a list item that takes Tab would list
+    // "SetFocus" first, and assistive tools take the first action.
+    QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Science"));
     QVERIFY(iface->state().focusable);
     QAccessibleActionInterface *actions = iface->actionInterface();
     QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    QCOMPARE(actions->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.count(), 5);
 }
