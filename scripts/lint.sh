@@ -35,10 +35,12 @@ qml_lint() {
         xargs /usr/lib/qt6/bin/qmllint -I "$build/src"
 }
 
+# The app and its tools; the tests are left out to keep CI's run short on two cores
+# (they take three times as long as the rest).
 tidy() {
     run-clang-tidy -quiet -j "$jobs" -p "$build" \
-        -header-filter="^$root/(src|tools|tests)/" \
-        "^$root/(src|tools|tests)/.*\.cpp\$" >"$build/clang-tidy.log" 2>&1
+        -header-filter="^$root/(src|tools)/" \
+        "^$root/(src|tools)/.*\.cpp\$" >"$build/clang-tidy.log" 2>&1
     status=$?
     # Only the findings: the tool also echoes each command and counts of
     # suppressed warnings in headers outside the filter, in colour.

@@ -2,7 +2,7 @@
 
 #include <QUnhandledException>
 
-QString errorText(std::exception_ptr error)
+QString errorText(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);

@@ -7,4 +7,4 @@
 // The message of a failure, for the debug output or standard error. A plain
 // std::exception thrown on a worker thread arrives wrapped in QUnhandledException;
 // the message of the wrapped exception is given.
-QString errorText(std::exception_ptr error);
+QString errorText(const std::exception_ptr &error);

@@ -80,9 +80,9 @@ thread_local ThreadBlock threadBlock;
 
 // A document takes about two to three times the size of its text.
 constexpr std::size_t blockPerTextByte = 3;
-constexpr std::size_t smallestBlock = 64 * 1024;
+constexpr std::size_t smallestBlock = std::size_t{64} * 1024;
 // Larger documents get fresh memory that is given back after the parse.
-constexpr std::size_t largestKeptBlock = 64 * 1024 * 1024;
+constexpr std::size_t largestKeptBlock = std::size_t{64} * 1024 * 1024;
 
 } // namespace
 

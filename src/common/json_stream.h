@@ -154,7 +154,7 @@ public:
     QString string(std::string_view key) const
     {
         const std::string_view text = utf8(key);
-        if (!build)
+        if (!_build)
             return {};
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
     }
@@ -229,7 +229,7 @@ private:
         }
     }
 
-    bool build = true;
+    bool _build = true;
     std::array<Value, size> _values;
     using List = std::conditional_t<hasList, QList<std::conditional_t<hasList, Element, int>>,
                                     std::monostate>;
@@ -313,7 +313,7 @@ public:
         const bool kept = keptInTheEnd();
         if (kept && !_listBuilt)
             _context.redo = true;
-        _fields.build = kept && _texts;
+        _fields._build = kept && _texts;
         try {
             _parent.element(T::read(_fields), kept);
         } catch (const JsonFormatError &error) {
@@ -324,7 +324,7 @@ public:
     // The nested list has closed.
     template <typename Items> void listDone(Items &&items, std::optional<JsonFormatError> &&error)
     {
-        _fields._list = std::move(items);
+        _fields._list = std::forward<Items>(items);
         _fields._listError = std::move(error);
     }
 

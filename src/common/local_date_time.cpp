@@ -9,7 +9,7 @@ namespace {
 
 // Wall-clock times within this distance of a transition take the slow road.
 // Two days is more than any offset change (Samoa skipped a whole day).
-constexpr qint64 transitionMargin = 2 * 24 * 3600 * 1000LL;
+constexpr qint64 transitionMargin = qint64{2} * 24 * 3600 * 1000;
 // The zone may change while the program runs; a learnt span is trusted this long.
 constexpr auto spanLifetime = std::chrono::seconds(1);
 

@@ -60,7 +60,7 @@ void HomeScreenState::startRandomQuiz()
             if (!gone())
                 navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
         },
-        [this](std::exception_ptr error) { warnFailed("drawing a random quiz", error); });
+        [this](const std::exception_ptr &error) { warnFailed("drawing a random quiz", error); });
 }
 
 void HomeScreenState::showAbout()

@@ -8,7 +8,7 @@ namespace {
 // Items that are not exposed to assistive tools have none, and none is made here.
 QObject *accessibleOf(QQuickItem *item)
 {
-    const auto children = item->children();
+    const auto &children = item->children();
     for (QObject *child : children) {
         if (child->inherits("QQuickAccessibleAttached"))
             return child;

@@ -82,13 +82,13 @@ bool PageState::replaceSelf(const Route &route)
     return true;
 }
 
-void PageState::warnFailed(const char *step, std::exception_ptr error) const
+void PageState::warnFailed(const char *step, const std::exception_ptr &error) const
 {
     qWarning("%s: %s failed: %s", metaObject()->className(), step,
              qUtf8Printable(errorText(error)));
 }
 
-void PageState::showFailed(const char *step, std::exception_ptr error)
+void PageState::showFailed(const char *step, const std::exception_ptr &error)
 {
     warnFailed(step, error);
     _loadError = errorText(error);

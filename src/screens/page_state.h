@@ -96,10 +96,10 @@ protected:
     }
 
     // Writes a failed step to the debug output; the screen keeps its state.
-    void warnFailed(const char *step, std::exception_ptr error) const;
+    void warnFailed(const char *step, const std::exception_ptr &error) const;
     // The same, and the error's message becomes loadError, which the view
     // shows in place of the content that failed.
-    void showFailed(const char *step, std::exception_ptr error);
+    void showFailed(const char *step, const std::exception_ptr &error);
 
 private:
     void startWhenReady();

@@ -27,7 +27,7 @@ void QuizCategoryDetailsState::start()
             _quizList = quizzes;
             emit quizListChanged();
         },
-        [this](std::exception_ptr error) { showFailed("loading the quizzes", error); });
+        [this](const std::exception_ptr &error) { showFailed("loading the quizzes", error); });
 }
 
 void QuizCategoryDetailsState::openQuiz(int index)

@@ -13,7 +13,7 @@ void QuizCategoryState::start()
             _categoryList = categories;
             emit categoryListChanged();
         },
-        [this](std::exception_ptr error) { showFailed("loading the categories", error); });
+        [this](const std::exception_ptr &error) { showFailed("loading the categories", error); });
 }
 
 void QuizCategoryState::openCategory(int index)

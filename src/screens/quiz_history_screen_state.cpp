@@ -11,7 +11,7 @@ void QuizHistoryScreenState::start()
             _quizHistoryList = entries;
             emit quizHistoryListChanged();
         },
-        [this](std::exception_ptr error) { warnFailed("loading the history", error); });
+        [this](const std::exception_ptr &error) { warnFailed("loading the history", error); });
 }
 
 QString QuizHistoryScreenState::titleText(const QuizHistory &entry)
@@ -53,5 +53,5 @@ void QuizHistoryScreenState::startAgain(int index)
         [this](const Quiz &quiz) {
             replaceSelf(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
         },
-        [this](std::exception_ptr error) { warnFailed("finding the quiz", error); });
+        [this](const std::exception_ptr &error) { warnFailed("finding the quiz", error); });
 }

@@ -236,7 +236,9 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     const QuizResult result(quiz, score);
     whileAlive(
         store()->saveQuizHistory(entry), [this, result] { findCategory(result); },
-        [this](std::exception_ptr error) { failCompletion("the attempt was not saved", error); });
+        [this](const std::exception_ptr &error) {
+            failCompletion("the attempt was not saved", error);
+        });
 }
 
 void QuizScreenState::findCategory(const QuizResult &result)
@@ -245,12 +247,12 @@ void QuizScreenState::findCategory(const QuizResult &result)
     whileAlive(
         store()->getCategoryAsync(result.quiz.categoryId),
         [this, result](const Category &) { completed(result); },
-        [this](std::exception_ptr error) {
+        [this](const std::exception_ptr &error) {
             failCompletion("the quiz's category was not found", error);
         });
 }
 
-void QuizScreenState::failCompletion(const char *what, std::exception_ptr error)
+void QuizScreenState::failCompletion(const char *what, const std::exception_ptr &error)
 {
     qWarning("Quiz screen: %s: %s", what, qUtf8Printable(errorText(error)));
     setCompletionStep(CompletionStep::Failed);

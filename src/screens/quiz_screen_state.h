@@ -124,7 +124,7 @@ private:
     void completed(const QuizResult &result);
     // Replaces the screen by its result once it is on top.
     void showResultWhenOnTop();
-    void failCompletion(const char *what, std::exception_ptr error);
+    void failCompletion(const char *what, const std::exception_ptr &error);
     void setCompletionStep(CompletionStep step);
     // The screen is on the navigation stack, on top or covered, and has not asked to leave it.
     bool isShown() const { return !gone(); }

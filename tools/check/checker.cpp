@@ -90,14 +90,14 @@ QByteArray Checker::readFile(const QString &fileName, qint64 limit)
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
     const QString tooLarge = QStringLiteral("larger than %1 MiB, the most this checker reads")
-                                 .arg(limit / (1024 * 1024));
+                                 .arg(limit / (qint64{1024} * 1024));
     if (!file.isSequential() && file.size() > limit)
         fail(tooLarge);
 
     // A device or a pipe says nothing of its size up front: read in chunks and
     // stop as soon as the limit is passed.
     QByteArray text;
-    constexpr qint64 chunk = 64 * 1024;
+    constexpr qint64 chunk = qint64{64} * 1024;
     while (true) {
         const qint64 want = std::min(chunk, limit + 1 - text.size());
         const qsizetype had = text.size();

@@ -43,7 +43,7 @@ class Checker {
 public:
     // The largest file read; the shipped quiz file is a few dozen kilobytes, and
     // a decoded JSON text may take some ten times its size in memory.
-    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 maxFileSize = qint64{16} * 1024 * 1024;
 
     // Reads a whole file of at most `limit` bytes without ever holding more
     // than limit + 1 of them; throws CheckReadError naming the file.
