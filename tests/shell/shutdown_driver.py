@@ -82,6 +82,14 @@ def asked(app):
             if not n.name.endswith(" Seconds")]
 
 
+def ended(app):
+    """The count shows 0 (the quiz screen stays until the result replaces it), or the
+    result is shown."""
+    texts = [n.name for n in find_all(app, TEXT_ROLES)]
+    return "0 Seconds" in texts or any("Congratulations" in t or "TRY AGAIN" in t
+                                       for t in texts)
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     desktop = pyatspi.Registry.getDesktop(0)
@@ -101,26 +109,34 @@ def main():
              lambda: find_all(app, pyatspi.ROLE_PUSH_BUTTON, "Quiz History"), program)
     press(wait_for("the categories button",
                    lambda: find_all(app, pyatspi.ROLE_PUSH_BUTTON, "المحاور"), program)[0])
-    press(wait_for("a category", lambda: find_all(app, pyatspi.ROLE_LIST_ITEM), program)[0])
-    press(wait_for("a quiz", lambda: find_all(app, pyatspi.ROLE_LIST_ITEM, "Solar System"),
+    # The category and quiz cards are buttons.
+    press(wait_for("the category 'العلوم'",
+                   lambda: find_all(app, pyatspi.ROLE_PUSH_BUTTON, "العلوم"), program)[0])
+    press(wait_for("a quiz", lambda: find_all(app, pyatspi.ROLE_PUSH_BUTTON, "Solar System"),
                    program)[0])
 
     # Each question: the first option, then "Next", until the attempt ends (the count
     # shows 0 and stays on the quiz screen until the result replaces it).
     for _ in range(40):
-        options = wait_for("the options", lambda: find_all(app, pyatspi.ROLE_RADIO_BUTTON),
-                           program)
+        # The page's own controls join the tree once its transition has ended: wait for
+        # "Next" as well as the options, or for the result that ends the attempt.
+        def question_or_result():
+            if ended(app):
+                return "ended"
+            if (find_all(app, pyatspi.ROLE_RADIO_BUTTON)
+                    and find_all(app, pyatspi.ROLE_PUSH_BUTTON, "Next")):
+                return "question"
+            return None
+
+        if wait_for("a question or the result", question_or_result, program) == "ended":
+            break
+        options = find_all(app, pyatspi.ROLE_RADIO_BUTTON)
         question = asked(app)
         press(options[0])
-        nexts = find_all(app, pyatspi.ROLE_PUSH_BUTTON, "Next")
-        if not nexts:
-            break
-        press(nexts[0])
+        press(find_all(app, pyatspi.ROLE_PUSH_BUTTON, "Next")[0])
 
         def moved_on():
-            texts = [n.name for n in find_all(app, TEXT_ROLES)]
-            if "0 Seconds" in texts or any("Congratulations" in t or "TRY AGAIN" in t
-                                            for t in texts):
+            if ended(app):
                 return "ended"
             return "next" if asked(app) != question else None
 
