@@ -2,6 +2,8 @@
 // folder that does not read. Each run has a configuration folder of its own, so
 // that what the program stores, or leaves alone, can be seen.
 
+#include "support/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +14,7 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using support::writeFile;
 
 const QByteArray categories =
     R"([{"id": 1, "name": "Mine", "imagePath": "assets/images/mine.png"}])";

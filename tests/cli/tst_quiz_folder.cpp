@@ -10,6 +10,7 @@
 #include "screens/quiz_category_state.h"
 #include "stores/quiz_store.h"
 #include "stores/settings_file.h"
+#include "support/files.h"
 #include "support/promised_store.h"
 
 #include <QDir>
@@ -22,13 +23,7 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using support::writeFile;
 
 void link(const QString &target, const QString &linkPath)
 {
