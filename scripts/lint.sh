@@ -3,10 +3,12 @@
 # each took, and fails when any of them found something.
 #   qmllint      over the QML module (the build's own qmllint target) and the
 #                other views; a warning fails
-#   clang-tidy   with .clang-tidy over the project's C++ under src/, tools/ and tests/;
+#   clang-tidy   with .clang-tidy over the C++ of the app and its tools (src/, tools/);
 #                generated code (moc, qmlcache, resources) lives in the build folder
 #                and is left out
 #   clang-format --dry-run --Werror over every C++ file
+#   layers       every include points down: the shell above the screens, the screens
+#                above controls and services, those above common and the data library
 set -u
 cd "$(dirname "$0")/.."
 build=${1:?usage: lint.sh BUILD_DIR [JOBS]}
@@ -53,6 +55,25 @@ format_check() {
         sort | xargs clang-format --dry-run --Werror
 }
 
+# Which folders of src/ each folder must not include: the ones above it.
+layers() {
+    found=0
+    for rule in "common:shell|screens|controls|services|stores" \
+        "models:shell|screens|controls|services|stores" \
+        "stores:shell|screens|controls|services" \
+        "services:shell|screens|controls" \
+        "controls:shell|screens|services" \
+        "screens:shell"; do
+        dir=${rule%%:*}
+        above=${rule#*:}
+        if grep -rnE "#include \"($above)/" "src/$dir"; then
+            found=1
+        fi
+    done
+    return $found
+}
+
+gate layers layers
 gate qmllint qml_lint
 gate clang-tidy tidy
 gate clang-format format_check

@@ -1,4 +1,4 @@
-#include "common/app_startup.h"
+#include "shell/app_startup.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 

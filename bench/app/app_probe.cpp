@@ -26,7 +26,6 @@
 //     home) with the engine in virtual time and the page transitions sped up;
 //     resident size after each 50th attempt.
 
-#include "common/app_startup.h"
 #include "common/asset_bundle.h"
 #include "common/navigator.h"
 #include "common/route_generator.h"
@@ -40,6 +39,7 @@
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
+#include "shell/app_startup.h"
 #include "stores/quiz_store.h"
 #include "support/items.h"
 

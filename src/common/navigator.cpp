@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include <utility>
+
 Navigator::Navigator(QObject *parent) : QObject(parent)
 {}
 
@@ -22,14 +24,30 @@ Navigator *Navigator::create(QQmlEngine *qmlEngine, QJSEngine *)
     return navigator;
 }
 
+void Navigator::setRouteFactory(RouteFactory factory)
+{
+    _routeFactory = std::move(factory);
+}
+
+Route Navigator::routeFor(const QString &name, const QVariant &argument) const
+{
+    // Without a factory nothing can be shown; that is a start-up mistake, not a user's.
+    Q_ASSERT_X(_routeFactory, "Navigator", "no route factory was handed over");
+    if (!_routeFactory) {
+        qCritical("Navigator: no route factory for \"%s\"", qUtf8Printable(name));
+        return {};
+    }
+    return _routeFactory({name, argument});
+}
+
 void Navigator::push(const QString &name, const QVariant &argument)
 {
-    emit pushRequested(RouteGenerator::generateRoute({name, argument}));
+    emit pushRequested(routeFor(name, argument));
 }
 
 void Navigator::replace(const QString &name, const QVariant &argument)
 {
-    emit replaceRequested(RouteGenerator::generateRoute({name, argument}));
+    emit replaceRequested(routeFor(name, argument));
 }
 
 void Navigator::pop()
@@ -45,7 +63,7 @@ void Navigator::replaceWith(const Route &route)
 
 void Navigator::start()
 {
-    emit pushRequested(RouteGenerator::generateRoute({QStringLiteral("/"), {}}));
+    emit pushRequested(routeFor(QStringLiteral("/")));
 }
 
 void Navigator::setDepth(int depth)

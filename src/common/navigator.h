@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/route_generator.h"
+#include "common/route.h"
 
 #include <QObject>
 #include <QString>
@@ -10,9 +10,9 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The one navigation stack of a QML engine, addressed by route name. It decides
-// what to show (through RouteGenerator) and asks the root view's StackView to
-// carry it out through the *Requested signals.
+// The one navigation stack of a QML engine, addressed by route name. The route
+// factory it is handed decides what a name shows; the navigator asks the root
+// view's StackView to carry it out through the *Requested signals.
 class Navigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +31,12 @@ public:
     static Navigator *forEngine(QQmlEngine *engine);
     // QML singleton factory: the same instance as forEngine.
     static Navigator *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // The factory that turns every named request into a page; the start-up hands
+    // the app's route table over before the root view is loaded.
+    void setRouteFactory(RouteFactory factory);
+    // The page the factory makes for `name` and `argument`.
+    Route routeFor(const QString &name, const QVariant &argument = {}) const;
 
     // Put the page for `name` on top.
     Q_INVOKABLE void push(const QString &name, const QVariant &argument = {});
@@ -55,5 +61,6 @@ signals:
     void depthChanged();
 
 private:
+    RouteFactory _routeFactory;
     int _depth = 0;
 };

@@ -1,34 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "common/route.h"
+
 #include <QString>
 #include <QUrl>
-#include <QVariant>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
-
-// A full page of the navigation stack: the view to build and the values its
-// required properties are given. It keeps neither the route name nor the argument.
-struct Route {
-    Q_GADGET
-    QML_VALUE_TYPE(route)
-    Q_PROPERTY(QUrl page MEMBER page)
-    Q_PROPERTY(QVariantMap properties MEMBER properties)
-    Q_PROPERTY(bool isError MEMBER isError)
-
-public:
-    QUrl page;
-    QVariantMap properties;
-    bool isError = false;
-
-    friend bool operator==(const Route &, const Route &) = default;
-};
-
-// A request for a named route with an optional argument (a record, or nothing).
-struct RouteSettings {
-    QString name;
-    QVariant arguments;
-};
 
 // Maps route names to pages. Stateless: every call makes a new route.
 class RouteGenerator {

@@ -1,4 +1,4 @@
-# The root view (listed in sources.cmake) and the error page.
+# The error page.
 list(APPEND BRAINHOP_QML
     screens/ErrorPage.qml
 )

@@ -69,7 +69,9 @@ void PageState::goBack()
 
 bool PageState::replaceSelf(const QString &name, const QVariant &argument)
 {
-    return replaceSelf(RouteGenerator::generateRoute({name, argument}));
+    if (!onTop() || !_navigator)
+        return false;
+    return replaceSelf(_navigator->routeFor(name, argument));
 }
 
 bool PageState::replaceSelf(const Route &route)

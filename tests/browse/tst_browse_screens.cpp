@@ -1,4 +1,3 @@
-#include "common/app_startup.h"
 #include "common/asset_bundle.h"
 #include "common/navigator.h"
 #include "common/route_generator.h"
@@ -12,6 +11,7 @@
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
+#include "shell/app_startup.h"
 #include "stores/quiz_store.h"
 #include "support/app_root.h"
 #include "support/items.h"
@@ -79,7 +79,7 @@ QAccessibleInterface *accessible(QQuickItem *item)
 
 } // namespace
 
-class TstBrowseScreens : public QObject {
+class TestBrowseScreens : public QObject {
     Q_OBJECT
 
     support::AppRoot root;
@@ -1408,5 +1408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBrowseScreens)
+QTEST_MAIN(TestBrowseScreens)
 #include "tst_browse_screens.moc"

@@ -3,11 +3,11 @@
 // what does not read is shown in the list's place.
 
 #include "common/asset_bundle.h"
-#include "common/command_line.h"
 #include "common/navigator.h"
 #include "screens/page_store.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_category_state.h"
+#include "shell/command_line.h"
 #include "stores/quiz_store.h"
 #include "stores/settings_file.h"
 #include "support/files.h"

@@ -9,7 +9,7 @@
 
 using namespace std::chrono_literals;
 
-class TstCountdown : public QObject {
+class TestCountdown : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCountdown)
+QTEST_GUILESS_MAIN(TestCountdown)
 #include "tst_countdown.moc"

@@ -93,7 +93,7 @@ struct Run {
 
 } // namespace
 
-class TstQuizEngine : public QObject {
+class TestQuizEngine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,7 +123,7 @@ private slots:
     void destructionCancelsTick();
 };
 
-void TstQuizEngine::orderModeAnsweredFully_data()
+void TestQuizEngine::orderModeAnsweredFully_data()
 {
     QTest::addColumn<QList<qint64>>("choices");
     QTest::addColumn<double>("score");
@@ -132,7 +132,7 @@ void TstQuizEngine::orderModeAnsweredFully_data()
     QTest::newRow("none correct") << QList<qint64>{0, 2, 0} << 0.0;
 }
 
-void TstQuizEngine::orderModeAnsweredFully()
+void TestQuizEngine::orderModeAnsweredFully()
 {
     QFETCH(QList<qint64>, choices);
     QFETCH(double, score);
@@ -170,7 +170,7 @@ void TstQuizEngine::orderModeAnsweredFully()
     QCOMPARE(run.served.size(), 3);
 }
 
-void TstQuizEngine::timedOutQuestionCountsWrong_data()
+void TestQuizEngine::timedOutQuestionCountsWrong_data()
 {
     QTest::addColumn<bool>("answerLast");
     QTest::addColumn<microseconds>("completedAt");
@@ -181,7 +181,7 @@ void TstQuizEngine::timedOutQuestionCountsWrong_data()
     QTest::newRow("last also times out") << false << microseconds(11500ms) << 1.0;
 }
 
-void TstQuizEngine::timedOutQuestionCountsWrong()
+void TestQuizEngine::timedOutQuestionCountsWrong()
 {
     QFETCH(bool, answerLast);
     QFETCH(microseconds, completedAt);
@@ -212,14 +212,14 @@ void TstQuizEngine::timedOutQuestionCountsWrong()
     QCOMPARE(run.engine->questionIndex(), 3);
 }
 
-void TstQuizEngine::randomModeServesEachOnce_data()
+void TestQuizEngine::randomModeServesEachOnce_data()
 {
     QTest::addColumn<bool>("skipOne");
     QTest::newRow("all answered") << false;
     QTest::newRow("one left unanswered") << true;
 }
 
-void TstQuizEngine::randomModeServesEachOnce()
+void TestQuizEngine::randomModeServesEachOnce()
 {
     QFETCH(bool, skipOne);
     constexpr qint64 count = 5;
@@ -261,7 +261,7 @@ void TstQuizEngine::randomModeServesEachOnce()
     QVERIFY(orders.size() > 1);
 }
 
-void TstQuizEngine::lastChoiceCounts_data()
+void TestQuizEngine::lastChoiceCounts_data()
 {
     QTest::addColumn<QList<qint64>>("choices");
     QTest::addColumn<bool>("counted");
@@ -271,7 +271,7 @@ void TstQuizEngine::lastChoiceCounts_data()
     QTest::newRow("back and forth, ending wrong") << QList<qint64>{0, 1, 1, 0} << false;
 }
 
-void TstQuizEngine::lastChoiceCounts()
+void TestQuizEngine::lastChoiceCounts()
 {
     QFETCH(QList<qint64>, choices);
     QFETCH(bool, counted);
@@ -294,7 +294,7 @@ void TstQuizEngine::lastChoiceCounts()
     QCOMPARE(run.score, counted ? 2.0 : 1.0);
 }
 
-void TstQuizEngine::timeLimit_data()
+void TestQuizEngine::timeLimit_data()
 {
     QTest::addColumn<qint64>("duration");
     QTest::addColumn<microseconds>("servingCost"); // time the screen takes in onNextQuestion
@@ -322,7 +322,7 @@ void TstQuizEngine::timeLimit_data()
         << qint64(-5) << microseconds(0) << microseconds(500ms) << microseconds(1000ms);
 }
 
-void TstQuizEngine::timeLimit()
+void TestQuizEngine::timeLimit()
 {
     QFETCH(qint64, duration);
     QFETCH(microseconds, servingCost);
@@ -347,14 +347,14 @@ void TstQuizEngine::timeLimit()
     QCOMPARE(run.completions, 0);
 }
 
-void TstQuizEngine::nextCoalesces_data()
+void TestQuizEngine::nextCoalesces_data()
 {
     QTest::addColumn<int>("calls");
     QTest::newRow("twice") << 2;
     QTest::newRow("five times") << 5;
 }
 
-void TstQuizEngine::nextCoalesces()
+void TestQuizEngine::nextCoalesces()
 {
     QFETCH(int, calls);
     Run run(makeQuiz({10, 10, 10}));
@@ -369,7 +369,7 @@ void TstQuizEngine::nextCoalesces()
     QCOMPARE(run.engine->questionIndex(), 2);
 }
 
-void TstQuizEngine::pauseFollowsEndOfTick()
+void TestQuizEngine::pauseFollowsEndOfTick()
 {
     // Each serving takes 120 ms; the next tick comes 500 ms after that, so the ticks drift.
     Run run(makeQuiz({10, 10, 10}));
@@ -383,7 +383,7 @@ void TstQuizEngine::pauseFollowsEndOfTick()
     QCOMPARE(run.servedAt, (QList<microseconds>{0ms, 620ms, 1240ms}));
 }
 
-void TstQuizEngine::stopDuringPause()
+void TestQuizEngine::stopDuringPause()
 {
     Run run(makeQuiz({10, 10, 10}));
     run.engine->start();
@@ -408,7 +408,7 @@ void TstQuizEngine::stopDuringPause()
     QCOMPARE(run.completions, 0);
 }
 
-void TstQuizEngine::stopInsideCallback()
+void TestQuizEngine::stopInsideCallback()
 {
     // The only question is answered and the run stopped while it is being served: without the
     // stop the same tick would report completion.
@@ -425,7 +425,7 @@ void TstQuizEngine::stopInsideCallback()
     QCOMPARE(run.served.size(), 1);
 }
 
-void TstQuizEngine::stopAfterCompletion()
+void TestQuizEngine::stopAfterCompletion()
 {
     Run run(makeQuiz({10}));
     run.engine->start();
@@ -439,7 +439,7 @@ void TstQuizEngine::stopAfterCompletion()
     QCOMPARE(run.completions, 1);
 }
 
-void TstQuizEngine::quizWithoutQuestions()
+void TestQuizEngine::quizWithoutQuestions()
 {
     Run run(makeQuiz({}), 3s);
     run.engine->start();
@@ -453,7 +453,7 @@ void TstQuizEngine::quizWithoutQuestions()
     QCOMPARE(run.completions, 1);
 }
 
-void TstQuizEngine::secondStartBeginsAfresh()
+void TestQuizEngine::secondStartBeginsAfresh()
 {
     // Not how the screen uses it, but a repeated start must not leave two runs ticking.
     Run run(makeQuiz({10, 10}));
@@ -469,7 +469,7 @@ void TstQuizEngine::secondStartBeginsAfresh()
     QCOMPARE(run.servedAt, (QList<microseconds>{0ms, 200ms, 700ms}));
 }
 
-void TstQuizEngine::updateAnswerOutOfRange_data()
+void TestQuizEngine::updateAnswerOutOfRange_data()
 {
     QTest::addColumn<qint64>("question");
     QTest::addColumn<qint64>("option");
@@ -481,7 +481,7 @@ void TstQuizEngine::updateAnswerOutOfRange_data()
         << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::min();
 }
 
-void TstQuizEngine::updateAnswerOutOfRange()
+void TestQuizEngine::updateAnswerOutOfRange()
 {
     QFETCH(qint64, question);
     QFETCH(qint64, option);
@@ -502,7 +502,7 @@ void TstQuizEngine::updateAnswerOutOfRange()
     QCOMPARE(run.score, 2.0);
 }
 
-void TstQuizEngine::failingCallbackEndsRun_data()
+void TestQuizEngine::failingCallbackEndsRun_data()
 {
     QTest::addColumn<int>("failAtServe"); // 1-based serving that throws, 0 for none
     QTest::addColumn<bool>("failAtCompletion");
@@ -513,7 +513,7 @@ void TstQuizEngine::failingCallbackEndsRun_data()
     QTest::newRow("completion") << 0 << true << true;
 }
 
-void TstQuizEngine::failingCallbackEndsRun()
+void TestQuizEngine::failingCallbackEndsRun()
 {
     QFETCH(int, failAtServe);
     QFETCH(bool, failAtCompletion);
@@ -556,7 +556,7 @@ void TstQuizEngine::failingCallbackEndsRun()
     QCOMPARE(run.stops, 1);
 }
 
-void TstQuizEngine::destructionCancelsTick_data()
+void TestQuizEngine::destructionCancelsTick_data()
 {
     QTest::addColumn<QString>("when");
     QTest::newRow("between ticks") << "between";
@@ -564,7 +564,7 @@ void TstQuizEngine::destructionCancelsTick_data()
     QTest::newRow("inside completion") << "complete";
 }
 
-void TstQuizEngine::destructionCancelsTick()
+void TestQuizEngine::destructionCancelsTick()
 {
     QFETCH(QString, when);
 
@@ -595,5 +595,5 @@ void TstQuizEngine::destructionCancelsTick()
     QCOMPARE(run.completions, when == "complete" ? 1 : 0);
 }
 
-QTEST_GUILESS_MAIN(TstQuizEngine)
+QTEST_GUILESS_MAIN(TestQuizEngine)
 #include "tst_quiz_engine.moc"

@@ -9,7 +9,7 @@
 using namespace std::chrono_literals;
 using std::chrono::microseconds;
 
-class TstQuizTimeSource : public QObject {
+class TestQuizTimeSource : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void engineOnTheRealClock();
 };
 
-void TstQuizTimeSource::virtualClockRunsDueCallsInOrder()
+void TestQuizTimeSource::virtualClockRunsDueCallsInOrder()
 {
     VirtualTimeSource clock;
     QStringList ran;
@@ -47,7 +47,7 @@ void TstQuizTimeSource::virtualClockRunsDueCallsInOrder()
     QCOMPARE(clock.nextDueIn(), 5ms);
 }
 
-void TstQuizTimeSource::virtualClockStepsAndSpends()
+void TestQuizTimeSource::virtualClockStepsAndSpends()
 {
     VirtualTimeSource clock;
     QCOMPARE(clock.nextDueIn(), -1us);
@@ -73,7 +73,7 @@ void TstQuizTimeSource::virtualClockStepsAndSpends()
     QVERIFY(!clock.advanceToNext());
 }
 
-void TstQuizTimeSource::steadySourceFiresInOrderAndCancels()
+void TestQuizTimeSource::steadySourceFiresInOrderAndCancels()
 {
     SteadyTimeSource source;
     const microseconds t0 = source.now();
@@ -98,7 +98,7 @@ void TstQuizTimeSource::steadySourceFiresInOrderAndCancels()
     QVERIFY(ranAt.at(1) - t0 >= 60ms);
 }
 
-void TstQuizTimeSource::steadySourceDestroyedByItsOwnCallback()
+void TestQuizTimeSource::steadySourceDestroyedByItsOwnCallback()
 {
     auto source = std::make_unique<SteadyTimeSource>();
     int ran = 0;
@@ -114,7 +114,7 @@ void TstQuizTimeSource::steadySourceDestroyedByItsOwnCallback()
     QVERIFY(!laterRan);
 }
 
-void TstQuizTimeSource::engineOnTheRealClock()
+void TestQuizTimeSource::engineOnTheRealClock()
 {
     // The application's engine: no time source given, so a steady clock and real timers.
     Quiz quiz;
@@ -151,5 +151,5 @@ void TstQuizTimeSource::engineOnTheRealClock()
     QCOMPARE(served, (QStringList{"Q0", "Q1"}));
 }
 
-QTEST_GUILESS_MAIN(TstQuizTimeSource)
+QTEST_GUILESS_MAIN(TestQuizTimeSource)
 #include "tst_quiz_time_source.moc"

@@ -45,7 +45,7 @@ const QColor white(Qt::white);
 
 } // namespace
 
-class TstPlayPictures : public QObject {
+class TestPlayPictures : public QObject {
     Q_OBJECT
 
     VirtualTimeSource time;
@@ -229,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPlayPictures)
+QTEST_MAIN(TestPlayPictures)
 #include "tst_play_pictures.moc"

@@ -56,7 +56,7 @@ using support::pressAccessibly;
 
 } // namespace
 
-class TstPlayScreens : public QObject {
+class TestPlayScreens : public QObject {
     Q_OBJECT
 
     VirtualTimeSource time;
@@ -822,5 +822,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPlayScreens)
+QTEST_MAIN(TestPlayScreens)
 #include "tst_play_screens.moc"

@@ -71,7 +71,7 @@ std::exception_ptr notFound(const char *what)
 
 } // namespace
 
-class TstScreenStates : public QObject {
+class TestScreenStates : public QObject {
     Q_OBJECT
 
     VirtualTimeSource time;
@@ -506,5 +506,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstScreenStates)
+QTEST_GUILESS_MAIN(TestScreenStates)
 #include "tst_screen_states.moc"

@@ -6,7 +6,7 @@
 
 using namespace std::chrono;
 
-class TstShellFormat : public QObject {
+class TestShellFormat : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstShellFormat)
+QTEST_GUILESS_MAIN(TestShellFormat)
 #include "tst_shell_format.moc"

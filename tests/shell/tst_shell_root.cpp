@@ -1,11 +1,11 @@
 #include "common/alert_util.h"
-#include "common/app_startup.h"
 #include "common/navigator.h"
 #include "common/route_generator.h"
 #include "common/theme_helper.h"
 #include "models/category.h"
 #include "models/dto/quiz_result.h"
 #include "models/quiz.h"
+#include "shell/app_startup.h"
 #include "stores/quiz_store.h"
 #include "support/app_root.h"
 #include "support/items.h"
@@ -65,7 +65,7 @@ QQuickItem *findText(const QObject *root, const QString &text)
 
 } // namespace
 
-class TstShellRoot : public QObject {
+class TestShellRoot : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -316,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstShellRoot)
+QTEST_MAIN(TestShellRoot)
 #include "tst_shell_root.moc"

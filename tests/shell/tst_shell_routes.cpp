@@ -42,7 +42,7 @@ QUrl screen(const char *file)
 
 } // namespace
 
-class TstShellRoutes : public QObject {
+class TestShellRoutes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -170,6 +170,7 @@ private slots:
     {
         QQmlEngine engine;
         Navigator *navigator = Navigator::forEngine(&engine);
+        navigator->setRouteFactory(&RouteGenerator::generateRoute);
         QSignalSpy pushes(navigator, &Navigator::pushRequested);
         QSignalSpy replaces(navigator, &Navigator::replaceRequested);
 
@@ -193,6 +194,7 @@ private slots:
     {
         QQmlEngine engine;
         Navigator *navigator = Navigator::forEngine(&engine);
+        navigator->setRouteFactory(&RouteGenerator::generateRoute);
         QSignalSpy pushes(navigator, &Navigator::pushRequested);
         navigator->start();
         QCOMPARE(pushes.size(), 1);
@@ -217,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstShellRoutes)
+QTEST_GUILESS_MAIN(TestShellRoutes)
 #include "tst_shell_routes.moc"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TstShellShutdown : public QObject {
+class TestShellShutdown : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstShellShutdown)
+QTEST_GUILESS_MAIN(TestShellShutdown)
 #include "tst_shell_shutdown.moc"

@@ -1,5 +1,5 @@
-#include "common/app_startup.h"
 #include "common/theme_helper.h"
+#include "shell/app_startup.h"
 #include "stores/quiz_store.h"
 
 #include <QDir>
@@ -109,7 +109,7 @@ Run runProgram(const QString &configHome)
 
 } // namespace
 
-class TstShellStartup : public QObject {
+class TestShellStartup : public QObject {
     Q_OBJECT
 
 private slots:
@@ -283,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstShellStartup)
+QTEST_MAIN(TestShellStartup)
 #include "tst_shell_startup.moc"

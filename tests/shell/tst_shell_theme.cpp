@@ -12,7 +12,7 @@
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
-class TstShellTheme : public QObject {
+class TestShellTheme : public QObject {
     Q_OBJECT
 
 private slots:
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstShellTheme)
+QTEST_MAIN(TestShellTheme)
 #include "tst_shell_theme.moc"

@@ -1,6 +1,6 @@
 #include "support/app_root.h"
 
-#include "common/app_startup.h"
+#include "shell/app_startup.h"
 #include "support/items.h"
 
 #include <QDir>

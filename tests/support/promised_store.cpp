@@ -64,6 +64,7 @@ void PromisedStore::finishSave(const std::shared_ptr<QPromise<void>> &save)
 
 WatchedNavigator::WatchedNavigator(int depth)
 {
+    navigator.setRouteFactory(&RouteGenerator::generateRoute);
     navigator.setDepth(depth);
 }
 

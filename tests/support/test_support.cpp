@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "common/app_startup.h"
+#include "shell/app_startup.h"
 #include "stores/quiz_store.h"
 
 #include <QAccessible>

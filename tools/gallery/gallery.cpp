@@ -1,6 +1,6 @@
 // Renders every control in each of its looks, offscreen, to PNG files, so that a person
 // can look at them: one file per control and look, and one sheet with all of them.
-#include "common/app_startup.h"
+#include "shell/app_startup.h"
 
 #include <QDir>
 #include <QGuiApplication>

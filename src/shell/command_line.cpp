@@ -1,4 +1,4 @@
-#include "common/command_line.h"
+#include "shell/command_line.h"
 
 #include "common/asset_bundle.h"
 #include "common/error_text.h"

@@ -56,5 +56,5 @@ public:
     // be made.
     static bool showRoot(QQmlApplicationEngine &engine);
 
-    static QUrl rootUrl() { return QUrl(QStringLiteral("qrc:/Brainhop/screens/BrainhopApp.qml")); }
+    static QUrl rootUrl() { return QUrl(QStringLiteral("qrc:/Brainhop/shell/BrainhopApp.qml")); }
 };

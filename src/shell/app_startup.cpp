@@ -1,8 +1,10 @@
-#include "common/app_startup.h"
+#include "shell/app_startup.h"
 
-#include "common/command_line.h"
 #include "common/error_text.h"
+#include "common/navigator.h"
+#include "common/route_generator.h"
 #include "common/theme_helper.h"
+#include "shell/command_line.h"
 #include "stores/quiz_store.h"
 
 #include <QDir>
@@ -259,6 +261,8 @@ bool AppStartup::showRoot(QQmlApplicationEngine &engine)
         {QStringLiteral("minimumWidth"), minimum.width()},
         {QStringLiteral("minimumHeight"), minimum.height()},
     });
+    // The root hands the route table to the navigation stack before anything is shown.
+    Navigator::forEngine(&engine)->setRouteFactory(&RouteGenerator::generateRoute);
     // Qt 6.4 does not look for modules in the resources by itself; the module's
     // qmldir is at qrc:/Brainhop/.
     engine.addImportPath(QStringLiteral("qrc:/"));
