@@ -15,7 +15,6 @@ BrainhopPage {
 
     // The first page has no way back, and the open drawer takes Escape for itself.
     backKeys: false
-    modalOpen: pageState.drawerShown
     pageState: HomeScreenState {
         id: pageState
         objectName: "homeState"
@@ -189,14 +188,22 @@ BrainhopPage {
         visible: pageState.drawerShown
         focus: true
         padding: 0
-        onOpened: {
-            pageState.drawerMoved(true)
-            homeEntry.forceActiveFocus(Qt.PopupFocusReason)
-        }
+        onOpened: pageState.drawerMoved(true)
         onClosed: pageState.drawerMoved(false)
 
         background: Rectangle {
             color: ThemeHelper.surface
+        }
+
+        // Modal for assistive tools too: home is out of the tree while the drawer is open, and
+        // the drawer while the About dialog is open over it. Opened anew it starts at "Home";
+        // shown again after a screen opened from it, at the entry that opened that screen.
+        PageFocus {
+            page: navigationDrawer.contentItem
+            modal: true
+            active: navigationDrawer.visible
+            keepFocus: pageState.drawerOpen
+            initialFocus: homeEntry
         }
 
         Flickable {
