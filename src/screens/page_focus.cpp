@@ -157,12 +157,13 @@ void PageFocus::apply()
         emit onTopChanged();
 }
 
-// A modal part came or went: the parts of the same window it covers follow.
+// A modal part came, went, or moved to another window (a popup leaves its window while
+// it closes): the parts it covered, or now covers, follow.
 void PageFocus::applyToOthers()
 {
     const QList<PageFocus *> parts = liveParts();
     for (PageFocus *other : parts) {
-        if (other != this && other->window() == window())
+        if (other != this)
             other->apply();
     }
 }
@@ -176,6 +177,8 @@ void PageFocus::followWindow()
         _windowFocus =
             connect(own, &QQuickWindow::activeFocusItemChanged, this, &PageFocus::noteFocus);
     apply();
+    if (_modal && _active)
+        applyToOthers();
 }
 
 void PageFocus::noteFocus()

@@ -58,6 +58,7 @@ Item {
 
     Item {
         id: dialog
+        objectName: "dialog"
         x: 150; width: 100; height: 100
         Key { id: ok; objectName: "ok"; Accessible.name: "Ok" }
     }
@@ -201,17 +202,33 @@ private slots:
         QCOMPARE(_window->activeFocusItem(), item("third"));
     }
 
-    // A page that comes on top while a dialog is open stays under the dialog, and a dialog
-    // that goes away while it is open (its loader let go of it) uncovers the page.
+    // A page that comes on top while a dialog is open stays under the dialog, and comes
+    // out when the dialog goes: closed after it left the window (a popup's item leaves the
+    // window's overlay as it closes), or gone while open (its loader let go of it).
+    void aPageUnderAnOpenDialogWaitsForIt_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::addColumn<QStringList>("offeredAfter");
+        QTest::newRow("closed") << false << QStringList({"Page", "First", "Third"});
+        QTest::newRow("destroyed") << true << QStringList({"Page", "First", "Third", "Ok"});
+    }
+
     void aPageUnderAnOpenDialogWaitsForIt()
     {
+        QFETCH(bool, destroyed);
+        QFETCH(QStringList, offeredAfter);
         setActive("dialogFocus", true);
         setActive(true);
         QCOMPARE(offered(), QStringList({"Ok"}));
         QCOMPARE(_window->activeFocusItem(), item("ok"));
 
-        delete _root->findChild<QObject *>(QStringLiteral("dialogFocus"));
-        QTRY_COMPARE(offered(), QStringList({"Page", "First", "Third", "Ok"}));
+        if (destroyed) {
+            delete _root->findChild<QObject *>(QStringLiteral("dialogFocus"));
+        } else {
+            item("dialog")->setParentItem(nullptr);
+            setActive("dialogFocus", false);
+        }
+        QTRY_COMPARE(offered(), offeredAfter);
         QCOMPARE(_window->activeFocusItem(), item("page"));
     }
 
