@@ -183,7 +183,6 @@ BrainhopPage {
         width: Math.min(304, home.width * 0.85)
         height: home.height
         edge: Qt.LeftEdge
-        Accessible.name: qsTr("Navigation drawer")
         interactive: pageState.shown
         visible: pageState.drawerShown
         focus: true
@@ -193,6 +192,14 @@ BrainhopPage {
 
         background: Rectangle {
             color: ThemeHelper.surface
+        }
+
+        // Assistive tools see the drawer's own item, a dialog, and read its name from there:
+        // Accessible cannot be attached to the Drawer, which is no item.
+        Binding {
+            target: navigationDrawer.contentItem.parent.Accessible
+            property: "name"
+            value: qsTr("Navigation drawer")
         }
 
         // Modal for assistive tools too: home is out of the tree while the drawer is open, and
