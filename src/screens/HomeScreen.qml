@@ -204,7 +204,8 @@ BrainhopPage {
 
         // Modal for assistive tools too: home is out of the tree while the drawer is open, and
         // the drawer while the About dialog is open over it. Opened anew it starts at "Home";
-        // shown again after a screen opened from it, at the entry that opened that screen.
+        // shown again after a screen opened from it, at the entry that last had focus (the one
+        // that opened the screen, when the keys did).
         PageFocus {
             page: navigationDrawer.contentItem
             modal: true

@@ -17,9 +17,9 @@ Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
 using namespace std::chrono_literals;
 
-// The About dialog over home's drawer, on the real root view and the app's own assets,
-// driven from the keyboard: what is under the dialog is out of the tree and out of reach of
-// Tab, and focus goes back to the entry that opened the dialog.
+// Home's drawer and the About dialog over it, on the real root view and the app's own
+// assets, driven from the keyboard: what is under the dialog is out of the tree and out of
+// reach of Tab, and focus goes back to the entry that opened the dialog or the screen.
 class TestModalFocus : public QObject {
     Q_OBJECT
 
@@ -52,6 +52,7 @@ private slots:
         const auto entry = [drawer](const char *name) {
             return drawer->findChild<QQuickItem *>(QLatin1String(name));
         };
+        QVERIFY(!drawer->property("visible").toBool());
         QTest::keyClick(window, Qt::Key_F10);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
@@ -81,6 +82,37 @@ private slots:
         names = offered(window);
         QVERIFY2(names.contains("About") && names.contains("Home") && !names.contains("Menu"),
                  qPrintable(names.join(", ")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
+    // Back from a screen opened from the drawer, the drawer shows again with focus on the
+    // entry that opened the screen; closed and opened again, it starts at "Home".
+    void drawerEntryTakesFocusBack()
+    {
+        QQuickWindow *window = _root.window;
+        QQuickItem *home = _root.current();
+        QObject *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        const auto entry = [drawer](const char *name) {
+            return drawer->findChild<QQuickItem *>(QLatin1String(name));
+        };
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(window->activeFocusItem(), entry("categoryEntry"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(_root.reached(QStringLiteral("QuizCategoryScreen")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), entry("categoryEntry"));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
     }
 
 private:
