@@ -143,18 +143,16 @@ void PageFocus::apply()
 {
     if (!_complete || !_page)
         return;
-    const bool onTop = _active && !coveredByModal();
-    const bool changed = onTop != _onTop;
-    _onTop = onTop;
+    const bool wasOnTop = _onTop;
+    _onTop = _active && !coveredByModal();
     if (_onTop) {
         restoreToAssistiveTools();
-        if (changed)
+        // Only on coming on top: a part that stays there keeps focus where the person put it.
+        if (!wasOnTop)
             takeFocus();
     } else {
         hideFromAssistiveTools();
     }
-    if (changed)
-        emit onTopChanged();
 }
 
 // A modal part came, went, or moved to another window (a popup leaves its window while

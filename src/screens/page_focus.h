@@ -39,8 +39,6 @@ class PageFocus : public QObject, public QQmlParserStatus {
         QQuickItem *initialFocus READ initialFocus WRITE setInitialFocus NOTIFY initialFocusChanged)
     // The item that takes focus when the part is on top again.
     Q_PROPERTY(QQuickItem *lastFocus READ lastFocus NOTIFY lastFocusChanged)
-    // Active, and no modal part covers it.
-    Q_PROPERTY(bool onTop READ onTop NOTIFY onTopChanged)
 
 public:
     explicit PageFocus(QObject *parent = nullptr);
@@ -57,7 +55,6 @@ public:
     QQuickItem *initialFocus() const { return _initialFocus; }
     void setInitialFocus(QQuickItem *item);
     QQuickItem *lastFocus() const { return _lastFocus; }
-    bool onTop() const { return _onTop; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -69,7 +66,6 @@ signals:
     void keepFocusChanged();
     void initialFocusChanged();
     void lastFocusChanged();
-    void onTopChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
