@@ -27,6 +27,16 @@ Dialog {
         radius: 8
     }
 
+    // Modal for assistive tools too: while the dialog is open nothing under it is offered
+    // and "Ok" has focus; once it closes, focus goes back to where it was.
+    PageFocus {
+        // The dialog's own item, which holds its title, its text and its button.
+        page: aboutDialog.contentItem.parent
+        modal: true
+        active: aboutDialog.visible
+        initialFocus: okButton
+    }
+
     ThemedText {
         text: AlertUtil.aboutText
         font.pixelSize: ThemeHelper.bodyLarge
@@ -45,6 +55,11 @@ Dialog {
             text: "Ok"
             palette.buttonText: ThemeHelper.onPrimary
             onClicked: aboutDialog.close()
+            // The button lists "Press" by itself but does nothing on it; a handler in
+            // Accessible would list "Press" a second time.
+            function accessiblePressAction() {
+                clicked()
+            }
 
             // Raised: a filled button lifted off a darker edge that shows below it.
             background: Item {

@@ -14,8 +14,6 @@ FocusScope {
     required property PageState pageState
     // Escape, Alt+Left and the Back key go back; a page that owns those keys turns this off.
     property bool backKeys: true
-    // A modal piece of the page (home's drawer) is open over the rest of it.
-    property bool modalOpen: false
 
     readonly property bool shown: page.StackView.status === StackView.Active
                                   || page.StackView.status === StackView.Activating
@@ -57,10 +55,10 @@ FocusScope {
         onActivated: page.pageState.goBack()
     }
 
-    // Out of the accessibility tree and the Tab order while covered; focus comes back to the
-    // control that opened the page above.
+    // Out of the accessibility tree and the Tab order while covered, by a page above or by a
+    // modal drawer or dialog; focus comes back to the control that opened what covered it.
     PageFocus {
         page: page
-        active: page.settledOnTop && !page.modalOpen
+        active: page.settledOnTop
     }
 }

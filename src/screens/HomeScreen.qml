@@ -15,7 +15,6 @@ BrainhopPage {
 
     // The first page has no way back, and the open drawer takes Escape for itself.
     backKeys: false
-    modalOpen: pageState.drawerShown
     pageState: HomeScreenState {
         id: pageState
         objectName: "homeState"
@@ -184,19 +183,35 @@ BrainhopPage {
         width: Math.min(304, home.width * 0.85)
         height: home.height
         edge: Qt.LeftEdge
-        Accessible.name: qsTr("Navigation drawer")
         interactive: pageState.shown
         visible: pageState.drawerShown
         focus: true
         padding: 0
-        onOpened: {
-            pageState.drawerMoved(true)
-            homeEntry.forceActiveFocus(Qt.PopupFocusReason)
-        }
+        onOpened: pageState.drawerMoved(true)
         onClosed: pageState.drawerMoved(false)
 
         background: Rectangle {
             color: ThemeHelper.surface
+        }
+
+        // Assistive tools see the drawer's own item, a dialog, and read its name from there:
+        // Accessible cannot be attached to the Drawer, which is no item.
+        Binding {
+            target: navigationDrawer.contentItem.parent.Accessible
+            property: "name"
+            value: qsTr("Navigation drawer")
+        }
+
+        // Modal for assistive tools too: home is out of the tree while the drawer is open, and
+        // the drawer while the About dialog is open over it. Opened anew it starts at "Home";
+        // shown again after a screen opened from it, at the entry that last had focus (the one
+        // that opened the screen, when the keys did).
+        PageFocus {
+            page: navigationDrawer.contentItem
+            modal: true
+            active: navigationDrawer.visible
+            keepFocus: pageState.drawerOpen
+            initialFocus: homeEntry
         }
 
         Flickable {

@@ -21,7 +21,6 @@ BrainhopPage {
     }
 
     focus: true
-    StackView.onActivated: root.forceActiveFocus()
 
     FullScreenBackground {}
 

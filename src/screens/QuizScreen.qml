@@ -30,7 +30,6 @@ BrainhopPage {
     Keys.onPressed: (event) => {
         event.accepted = screenState.handleKey(event.key, event.modifiers)
     }
-    StackView.onActivated: root.forceActiveFocus()
 
     FullScreenBackground {}
 

@@ -1,8 +1,25 @@
 #include "screens/page_focus.h"
 
+#include <QEvent>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
+
+// Every part alive, so that a modal one can cover the others of its window. All of them
+// live on the interface thread.
+QList<PageFocus *> &liveParts()
+{
+    static QList<PageFocus *> parts;
+    return parts;
+}
+
+quint64 nextRaise()
+{
+    static quint64 raises = 0;
+    return ++raises;
+}
 
 // The object behind an item's `Accessible` attached properties, if the item has one.
 // Items that are not exposed to assistive tools have none, and none is made here.
@@ -27,7 +44,20 @@ template <typename Visit> void forEachItem(QQuickItem *root, const Visit &visit)
 } // namespace
 
 PageFocus::PageFocus(QObject *parent) : QObject(parent)
-{}
+{
+    liveParts().append(this);
+}
+
+PageFocus::~PageFocus()
+{
+    liveParts().removeOne(this);
+    restoreToAssistiveTools();
+    if (_modal && _active) {
+        // What this part covered is uncovered once the current event is done with it.
+        for (PageFocus *other : std::as_const(liveParts()))
+            QMetaObject::invokeMethod(other, &PageFocus::apply, Qt::QueuedConnection);
+    }
+}
 
 void PageFocus::setPage(QQuickItem *page)
 {
@@ -38,6 +68,7 @@ void PageFocus::setPage(QQuickItem *page)
         disconnect(_page, nullptr, this, nullptr);
     _page = page;
     _lastFocus = nullptr;
+    _onTop = false;
     if (_page)
         connect(_page, &QQuickItem::windowChanged, this, &PageFocus::followWindow);
     followWindow();
@@ -50,8 +81,33 @@ void PageFocus::setActive(bool active)
     if (_active == active)
         return;
     _active = active;
+    if (_active)
+        _raisedAt = nextRaise();
     emit activeChanged();
     apply();
+    if (_modal)
+        applyToOthers();
+}
+
+void PageFocus::setModal(bool modal)
+{
+    if (_modal == modal)
+        return;
+    _modal = modal;
+    emit modalChanged();
+    apply();
+    if (_active)
+        applyToOthers();
+}
+
+void PageFocus::setKeepFocus(bool keep)
+{
+    if (_keepFocus == keep)
+        return;
+    _keepFocus = keep;
+    if (!_keepFocus)
+        forgetFocus();
+    emit keepFocusChanged();
 }
 
 void PageFocus::setInitialFocus(QQuickItem *item)
@@ -68,49 +124,101 @@ void PageFocus::componentComplete()
     apply();
 }
 
+QQuickWindow *PageFocus::window() const
+{
+    return _page ? _page->window() : nullptr;
+}
+
+bool PageFocus::coveredByModal() const
+{
+    QQuickWindow *own = window();
+    const auto &parts = liveParts();
+    return std::any_of(parts.cbegin(), parts.cend(), [this, own](const PageFocus *other) {
+        return other != this && other->_modal && other->_active && other->_complete &&
+               other->window() == own && (!_modal || other->_raisedAt > _raisedAt);
+    });
+}
+
 void PageFocus::apply()
 {
     if (!_complete || !_page)
         return;
-    if (_active) {
+    const bool wasOnTop = _onTop;
+    _onTop = _active && !coveredByModal();
+    if (_onTop) {
         restoreToAssistiveTools();
-        takeFocus();
+        // Only on coming on top: a part that stays there keeps focus where the person put it.
+        if (!wasOnTop)
+            takeFocus();
     } else {
         hideFromAssistiveTools();
     }
 }
 
-// Focus is noted while it moves, not when the page is covered: by then the page
-// above may already hold it.
+// A modal part came, went, or moved to another window (a popup leaves its window while
+// it closes): the parts it covered, or now covers, follow.
+void PageFocus::applyToOthers()
+{
+    const QList<PageFocus *> parts = liveParts();
+    for (PageFocus *other : parts) {
+        if (other != this)
+            other->apply();
+    }
+}
+
+// Focus is noted while it moves, not when the part is covered: by then the part above
+// may already hold it.
 void PageFocus::followWindow()
 {
     disconnect(_windowFocus);
-    QQuickWindow *window = _page ? _page->window() : nullptr;
-    if (window)
+    if (QQuickWindow *own = window())
         _windowFocus =
-            connect(window, &QQuickWindow::activeFocusItemChanged, this, &PageFocus::noteFocus);
+            connect(own, &QQuickWindow::activeFocusItemChanged, this, &PageFocus::noteFocus);
+    apply();
+    if (_modal && _active)
+        applyToOthers();
 }
 
 void PageFocus::noteFocus()
 {
-    if (!_active || !_page || !_page->window())
+    if (!_onTop || !_keepFocus || !window())
         return;
-    QQuickItem *focused = _page->window()->activeFocusItem();
+    QQuickItem *focused = window()->activeFocusItem();
     if (focused && focused != _page && _page->isAncestorOf(focused) && focused != _lastFocus) {
         _lastFocus = focused;
         emit lastFocusChanged();
     }
 }
 
-// `Accessible.ignored` takes one item out of the tree and leaves its children, so
-// every exposed item of the page is turned off, and only those this page turned off
-// are turned on again.
+void PageFocus::forgetFocus()
+{
+    if (!_lastFocus)
+        return;
+    _lastFocus = nullptr;
+    emit lastFocusChanged();
+}
+
 void PageFocus::hideFromAssistiveTools()
 {
     if (_hidden)
         return;
     _hidden = true;
+    silenceSubtree();
+}
+
+// `Accessible.ignored` takes one item out of the tree and leaves its children, so every
+// exposed item of the part is turned off, and only those this part turned off are turned
+// on again. Each item is watched while the part is covered: an item enters the tree when
+// it is added under one (a list's delegates, the next question's options) or when it
+// gets its accessibility object, which a control makes only once it is complete.
+void PageFocus::silenceSubtree()
+{
     forEachItem(_page, [this](QQuickItem *item) {
+        if (connect(item, &QQuickItem::childrenChanged, this, &PageFocus::silenceLater,
+                    Qt::UniqueConnection)) {
+            item->installEventFilter(this);
+            _watched.append(item);
+        }
         QObject *accessible = accessibleOf(item);
         if (accessible && !accessible->property("ignored").toBool()) {
             accessible->setProperty("ignored", true);
@@ -119,11 +227,42 @@ void PageFocus::hideFromAssistiveTools()
     });
 }
 
+bool PageFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        silenceLater();
+    return QObject::eventFilter(watched, event);
+}
+
+// Once, after the current event: new items are complete by then, and a child object is
+// reported while it is still being constructed.
+void PageFocus::silenceLater()
+{
+    if (_silencePending)
+        return;
+    _silencePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            _silencePending = false;
+            if (_hidden && _page)
+                silenceSubtree();
+        },
+        Qt::QueuedConnection);
+}
+
 void PageFocus::restoreToAssistiveTools()
 {
     if (!_hidden)
         return;
     _hidden = false;
+    for (const QPointer<QQuickItem> &item : std::as_const(_watched)) {
+        if (item) {
+            disconnect(item, &QQuickItem::childrenChanged, this, &PageFocus::silenceLater);
+            item->removeEventFilter(this);
+        }
+    }
+    _watched.clear();
     for (const QPointer<QObject> &accessible : std::as_const(_silenced)) {
         if (accessible)
             accessible->setProperty("ignored", false);

@@ -360,6 +360,19 @@ class Walk:
         print("  checked: drawer named, heading 'Brainhop' and 'Version: 1.00' inside it")
         # Home lies under the modal drawer: none of its buttons may be reachable.
         self.check_screen(nodes, covered=home_buttons)
+
+        self.enter("About over the drawer")
+        self.press(self.one(nodes, item, "About"))
+        nodes = self.wait_nodes("a dialog 'About us' holding 'Ok'", lambda ns: any(
+            n.role == button and n.name == "Ok" and "About us" in n.inside
+            for n in self.find(ns, button)))
+        entries = [(item, name) for name in DRAWER_ENTRIES]
+        self.check_screen(nodes, covered=home_buttons + entries, focus="Ok")
+        self.press(self.one(nodes, button, "Ok"))
+        self.enter("drawer after About")
+        nodes = self.wait_nodes("the drawer's entries with the dialog gone", lambda ns: all(
+            self.find(ns, r, n) for r, n in entries) and not self.find(ns, button, "Ok"))
+        self.check_screen(nodes, covered=home_buttons, focus="Home")
         self.press(self.one(nodes, item, "Home"))
 
         self.enter("home again (a fresh one, drawer closed)")

@@ -1,0 +1,140 @@
+#include "screens/splash_screen_state.h"
+#include "stores/quiz_store.h"
+#include "support/app_root.h"
+#include "support/test_support.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <chrono>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+using namespace std::chrono_literals;
+
+// Home's drawer and the About dialog over it, on the real root view and the app's own
+// assets, driven from the keyboard: what is under the dialog is out of the tree and out of
+// reach of Tab, and focus goes back to the entry that opened the dialog or the screen.
+class TestModalFocus : public QObject {
+    Q_OBJECT
+
+    support::AppRoot _root;
+    support::FreshHistory _history;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        QAccessible::setActive(true);
+        SplashScreenState::setDelay(20ms);
+        QVERIFY(_history.open());
+        QVERIFY(_root.open(QSize(1200, 900)));
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+    }
+
+    void cleanupTestCase()
+    {
+        _root.close();
+        QuizStore::closePrefs();
+    }
+
+    void aboutFromTheKeyboard()
+    {
+        QQuickWindow *window = _root.window;
+        QQuickItem *home = _root.current();
+        QObject *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        const auto entry = [drawer](const char *name) {
+            return drawer->findChild<QQuickItem *>(QLatin1String(name));
+        };
+        QVERIFY(!drawer->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(window->activeFocusItem(), entry("aboutEntry"));
+
+        QTest::keyClick(window, Qt::Key_Return);
+        QObject *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *ok = window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
+        QTRY_COMPARE(window->activeFocusItem(), ok);
+        QStringList names = offered(window);
+        for (const char *under : {"Brainhop", "المحاور", "Quiz History", "Menu", "About", "Home"})
+            QVERIFY2(!names.contains(QString::fromUtf8(under)),
+                     qPrintable(QStringLiteral("%1 is offered under the dialog: %2")
+                                    .arg(QString::fromUtf8(under), names.join(", "))));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), ok);
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(window->activeFocusItem(), ok);
+
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), entry("aboutEntry"));
+        names = offered(window);
+        QVERIFY2(names.contains("About") && names.contains("Home") && !names.contains("Menu"),
+                 qPrintable(names.join(", ")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
+    // Back from a screen opened from the drawer, the drawer shows again with focus on the
+    // entry that opened the screen; closed and opened again, it starts at "Home".
+    void drawerEntryTakesFocusBack()
+    {
+        QQuickWindow *window = _root.window;
+        QQuickItem *home = _root.current();
+        QObject *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        const auto entry = [drawer](const char *name) {
+            return drawer->findChild<QQuickItem *>(QLatin1String(name));
+        };
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(window->activeFocusItem(), entry("categoryEntry"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(_root.reached(QStringLiteral("QuizCategoryScreen")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), entry("categoryEntry"));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
+    }
+
+private:
+    // The names of every object the window offers to assistive tools.
+    static QStringList offered(QQuickWindow *window)
+    {
+        QStringList names;
+        collect(QAccessible::queryAccessibleInterface(window), names);
+        return names;
+    }
+
+    static void collect(QAccessibleInterface *iface, QStringList &names)
+    {
+        for (int i = 0; iface && i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            if (!child)
+                continue;
+            names << child->text(QAccessible::Name);
+            collect(child, names);
+        }
+    }
+};
+
+QTEST_MAIN(TestModalFocus)
+#include "tst_modal_focus.moc"
