@@ -38,6 +38,7 @@
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_history_screen_state.h"
 #include "screens/quiz_screen_state.h"
+#include "screens/splash_pictures.h"
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
 #include "stores/quiz_store.h"
@@ -165,7 +166,9 @@ int startup(const QString &settingsFile, const QString &assetFolder)
     Probe::report("appNs", Probe::monotonicNs());
     if (!assetFolder.isEmpty())
         AssetBundle::setRoot(assetFolder);
-    // As AppStartup::run: the fonts come after the first frame (showRoot).
+    // As AppStartup::run: the splash screen's pictures decode ahead, the fonts
+    // come after the first frame (showRoot).
+    SplashPictures::startDecoding();
     AppStartup::chooseSceneGraph();
     AppStartup::prepareStyleAndLocale();
     Probe::report("preparedNs", Probe::monotonicNs());

@@ -3,6 +3,7 @@
 #include "common/command_line.h"
 #include "common/error_text.h"
 #include "common/theme_helper.h"
+#include "screens/splash_pictures.h"
 #include "stores/quiz_store.h"
 
 #include <QDir>
@@ -105,6 +106,8 @@ int AppStartup::run(int argc, char *argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     commandLine.useQuizFolder();
+    // The splash screen's pictures decode on workers while the rest gets ready.
+    SplashPictures::startDecoding();
     const TerminationSignals terminationSignals;
     chooseSceneGraph();
     prepareStyleAndLocale();
@@ -262,6 +265,7 @@ bool AppStartup::showRoot(QQmlApplicationEngine &engine)
     // Qt 6.4 does not look for modules in the resources by itself; the module's
     // qmldir is at qrc:/Brainhop/.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    SplashPictures::addTo(engine);
     engine.load(rootUrl());
     if (engine.rootObjects().isEmpty())
         return false;
