@@ -37,6 +37,7 @@
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_history_screen_state.h"
 #include "screens/quiz_screen_state.h"
+#include "screens/splash_pictures.h"
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
 #include "shell/app_startup.h"
@@ -165,7 +166,9 @@ int startup(const QString &settingsFile, const QString &assetFolder)
     Probe::report("appNs", Probe::monotonicNs());
     if (!assetFolder.isEmpty())
         AssetBundle::setRoot(assetFolder);
-    // As AppStartup::run: the fonts come after the first frame (showRoot).
+    // As AppStartup::run: the splash screen's pictures decode ahead, the fonts
+    // come after the first frame (showRoot).
+    SplashPictures::startDecoding();
     AppStartup::chooseSceneGraph();
     AppStartup::prepareStyleAndLocale();
     Probe::report("preparedNs", Probe::monotonicNs());
@@ -593,6 +596,9 @@ int lists(const QString &folder, int runs)
     Probe::report("bankHistoryMB", double(bank.history.toUtf8().size()) / 1e6);
 
     AssetBundle::setRoot(folder);
+    // The bank is larger than what the app reads from a person's folder; how
+    // fast the screens list it is what is measured.
+    AssetBundle::setFileSizeLimit(qint64{64} * 1024 * 1024);
     AppStartup::chooseSceneGraph();
     AppStartup::prepare();
     openStore(folder + QStringLiteral("/settings.conf"));

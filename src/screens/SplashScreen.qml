@@ -2,11 +2,12 @@ import QtQuick
 import Brainhop
 
 // Two pictures over the whole window; the state replaces the page by the home
-// screen after the delay. Both load synchronously, so the window's first frame
-// already shows them. The background file is the size it is drawn at in the
-// window as it opens, so it decodes as it is: a decoder asked for another size
-// (sourceSize) decodes the whole picture and then scales it, which costs more
-// than drawing it scaled.
+// screen after the delay. Both come decoded ahead (see SplashPictures) and load
+// synchronously, so the window's first frame already shows them. They are shown
+// once: not kept in the picture cache, they are freed with the page. The
+// background file is the size it is drawn at in the window as it opens, so it
+// decodes as it is: a decoder asked for another size (sourceSize) decodes the
+// whole picture and then scales it, which costs more than drawing it scaled.
 BrainhopPage {
     id: splash
 
@@ -19,7 +20,8 @@ BrainhopPage {
         id: splashBackground
         objectName: "splashBackground"
         anchors.fill: parent
-        source: Assets.url("assets/images/SplashScreen.bg.png")
+        source: pageState.backgroundSource
+        cache: false
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
@@ -33,7 +35,8 @@ BrainhopPage {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, splash.width)
         height: Math.min(implicitHeight, splash.height)
-        source: Assets.url("assets/images/SplashScreen.shape.png")
+        source: pageState.shapeSource
+        cache: false
         fillMode: Image.PreserveAspectFit
         // The logo carries the application's name: the splash screen's title.
         Accessible.role: Accessible.Heading

@@ -7,6 +7,8 @@ list(APPEND BRAINHOP_SOURCES
     screens/page_store.cpp
     screens/splash_screen_state.h
     screens/splash_screen_state.cpp
+    screens/splash_pictures.h
+    screens/splash_pictures.cpp
     screens/home_screen_state.h
     screens/home_screen_state.cpp
     screens/quiz_category_state.h

@@ -2,6 +2,7 @@
 
 #include "common/route_generator.h"
 #include "common/theme_helper.h"
+#include "screens/splash_pictures.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ void SplashScreenState::setDelay(std::chrono::milliseconds delay)
 std::chrono::milliseconds SplashScreenState::delay()
 {
     return configuredDelay;
+}
+
+QUrl SplashScreenState::backgroundSource()
+{
+    return SplashPictures::url(SplashPictures::background);
+}
+
+QUrl SplashScreenState::shapeSource()
+{
+    return SplashPictures::url(SplashPictures::shape);
 }
 
 void SplashScreenState::start()

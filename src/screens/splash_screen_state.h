@@ -3,6 +3,7 @@
 #include "screens/page_state.h"
 
 #include <QTimer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -12,6 +13,9 @@
 class SplashScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
+    // The two pictures, served decoded ahead by SplashPictures.
+    Q_PROPERTY(QUrl backgroundSource READ backgroundSource CONSTANT)
+    Q_PROPERTY(QUrl shapeSource READ shapeSource CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds defaultDelay{4000};
@@ -24,6 +28,9 @@ public:
 
     // The one-shot timer, running from the start of the screen.
     const QTimer &timer() const { return _timer; }
+
+    static QUrl backgroundSource();
+    static QUrl shapeSource();
 
 protected:
     void start() override;

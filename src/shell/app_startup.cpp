@@ -4,6 +4,7 @@
 #include "common/navigator.h"
 #include "common/route_generator.h"
 #include "common/theme_helper.h"
+#include "screens/splash_pictures.h"
 #include "shell/command_line.h"
 #include "stores/quiz_store.h"
 
@@ -107,6 +108,8 @@ int AppStartup::run(int argc, char *argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     commandLine.useQuizFolder();
+    // The splash screen's pictures decode on workers while the rest gets ready.
+    SplashPictures::startDecoding();
     const TerminationSignals terminationSignals;
     chooseSceneGraph();
     prepareStyleAndLocale();
@@ -266,6 +269,7 @@ bool AppStartup::showRoot(QQmlApplicationEngine &engine)
     // Qt 6.4 does not look for modules in the resources by itself; the module's
     // qmldir is at qrc:/Brainhop/.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    SplashPictures::addTo(engine);
     engine.load(rootUrl());
     if (engine.rootObjects().isEmpty())
         return false;
