@@ -187,9 +187,6 @@ void makeFixture()
     writeFile(fixture->dir.filePath("assets/data/quiz.json"), fixture->quizBytes);
     writeFile(fixture->dir.filePath("assets/data/category.json"), "[]");
     AssetBundle::setRoot(fixture->dir.path());
-    // The bank is larger than what the app reads from a person's folder; the
-    // store's speed on it is what is measured.
-    AssetBundle::setFileSizeLimit(qint64{64} * 1024 * 1024);
 
     // One attempt every 3 h 17 min, about 4.5 years back from now.
     boost::json::array history;

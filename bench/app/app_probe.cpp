@@ -596,9 +596,6 @@ int lists(const QString &folder, int runs)
     Probe::report("bankHistoryMB", double(bank.history.toUtf8().size()) / 1e6);
 
     AssetBundle::setRoot(folder);
-    // The bank is larger than what the app reads from a person's folder; how
-    // fast the screens list it is what is measured.
-    AssetBundle::setFileSizeLimit(qint64{64} * 1024 * 1024);
     AppStartup::chooseSceneGraph();
     AppStartup::prepare();
     openStore(folder + QStringLiteral("/settings.conf"));

@@ -7,14 +7,12 @@
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
 QMutex rootMutex;
 QString currentRoot = QStringLiteral(":/");
 QString currentFallback;
-std::atomic<qint64> sizeLimit{AssetBundle::maxFileSize};
 
 bool isResourceRoot(const QString &root)
 {
@@ -70,7 +68,7 @@ std::optional<QString> fileIn(const QString &root, const QString &assetPath)
     if (!path)
         return std::nullopt;
     const QFileInfo file(*path);
-    if (!file.isFile() || file.size() > AssetBundle::fileSizeLimit())
+    if (!file.isFile() || file.size() > AssetBundle::maxFileSize)
         return std::nullopt;
     return realPathInside(root, *path);
 }
@@ -129,11 +127,10 @@ QByteArray AssetBundle::read(const QString &assetPath)
     QFile file(realPath);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    const qint64 limit = fileSizeLimit();
     const QString tooLarge =
-        QStringLiteral("larger than %1 MiB, the most the app reads").arg(limit >> 20);
+        QStringLiteral("larger than %1 MiB, the most the app reads").arg(maxFileSize >> 20);
     if (!file.isSequential()) {
-        if (file.size() > limit)
+        if (file.size() > maxFileSize)
             fail(tooLarge);
         // A buffer of the file's exact size: readAll() grows its buffer as it goes
         // and can hold close to twice a large file at its peak.
@@ -150,26 +147,16 @@ QByteArray AssetBundle::read(const QString &assetPath)
     constexpr qint64 chunk = qint64{64} * 1024;
     while (true) {
         const qsizetype had = bytes.size();
-        bytes.resize(had + qsizetype(std::min(chunk, limit + 1 - had)));
+        bytes.resize(had + qsizetype(std::min(chunk, maxFileSize + 1 - had)));
         const qint64 got = file.read(bytes.data() + had, bytes.size() - had);
         if (got < 0)
             fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
         bytes.resize(had + qsizetype(got));
-        if (bytes.size() > limit)
+        if (bytes.size() > maxFileSize)
             fail(tooLarge);
         if (got == 0)
             return bytes;
     }
-}
-
-qint64 AssetBundle::fileSizeLimit()
-{
-    return sizeLimit.load(std::memory_order_relaxed);
-}
-
-void AssetBundle::setFileSizeLimit(qint64 bytes)
-{
-    sizeLimit.store(bytes, std::memory_order_relaxed);
 }
 
 QUrl AssetBundle::url(const QString &assetPath)

@@ -19,16 +19,13 @@ public:
 // relative to the root. A path with a ".." segment or one that names a place of
 // its own ("C:/x", "file:/x") is refused and never opened. Under a folder, a file
 // is taken only where its real path (symbolic links followed) lies inside the
-// folder's real path, and files larger than fileSizeLimit() are not read: a quiz
+// folder's real path, and files larger than maxFileSize are not read: a quiz
 // folder may come from anyone.
 class AssetBundle {
 public:
-    // The largest file read or shown, as brainhop-check bounds it.
-    static constexpr qint64 maxFileSize = qint64{16} * 1024 * 1024;
-    // The bound in force: maxFileSize unless set. The benchmarks raise it for
-    // their bank of 10,000 quizzes (over 30 MB).
-    static qint64 fileSizeLimit();
-    static void setFileSizeLimit(qint64 bytes);
+    // The largest file read or shown, as brainhop-check bounds it: room for a bank
+    // of 10,000 quizzes (some 35 MB), and a bound on what a folder can make us read.
+    static constexpr qint64 maxFileSize = qint64{64} * 1024 * 1024;
 
     // `pictureFallback`, when given, is a second root that url() looks in for a
     // picture the root lacks: the app's own pictures (":/") under a quiz folder
@@ -44,11 +41,11 @@ public:
     static std::optional<QString> locate(const QString &assetPath);
 
     // The whole content of an asset; throws AssetError when it cannot be read,
-    // is refused or is larger than fileSizeLimit(). Safe to call from any thread.
+    // is refused or is larger than maxFileSize. Safe to call from any thread.
     static QByteArray read(const QString &assetPath);
 
     // A URL that an Image in a view can load, or an empty URL when resolve()
     // refuses the path in the root and in the picture fallback, or the file is
-    // larger than fileSizeLimit().
+    // larger than maxFileSize.
     static QUrl url(const QString &assetPath);
 };

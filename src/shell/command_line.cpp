@@ -28,7 +28,7 @@ as brainhop-check --assets checks it:
 A data file that does not read is reported on standard error, FILE: PATH: REASON,
 and the screen that needs it shows the same words instead of its list. Paths
 stay inside FOLDER: a path that climbs out of it, or a symbolic link that leads
-out of it, is refused; files larger than 16 MiB are not read. A picture FOLDER
+out of it, is refused; files larger than 64 MiB are not read. A picture FOLDER
 lacks is taken from the app's own pictures when they have it; one that does not
 load shows nothing.
 

@@ -504,11 +504,11 @@ void TestCheck::unreadableFiles_data()
                               << "content: cannot be read: it is a folder";
     // Sparse: 200 MB that take no room on disk. Refused by its size, unread.
     QTest::newRow("200 MB") << "huge.json"
-                            << "huge.json: larger than 16 MiB, the most this "
+                            << "huge.json: larger than 64 MiB, the most this "
                                "checker reads";
-    // Endless, and without a size to look at: refused once 16 MiB have come in.
+    // Endless, and without a size to look at: refused once 64 MiB have come in.
     QTest::newRow("endless") << "/dev/zero"
-                             << "/dev/zero: larger than 16 MiB, the most this checker reads";
+                             << "/dev/zero: larger than 64 MiB, the most this checker reads";
 }
 
 void TestCheck::unreadableFiles()

@@ -134,7 +134,7 @@ private slots:
             }
             const bool tooLarge = size > AssetBundle::maxFileSize;
             QCOMPARE(readError(QStringLiteral("assets/data/quiz.json")),
-                     tooLarge ? QStringLiteral("assets/data/quiz.json: larger than 16 MiB, the "
+                     tooLarge ? QStringLiteral("assets/data/quiz.json: larger than 64 MiB, the "
                                                "most the app reads")
                               : QStringLiteral("read"));
             QCOMPARE(AssetBundle::url(QStringLiteral("assets/images/big.png")).isEmpty(), tooLarge);

@@ -41,9 +41,9 @@ public:
 // Pictures are looked up through AssetBundle, under whatever root it has.
 class Checker {
 public:
-    // The largest file read; the shipped quiz file is a few dozen kilobytes, and
-    // a decoded JSON text may take some ten times its size in memory.
-    static constexpr qint64 maxFileSize = qint64{16} * 1024 * 1024;
+    // The largest file read, the same bound as the app's (AssetBundle::maxFileSize):
+    // a bank of 10,000 quizzes is some 35 MB.
+    static constexpr qint64 maxFileSize = qint64{64} * 1024 * 1024;
 
     // Reads a whole file of at most `limit` bytes without ever holding more
     // than limit + 1 of them; throws CheckReadError naming the file.

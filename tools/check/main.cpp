@@ -47,7 +47,7 @@ Exit status:
   0  no format violation (warnings allowed unless --werror)
   1  a format violation, or a warning with --werror
   2  a usage error, or a file that cannot be read (missing, a folder, or
-     larger than 16 MiB)
+     larger than 64 MiB)
 )";
 
 } // namespace
