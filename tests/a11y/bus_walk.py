@@ -7,10 +7,10 @@ there with a fresh settings and history folder, and then uses nothing but AT-SPI
 it reads the tree and calls actions, never a key and never the mouse. On every
 screen it checks that the screen's title is there, that nothing of a covered page
 is offered, that something named has focus, and that every button and list item
-offers "Press" first and no action twice. It also listens as a screen reader that keeps
-a copy of the tree does: a page covered by the next screen must be announced gone from
-the tree, and announced back when the screen above it goes. It exits 77 (skipped) only when the X
-server or bus tools are missing.
+offers "Press" first and no action twice. It also listens as a screen reader that
+keeps a copy of the tree does: a page covered by the next screen must be announced
+gone from the tree, and announced back when the screen above it goes. It exits 77
+(skipped) only when the X server or bus tools are missing.
 """
 
 import importlib.util
@@ -154,13 +154,13 @@ class Walk:
         self.heard.append((event.type, target.path if target else None, event.detail1))
 
     def ancestry(self, node):
-        """The paths of an object and of all that hold it, up to the application."""
+        """The paths of an object and of all that hold it, below the window."""
         paths = []
         acc = node.acc
         while acc is not None and acc.path != self.app.path:
             paths.append(acc.path)
             acc = acc.parent
-        return paths
+        return paths[:-1]
 
     def check_told(self, covered, went):
         """Each covered object, or one that holds it, was announced gone from the tree (went)
