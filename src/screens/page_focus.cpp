@@ -1,7 +1,9 @@
 #include "screens/page_focus.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <algorithm>
 
@@ -33,12 +35,32 @@ QObject *accessibleOf(QQuickItem *item)
     return nullptr;
 }
 
-template <typename Visit> void forEachItem(QQuickItem *root, const Visit &visit)
+void announce(QQuickItem *item, QAccessible::Event type)
 {
-    visit(root);
-    const auto children = root->childItems();
-    for (QQuickItem *child : children)
-        forEachItem(child, visit);
+    QAccessibleEvent event(item, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Qt tells assistive tools nothing when `Accessible.ignored` changes, and a tool that keeps
+// a copy of the tree (a screen reader does) would go on offering what left it. So the item
+// is announced as no longer showing and gone from its parent: the events Qt's bridges turn
+// into that (on the accessibility bus: state-changed:showing, children-changed:remove).
+// Sent while the item is still in the tree, so that its parent is the one the tools know.
+void announceLeaving(QQuickItem *item)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (item->isVisible())
+        announce(item, QAccessible::ObjectHide);
+    announce(item, QAccessible::ObjectDestroyed);
+}
+
+// Back in the tree: added to its parent (children-changed:add) and showing again.
+void announceComing(QQuickItem *item)
+{
+    announce(item, QAccessible::ObjectCreated);
+    if (item->isVisible())
+        announce(item, QAccessible::ObjectShow);
 }
 
 } // namespace
@@ -51,7 +73,8 @@ PageFocus::PageFocus(QObject *parent) : QObject(parent)
 PageFocus::~PageFocus()
 {
     liveParts().removeOne(this);
-    restoreToAssistiveTools();
+    // The part goes with its page, or stays for good: nothing to tell.
+    restoreToAssistiveTools(Tell::Nobody);
     if (_modal && _active) {
         // What this part covered is uncovered once the current event is done with it.
         for (PageFocus *other : std::as_const(liveParts()))
@@ -203,28 +226,33 @@ void PageFocus::hideFromAssistiveTools()
     if (_hidden)
         return;
     _hidden = true;
-    silenceSubtree();
+    silenceSubtree(_page, false);
 }
 
 // `Accessible.ignored` takes one item out of the tree and leaves its children, so every
 // exposed item of the part is turned off, and only those this part turned off are turned
-// on again. Each item is watched while the part is covered: an item enters the tree when
-// it is added under one (a list's delegates, the next question's options) or when it
-// gets its accessibility object, which a control makes only once it is complete.
-void PageFocus::silenceSubtree()
+// on again. Only the outermost of those turned off now is announced: tools drop what lies
+// inside it with it. Each item is watched while the part is covered: an item enters the
+// tree when it is added under one (a list's delegates, the next question's options) or
+// when it gets its accessibility object, which a control makes only once it is complete.
+void PageFocus::silenceSubtree(QQuickItem *item, bool underSilenced)
 {
-    forEachItem(_page, [this](QQuickItem *item) {
-        if (connect(item, &QQuickItem::childrenChanged, this, &PageFocus::silenceLater,
-                    Qt::UniqueConnection)) {
-            item->installEventFilter(this);
-            _watched.append(item);
-        }
-        QObject *accessible = accessibleOf(item);
-        if (accessible && !accessible->property("ignored").toBool()) {
-            accessible->setProperty("ignored", true);
-            _silenced.append(accessible);
-        }
-    });
+    if (connect(item, &QQuickItem::childrenChanged, this, &PageFocus::silenceLater,
+                Qt::UniqueConnection)) {
+        item->installEventFilter(this);
+        _watched.append(item);
+    }
+    QObject *accessible = accessibleOf(item);
+    const bool silenceHere = accessible && !accessible->property("ignored").toBool();
+    if (silenceHere) {
+        if (!underSilenced)
+            announceLeaving(item);
+        accessible->setProperty("ignored", true);
+        _silenced.append(accessible);
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        silenceSubtree(child, underSilenced || silenceHere);
 }
 
 bool PageFocus::eventFilter(QObject *watched, QEvent *event)
@@ -246,12 +274,12 @@ void PageFocus::silenceLater()
         [this]() {
             _silencePending = false;
             if (_hidden && _page)
-                silenceSubtree();
+                silenceSubtree(_page, false);
         },
         Qt::QueuedConnection);
 }
 
-void PageFocus::restoreToAssistiveTools()
+void PageFocus::restoreToAssistiveTools(Tell tell)
 {
     if (!_hidden)
         return;
@@ -263,11 +291,34 @@ void PageFocus::restoreToAssistiveTools()
         }
     }
     _watched.clear();
+    QList<QQuickItem *> restored;
     for (const QPointer<QObject> &accessible : std::as_const(_silenced)) {
-        if (accessible)
-            accessible->setProperty("ignored", false);
+        if (!accessible)
+            continue;
+        accessible->setProperty("ignored", false);
+        if (auto *item = qobject_cast<QQuickItem *>(accessible->parent()))
+            restored.append(item);
     }
     _silenced.clear();
+    if (tell == Tell::Tools)
+        announceReturn(restored);
+}
+
+// Once every item is back, so that each one has the parent tools will read; only the
+// outermost, as tools read what lies inside them with them.
+void PageFocus::announceReturn(const QList<QQuickItem *> &restored) const
+{
+    if (!QAccessible::isActive())
+        return;
+    const QSet<QQuickItem *> back(restored.cbegin(), restored.cend());
+    for (QQuickItem *item : restored) {
+        bool outermost = true;
+        for (QQuickItem *above = item->parentItem(); above && outermost;
+             above = above->parentItem())
+            outermost = !back.contains(above);
+        if (outermost)
+            announceComing(item);
+    }
 }
 
 void PageFocus::takeFocus()

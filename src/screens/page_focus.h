@@ -14,7 +14,8 @@ class QQuickWindow;
 // window stands: a page, or a modal drawer or dialog. While the part is covered (by a
 // page above it, or by a modal part of the same window) nothing of it is offered to
 // assistive tools, not even what is made while it is covered, so a screen reader cannot
-// read or press what the user cannot see; what is drawn does not change. When the part
+// read or press what the user cannot see; what is drawn does not change. Tools that keep
+// a copy of the tree are told when the part leaves it and when it comes back. When the part
 // comes on top again, the item that last had focus in it takes focus back, so the user
 // lands on the control that opened what covered it. The first time the part comes on
 // top, focus goes to `initialFocus`, or else to the part itself, so that a screen reader
@@ -79,9 +80,11 @@ private:
     void noteFocus();
     void forgetFocus();
     void hideFromAssistiveTools();
-    void silenceSubtree();
+    void silenceSubtree(QQuickItem *item, bool underSilenced);
     void silenceLater();
-    void restoreToAssistiveTools();
+    enum class Tell { Tools, Nobody };
+    void restoreToAssistiveTools(Tell tell = Tell::Tools);
+    void announceReturn(const QList<QQuickItem *> &restored) const;
     void takeFocus();
 
     QPointer<QQuickItem> _page;

@@ -7,8 +7,10 @@ there with a fresh settings and history folder, and then uses nothing but AT-SPI
 it reads the tree and calls actions, never a key and never the mouse. On every
 screen it checks that the screen's title is there, that nothing of a covered page
 is offered, that something named has focus, and that every button and list item
-offers "Press" first and no action twice. It exits 77 (skipped) only when the X
-server or bus tools are missing.
+offers "Press" first and no action twice. It also listens as a screen reader that
+keeps a copy of the tree does: a page covered by the next screen must be announced
+gone from the tree, and announced back when the screen above it goes. It exits 77
+(skipped) only when the X server or bus tools are missing.
 """
 
 import importlib.util
@@ -103,6 +105,7 @@ class Walk:
         self.screen = "start"
         self.process = None
         self.app = None
+        self.heard = []  # (event type, object path, detail1) as they arrive
         self.TEXT_ROLES = frozenset((pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT))
 
     # --- running -------------------------------------------------------------
@@ -140,6 +143,37 @@ class Walk:
         # Reads go to the application each time: a cached tree would miss changes
         # whose events nobody dispatches here.
         self.atspi.Accessible.set_cache_mask(self.app, self.atspi.Cache.NONE)
+        # Qt sends a child's removal only to those who also listen to state changes.
+        self.listener = self.atspi.EventListener.new(self.hear)
+        for event in ("object:children-changed", "object:state-changed:showing"):
+            self.listener.register(event)
+
+    def hear(self, event):
+        child = event.any_data if event.type.startswith("object:children-changed") else None
+        target = child if isinstance(child, self.atspi.Accessible) else event.source
+        self.heard.append((event.type, target.path if target else None, event.detail1))
+
+    def ancestry(self, node):
+        """The paths of an object and of all that hold it, below the window."""
+        paths = []
+        acc = node.acc
+        while acc is not None and acc.path != self.app.path:
+            paths.append(acc.path)
+            acc = acc.parent
+        return paths[:-1]
+
+    def check_told(self, covered, went):
+        """Each covered object, or one that holds it, was announced gone from the tree (went)
+        or back in it, and no longer showing or showing again."""
+        change = "object:children-changed:" + ("remove" if went else "add")
+        told = {path for kind, path, _ in self.heard if kind == change}
+        shown = {path for kind, path, detail in self.heard
+                 if kind == "object:state-changed:showing" and detail == (0 if went else 1)}
+        for name, paths in covered:
+            self.check(told.intersection(paths), f"'{name}' was not announced {change}")
+            self.check(shown.intersection(paths),
+                       f"'{name}' was not announced {'hidden' if went else 'shown'}")
+        print(f"  checked: {change} and showing heard for {len(covered)} objects")
 
     def stop_app(self):
         if self.process and self.process.poll() is None:
@@ -382,6 +416,9 @@ class Walk:
         self.check_screen(nodes)
         opener = self.one(nodes, button, "المحاور")
         home_focus = "المحاور" if self.focus(opener) else None
+        home_objects = [(name, self.ancestry(self.one(nodes, button, name)))
+                        for name in HOME_BUTTONS]
+        self.heard.clear()
         self.press(opener)
 
         self.enter("categories")
@@ -389,6 +426,7 @@ class Walk:
                                 lambda ns: self.find(ns, heading, "المحاور") and cards(ns))
         self.title(nodes, "المحاور")
         self.check_screen(nodes, covered=home_buttons + [(heading, "Brainhop")])
+        self.check_told(home_objects, went=True)
         category = cards(nodes)[0]
         category_focus = category.name if self.focus(category) else None
         self.press(category)
@@ -439,11 +477,13 @@ class Walk:
                                     and not self.find(ns, heading, "Quiz History"))
             self.check_screen(nodes, focus=focus)
             nodes = self.snapshot()
+        self.heard.clear()
         self.press(self.one(nodes, button, "Back"))
         self.enter("home, back from the categories")
         nodes = self.wait_nodes("the home buttons",
                                 lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
         self.check_screen(nodes, covered=[(heading, "المحاور")], focus=home_focus)
+        self.check_told(home_objects, went=False)
 
     def result_texts(self, nodes):
         texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing]

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -6,6 +7,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
@@ -72,11 +74,86 @@ Item {
 }
 )";
 
+// What the part tells assistive tools: the events that add an object to the tree or take
+// it out, and those that say it shows or no longer does.
+struct Announcement {
+    QAccessible::Event type;
+    QPointer<QObject> object;
+    QString name;
+};
+
+static QList<Announcement> heard;
+
+static void hear(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide: {
+        // Read as a bridge reads it, at the moment of the event.
+        QAccessibleInterface *iface = event->accessibleInterface();
+        heard.append(
+            {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// One object offered to assistive tools, with the name it had when it was read.
+struct Offered {
+    QPointer<QObject> object;
+    QString name;
+};
+
+static bool inside(const QObject *object, const QObject *outer)
+{
+    if (object == outer)
+        return true;
+    const auto *item = qobject_cast<const QQuickItem *>(object);
+    const auto *outerItem = qobject_cast<const QQuickItem *>(outer);
+    return item && outerItem && outerItem->isAncestorOf(item);
+}
+
+// A tool that reads the tree once and then keeps its copy up to date from what it hears
+// alone, as a screen reader's cache does: an object taken out goes with all it held, an
+// object added is read again with what lies inside it.
+static QStringList toolCopy(QList<Offered> copy, const QList<Announcement> &announcements,
+                            const QList<Offered> &offeredNow)
+{
+    for (const Announcement &announcement : announcements) {
+        if (announcement.type == QAccessible::ObjectDestroyed) {
+            copy.removeIf(
+                [&](const Offered &held) { return inside(held.object, announcement.object); });
+        } else if (announcement.type == QAccessible::ObjectCreated) {
+            copy.append({announcement.object, announcement.name});
+            for (const Offered &now : offeredNow) {
+                if (now.object != announcement.object && inside(now.object, announcement.object))
+                    copy.append(now);
+            }
+        }
+    }
+    QStringList names;
+    for (const Offered &held : std::as_const(copy))
+        names << held.name;
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
 class TestPageFocus : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QAccessible::setActive(true); }
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        // Run where the bridge must come on: it does once it has reached the accessibility bus.
+        if (qEnvironmentVariableIsSet("BRAINHOP_ACCESSIBILITY_BRIDGE"))
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    }
 
     void init()
     {
@@ -98,6 +175,8 @@ private slots:
 
     void cleanup()
     {
+        QAccessible::installUpdateHandler(nullptr);
+        heard.clear();
         _root.reset();
         _window.reset();
         _engine.reset();
@@ -251,14 +330,105 @@ private slots:
         QCOMPARE(_window->activeFocusItem(), item("home"));
     }
 
+    // A tool that keeps a copy of the tree is told when a part leaves it and when it comes
+    // back, so its copy stays what the window offers; only the outermost object of what leaves
+    // or comes back is announced, what lies inside goes and comes with it.
+    void toolsAreToldWhatLeavesAndComesBack_data()
+    {
+        QTest::addColumn<QByteArray>("part");
+        // The modal part that covers it; none: a page comes on top of it.
+        QTest::addColumn<QByteArray>("over");
+        QTest::addColumn<bool>("makeUnderCover");
+        QTest::newRow("page under a page") << QByteArray("pageFocus") << QByteArray() << false;
+        QTest::newRow("page under the drawer")
+            << QByteArray("pageFocus") << QByteArray("drawerFocus") << false;
+        QTest::newRow("drawer under the dialog")
+            << QByteArray("drawerFocus") << QByteArray("dialogFocus") << false;
+        QTest::newRow("rows made under a page") << QByteArray("pageFocus") << QByteArray() << true;
+        QTest::newRow("rows made under the drawer")
+            << QByteArray("pageFocus") << QByteArray("drawerFocus") << true;
+    }
+
+    void toolsAreToldWhatLeavesAndComesBack()
+    {
+        // Qt hands announcements on only while a platform bridge is on, which the offscreen
+        // platform has not: this runs under X with the bridge on (a11y_page_focus_announced).
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bridge is on");
+        QFETCH(QByteArray, part);
+        QFETCH(QByteArray, over);
+        QFETCH(bool, makeUnderCover);
+        setActive(true);
+        if (part != "pageFocus")
+            setActive(part, true);
+        const auto cover = [&](bool covered) {
+            if (over.isEmpty())
+                setActive(part, !covered);
+            else
+                setActive(over, covered);
+        };
+        QAccessible::installUpdateHandler(hear);
+
+        QList<Offered> before = offeredObjects();
+        QList<QQuickItem *> existing = exposedItems();
+        heard.clear();
+        cover(true);
+        if (makeUnderCover) {
+            make(2);
+            QVERIFY(QMetaObject::invokeMethod(item("late"), "expose"));
+            QCoreApplication::processEvents();
+        }
+        checkAnnounced(before, existing, QAccessible::ObjectDestroyed, QAccessible::ObjectHide);
+
+        before = offeredObjects();
+        existing = exposedItems();
+        heard.clear();
+        cover(false);
+        checkAnnounced(before, existing, QAccessible::ObjectCreated, QAccessible::ObjectShow);
+    }
+
 private:
+    // What was heard since `before` was read keeps a tool's copy equal to what is offered
+    // now; each object added or taken out (`change`) is also said to show or no longer show
+    // (`shows`), as all of the fixture is drawn. Of the items `existing` before, only the
+    // outermost is announced; one made or exposed meanwhile may have been announced by Qt on
+    // its own, and is taken out again by itself.
+    void checkAnnounced(const QList<Offered> &before, const QList<QQuickItem *> &existing,
+                        QAccessible::Event change, QAccessible::Event shows)
+    {
+        const QList<Offered> now = offeredObjects();
+        QStringList offeredNames;
+        for (const Offered &offered : now)
+            offeredNames << offered.name;
+        offeredNames.sort();
+        QCOMPARE(toolCopy(before, heard, now), offeredNames);
+
+        QList<QObject *> changed;
+        QList<QObject *> shown;
+        for (const Announcement &announcement : std::as_const(heard)) {
+            if (announcement.type == change)
+                changed << announcement.object;
+            else if (announcement.type == shows)
+                shown << announcement.object;
+        }
+        QVERIFY2(!changed.isEmpty(), "nothing was announced");
+        for (QObject *object : std::as_const(changed)) {
+            QVERIFY2(shown.contains(object), qPrintable(object->objectName()));
+            if (!existing.contains(object))
+                continue;
+            for (QObject *other : std::as_const(changed))
+                QVERIFY2(other == object || !inside(object, other),
+                         qPrintable(object->objectName() + " is announced with what holds it"));
+        }
+    }
+
     QQuickItem *item(const char *name) const
     {
         return _root->findChild<QQuickItem *>(QLatin1String(name));
     }
 
     void setActive(bool active) { setActive("pageFocus", active); }
-    void setActive(const char *part, bool active) const
+    void setActive(const QByteArray &part, bool active) const
     {
         auto *focus = _root->findChild<QObject *>(QLatin1String(part));
         QVERIFY(focus);
@@ -276,18 +446,42 @@ private:
     QStringList offered() const
     {
         QStringList names;
-        collect(QAccessible::queryAccessibleInterface(_window.get()), names);
+        const QList<Offered> objects = offeredObjects();
+        for (const Offered &offered : objects)
+            names << offered.name;
         return names;
     }
 
-    static void collect(QAccessibleInterface *iface, QStringList &names)
+    // The items that have their accessibility object now.
+    QList<QQuickItem *> exposedItems() const
+    {
+        QList<QQuickItem *> items = {_root.get()};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items.at(i)->childItems();
+        items.removeIf([](const QQuickItem *item) {
+            const auto &children = item->children();
+            return std::none_of(children.cbegin(), children.cend(), [](const QObject *child) {
+                return child->inherits("QQuickAccessibleAttached");
+            });
+        });
+        return items;
+    }
+
+    QList<Offered> offeredObjects() const
+    {
+        QList<Offered> objects;
+        collect(QAccessible::queryAccessibleInterface(_window.get()), objects);
+        return objects;
+    }
+
+    static void collect(QAccessibleInterface *iface, QList<Offered> &objects)
     {
         for (int i = 0; iface && i < iface->childCount(); ++i) {
             QAccessibleInterface *child = iface->child(i);
             if (!child)
                 continue;
-            names << child->text(QAccessible::Name);
-            collect(child, names);
+            objects.append({child->object(), child->text(QAccessible::Name)});
+            collect(child, objects);
         }
     }
 
