@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
+#include <QQmlFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
@@ -23,19 +24,11 @@ QString assetPathOf(const QString &name)
     return {};
 }
 
-// The file behind an asset URL (the resources or a folder).
-QString fileOf(const QUrl &url)
-{
-    if (url.scheme() == QLatin1String("qrc"))
-        return QLatin1Char(':') + url.path();
-    return url.toLocalFile();
-}
-
 QImage decode(const QUrl &url)
 {
     if (url.isEmpty())
         return {};
-    QImageReader reader(fileOf(url));
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(url));
     QImage image = reader.read();
     if (image.isNull()) {
         qWarning("Picture %s could not be read: %s", qUtf8Printable(url.toDisplayString()),
