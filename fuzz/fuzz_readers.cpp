@@ -1,5 +1,6 @@
 // Feeds any bytes to the app's JSON readers and to the checker that runs them,
-// and checks that the stream reader and the decoded road agree.
+// and checks that the stream reader and the decoded road agree, and that a read
+// in pieces agrees with a read of the whole text.
 // An input with a NUL byte (never valid JSON) is split there: the part before is
 // read as a category file, the part after as a quiz file; otherwise the whole
 // input is read as both, and as a stored history string.
@@ -67,6 +68,22 @@ template <typename T> void compareRoads(const QByteArray &input)
     if (streamed && !(*streamed == *decoded))
         __builtin_trap();
     if (streamError != decodeError && !quotesIntegerBeyond64Bits(streamError))
+        __builtin_trap();
+
+    // A read in pieces (as the store reads its files), cut anywhere, gives
+    // exactly what the whole text gives.
+    JsonStream::TextInPieces pieces({input.constData(), std::size_t(input.size())},
+                                    1 + std::size_t(input.size()) % 7);
+    std::optional<QList<T>> piecewise;
+    std::string piecewiseError;
+    try {
+        piecewise = JsonStream::decode<T>(pieces);
+    } catch (const JsonFormatError &error) {
+        piecewiseError = error.what();
+    }
+    if (piecewise.has_value() != streamed.has_value() || piecewiseError != streamError)
+        __builtin_trap();
+    if (piecewise && !(*piecewise == *streamed))
         __builtin_trap();
 }
 

@@ -110,10 +110,29 @@ std::optional<QString> AssetBundle::locate(const QString &assetPath)
 
 QByteArray AssetBundle::read(const QString &assetPath)
 {
-    const QString base = root();
-    const auto fail = [&assetPath](const QString &why) {
-        throw AssetError(QStringLiteral("%1: %2").arg(assetPath, why).toStdString());
-    };
+    AssetReader reader(assetPath);
+    QByteArray bytes;
+    if (reader.size() >= 0) {
+        // A buffer of the file's exact size: readAll() grows its buffer as it goes
+        // and can hold close to twice a large file at its peak.
+        bytes.resize(qsizetype(reader.size()));
+        bytes.truncate(qsizetype(reader.read(bytes.data(), std::size_t(bytes.size()))));
+        return bytes;
+    }
+    constexpr qsizetype chunk = qsizetype{64} * 1024;
+    while (true) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + chunk);
+        const std::size_t got = reader.read(bytes.data() + had, std::size_t(chunk));
+        bytes.resize(had + qsizetype(got));
+        if (got == 0)
+            return bytes;
+    }
+}
+
+AssetReader::AssetReader(const QString &assetPath) : _assetPath(assetPath)
+{
+    const QString base = AssetBundle::root();
     const auto path = underRoot(base, assetPath);
     if (!path)
         fail(QStringLiteral("refused, not a path inside the asset folder"));
@@ -124,39 +143,43 @@ QByteArray AssetBundle::read(const QString &assetPath)
             fail(QStringLiteral("refused, a symbolic link that leads out of the asset folder"));
         realPath = *inside;
     }
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    const QString tooLarge =
-        QStringLiteral("larger than %1 MiB, the most the app reads").arg(maxFileSize >> 20);
-    if (!file.isSequential()) {
-        if (file.size() > maxFileSize)
-            fail(tooLarge);
-        // A buffer of the file's exact size: readAll() grows its buffer as it goes
-        // and can hold close to twice a large file at its peak.
-        QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
-        const qint64 got = file.read(bytes.data(), bytes.size());
+    _file.setFileName(realPath);
+    // Unbuffered: the pieces asked for are large, and a second copy gains nothing.
+    if (!_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        fail(QStringLiteral("cannot be read (%1)").arg(_file.errorString()));
+    if (size() > AssetBundle::maxFileSize)
+        fail(QStringLiteral("larger than %1 MiB, the most the app reads")
+                 .arg(AssetBundle::maxFileSize >> 20));
+}
+
+qint64 AssetReader::size() const
+{
+    return _file.isSequential() ? -1 : _file.size();
+}
+
+std::size_t AssetReader::read(char *buffer, std::size_t capacity)
+{
+    // Short reads happen on pipes and the like; only 0 means the end.
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        const qint64 got = _file.read(buffer + filled, qint64(capacity - filled));
         if (got < 0)
-            fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        bytes.truncate(qsizetype(got));
-        return bytes;
-    }
-    // Never more than the limit and one byte in memory from a device whose size is
-    // not known up front.
-    QByteArray bytes;
-    constexpr qint64 chunk = qint64{64} * 1024;
-    while (true) {
-        const qsizetype had = bytes.size();
-        bytes.resize(had + qsizetype(std::min(chunk, maxFileSize + 1 - had)));
-        const qint64 got = file.read(bytes.data() + had, bytes.size() - had);
-        if (got < 0)
-            fail(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        bytes.resize(had + qsizetype(got));
-        if (bytes.size() > maxFileSize)
-            fail(tooLarge);
+            fail(QStringLiteral("cannot be read (%1)").arg(_file.errorString()));
         if (got == 0)
-            return bytes;
+            break;
+        filled += std::size_t(got);
+        _total += got;
+        // A file that grows while it is read, or a device of no known size.
+        if (_total > AssetBundle::maxFileSize)
+            fail(QStringLiteral("larger than %1 MiB, the most the app reads")
+                     .arg(AssetBundle::maxFileSize >> 20));
     }
+    return filled;
+}
+
+void AssetReader::fail(const QString &why) const
+{
+    throw AssetError(QStringLiteral("%1: %2").arg(_assetPath, why).toStdString());
 }
 
 QUrl AssetBundle::url(const QString &assetPath)

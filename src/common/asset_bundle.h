@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QUrl>
 
@@ -48,4 +49,26 @@ public:
     // refuses the path in the root and in the picture fallback, or the file is
     // larger than maxFileSize.
     static QUrl url(const QString &assetPath);
+};
+
+// An asset read in pieces, with the checks and errors of AssetBundle::read(), so
+// that a large file is never held whole in memory.
+class AssetReader {
+public:
+    // Opens the asset; throws AssetError as AssetBundle::read() does.
+    explicit AssetReader(const QString &assetPath);
+
+    // The size the file has on opening, or -1 for a device that tells none.
+    qint64 size() const;
+    // Puts the next bytes, at most `capacity` of them, into `buffer` and returns
+    // how many; 0 at the end. Throws AssetError when they cannot be read or the
+    // content goes beyond AssetBundle::maxFileSize.
+    std::size_t read(char *buffer, std::size_t capacity);
+
+private:
+    [[noreturn]] void fail(const QString &why) const;
+
+    QString _assetPath;
+    QFile _file;
+    qint64 _total = 0; // bytes read so far
 };

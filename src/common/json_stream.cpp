@@ -2,6 +2,8 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
+#include <algorithm>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -317,6 +319,14 @@ std::vector<DuplicateKey> duplicateKeys(std::string_view text)
     return std::move(parser.handler().found);
 }
 
+std::size_t TextInPieces::read(char *buffer, std::size_t capacity)
+{
+    const std::string_view piece = _text.substr(_next, std::min(capacity, _piece));
+    std::copy(piece.begin(), piece.end(), buffer);
+    _next += piece.size();
+    return piece.size();
+}
+
 void run(std::string_view text, Frame &document, Context &context)
 {
     const std::string_view json = JsonReader::withoutByteOrderMark(text);
@@ -329,6 +339,52 @@ void run(std::string_view text, Frame &document, Context &context)
         error = boost::json::error::extra_data;
     if (error)
         throw JsonReader::notJson(json, consumed, error);
+}
+
+bool run(Source &text, Frame &document, Context &context)
+{
+    // Small enough to come from the heap's free lists on every read, unlike a
+    // buffer of the file's size, which costs fresh pages each time.
+    constexpr std::size_t pieceSize = std::size_t{64} * 1024;
+    const auto buffer = std::make_unique<char[]>(pieceSize);
+    context.begin = context.end = nullptr;
+    text.rewind();
+
+    boost::json::basic_parser<Handler> parser(JsonReader::parseOptions(), document);
+    boost::json::error_code error;
+    // The first piece holds a whole byte-order mark, when the text starts with one.
+    constexpr std::size_t markSize = 3;
+    std::size_t size = 0;
+    for (std::size_t got = 1; got > 0 && size < markSize;) {
+        got = text.read(buffer.get() + size, pieceSize - size);
+        size += got;
+    }
+    std::string_view piece = JsonReader::withoutByteOrderMark({buffer.get(), size});
+    while (true) {
+        const std::size_t consumed = parser.write_some(true, piece.data(), piece.size(), error);
+        if (error || consumed < piece.size())
+            return false;
+        const std::size_t got = text.read(buffer.get(), pieceSize);
+        if (got == 0)
+            break;
+        piece = {buffer.get(), got};
+    }
+    parser.write_some(false, nullptr, 0, error);
+    return !error;
+}
+
+std::string readAll(Source &text)
+{
+    constexpr std::size_t pieceSize = std::size_t{64} * 1024;
+    std::string whole;
+    text.rewind();
+    while (true) {
+        const std::size_t had = whole.size();
+        whole.resize(had + pieceSize);
+        whole.resize(had + text.read(whole.data() + had, pieceSize));
+        if (whole.size() == had)
+            return whole;
+    }
 }
 
 } // namespace JsonStream

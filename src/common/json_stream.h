@@ -75,9 +75,37 @@ struct Keep {
     }
 };
 
+// A text read from its start in pieces, so that a large file need not be held
+// whole in memory.
+class Source {
+public:
+    virtual ~Source() = default;
+    // Starts again at the first byte.
+    virtual void rewind() = 0;
+    // Puts the next bytes, at most `capacity` of them, into `buffer` and returns
+    // how many; 0 once the text has ended.
+    virtual std::size_t read(char *buffer, std::size_t capacity) = 0;
+};
+
+// A text in memory handed out at most `piece` bytes at a time: a read in pieces
+// must give what a read of the whole text gives.
+class TextInPieces final : public Source {
+public:
+    TextInPieces(std::string_view text, std::size_t piece) : _text(text), _piece(piece) {}
+    void rewind() override { _next = 0; }
+    std::size_t read(char *buffer, std::size_t capacity) override;
+
+private:
+    std::string_view _text;
+    std::size_t _piece;
+    std::size_t _next = 0;
+};
+
 // Shared by the frames of one read.
 struct Context {
-    const char *begin = nullptr; // the input text
+    // The input text, when it is in memory as a whole. A text read in pieces
+    // leaves both null: nothing lies in its reused buffer for long.
+    const char *begin = nullptr;
     const char *end = nullptr;
     bool redo = false; // a kept record's nested list was read without its texts
 
@@ -104,6 +132,13 @@ public:
 // Feeds `text` (a leading byte-order mark skipped) to the parser, with `document`
 // reading the top-level value; throws JsonFormatError when the text is not JSON.
 void run(std::string_view text, Frame &document, Context &context);
+// The same for a text read in pieces from its start, but false when the text
+// is not JSON: where the parser stops then depends on where the pieces were cut
+// (a literal cut in two stops at its wrong byte, a whole one at its start).
+// What `text` throws passes on.
+bool run(Source &text, Frame &document, Context &context);
+// The whole text, read from its start.
+std::string readAll(Source &text);
 
 template <typename T, typename = void> struct ListElementOf {
     using type = void;
@@ -528,6 +563,22 @@ template <typename T> QList<T> decode(std::string_view text, Keep keep = Keep::a
     Context context;
     DocumentFrame<T> document(context, keep);
     run(text, document, context);
+    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
+        keep.eager = true;
+        return decode<T>(text, keep);
+    }
+    return document.result();
+}
+
+// The same for a text read in pieces, so that only the records kept are held.
+// It is read again from its start when a record has to be made again, and read
+// again whole when it is not JSON, for the error that the whole text gives.
+template <typename T> QList<T> decode(Source &text, Keep keep = Keep::all())
+{
+    Context context;
+    DocumentFrame<T> document(context, keep);
+    if (!run(text, document, context))
+        return decode<T>(std::string_view(readAll(text)), keep);
     if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
         keep.eager = true;
         return decode<T>(text, keep);

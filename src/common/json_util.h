@@ -12,7 +12,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 // Runs `work` on `pool` and delivers its result, or the exception it threw,
 // exactly as thrown (std::rethrow_exception on the receiving side), through the
@@ -31,6 +33,22 @@ template <typename Work> auto runAsync(Work work, QThreadPool *pool = QThreadPoo
         }
     });
 }
+
+// An asset as a text read in pieces, opened anew on each rewind: a read that
+// starts again checks the file again, and reads what it holds by then.
+class AssetText final : public JsonStream::Source {
+public:
+    explicit AssetText(QString assetPath) : _assetPath(std::move(assetPath)) {}
+    void rewind() override { _reader.emplace(_assetPath); }
+    std::size_t read(char *buffer, std::size_t capacity) override
+    {
+        return _reader->read(buffer, capacity);
+    }
+
+private:
+    QString _assetPath;
+    std::optional<AssetReader> _reader;
+};
 
 // Turns a JSON text holding one array into a list of records, each element read
 // by a per-element reader such as Quiz::jsonToObject. The first element that
@@ -56,9 +74,17 @@ public:
     }
 
     // The synchronous steps, for work that already runs off the interface thread.
+    // A record's own element reader streams the file in pieces (see decode()).
     template <typename Read>
     static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read)
     {
+        using T = ElementOf<Read>;
+        if constexpr (streamable<T, Read>) {
+            if (read == &T::jsonToObject)
+                return loadFromJson(assetPath, read,
+                                    JsonReader::validatingOnly() ? JsonStream::Keep::textless()
+                                                                 : JsonStream::Keep::all());
+        }
         const QByteArray text = AssetBundle::read(assetPath);
         try {
             return decode(text, read);
@@ -96,13 +122,18 @@ public:
         return JsonStream::decode<T>(view(json), keep);
     }
 
+    // Read in pieces: however large the file, only the records kept are held.
     template <typename Read>
     static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read,
                                                JsonStream::Keep keep)
     {
-        const QByteArray text = AssetBundle::read(assetPath);
+        using T = ElementOf<Read>;
+        static_assert(streamable<T, Read>, "a filtered read streams with the record's own reader");
+        Q_ASSERT(read == &T::jsonToObject);
+        static_cast<void>(read);
+        AssetText text(assetPath);
         try {
-            return decode(text, read, keep);
+            return JsonStream::decode<T>(text, keep);
         } catch (const JsonFormatError &error) {
             throw error.from(assetPath.toStdString());
         }

@@ -3,7 +3,9 @@
 // what does not read is shown in the list's place.
 
 #include "common/asset_bundle.h"
+#include "common/json_util.h"
 #include "common/navigator.h"
+#include "models/quiz.h"
 #include "screens/page_store.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_category_state.h"
@@ -37,6 +39,20 @@ QString readError(const QString &assetPath)
         AssetBundle::read(assetPath);
     } catch (const AssetError &error) {
         return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("read");
+}
+
+// What reading the quizzes of an asset in pieces gives: "not JSON" for a text
+// that is read but is not JSON, or the asset's error.
+QString streamedReadError(const QString &assetPath)
+{
+    try {
+        JsonUtil::loadFromJson(assetPath, &Quiz::jsonToObject, JsonStream::Keep::all());
+    } catch (const AssetError &error) {
+        return QString::fromUtf8(error.what());
+    } catch (const JsonFormatError &) {
+        return QStringLiteral("not JSON");
     }
     return QStringLiteral("read");
 }
@@ -133,10 +149,13 @@ private slots:
                 QVERIFY(file.resize(size)); // sparse: no disk space taken
             }
             const bool tooLarge = size > AssetBundle::maxFileSize;
+            const QString refusal = QStringLiteral("assets/data/quiz.json: larger than 64 MiB, the "
+                                                   "most the app reads");
             QCOMPARE(readError(QStringLiteral("assets/data/quiz.json")),
-                     tooLarge ? QStringLiteral("assets/data/quiz.json: larger than 64 MiB, the "
-                                               "most the app reads")
-                              : QStringLiteral("read"));
+                     tooLarge ? refusal : QStringLiteral("read"));
+            // The store reads the quizzes in pieces, under the same bound.
+            QCOMPARE(streamedReadError(QStringLiteral("assets/data/quiz.json")),
+                     tooLarge ? refusal : QStringLiteral("not JSON"));
             QCOMPARE(AssetBundle::url(QStringLiteral("assets/images/big.png")).isEmpty(), tooLarge);
         }
     }

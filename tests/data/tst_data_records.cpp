@@ -88,6 +88,38 @@ template <typename Read> QString errorOf(const QByteArray &json, Read read)
     return {};
 }
 
+// What a read gives: its records, or its error.
+struct Outcome {
+    QList<Quiz> quizzes;
+    QString error;
+};
+
+template <typename Read> Outcome outcomeOf(const Read &read)
+{
+    try {
+        return {read(), {}};
+    } catch (const JsonFormatError &error) {
+        return {{}, QString::fromStdString(error.what())};
+    }
+}
+
+// A file read in pieces (as the store reads its assets) gives the records and
+// the error of the whole text read at once, wherever the pieces cut it: pieces
+// of one byte split every token, and a byte-order mark, somewhere.
+void checkReadInPieces(const QByteArray &json, JsonStream::Keep keep = JsonStream::Keep::all())
+{
+    const std::string_view text(json.constData(), std::size_t(json.size()));
+    const Outcome whole = outcomeOf([&] { return JsonStream::decode<Quiz>(text, keep); });
+    for (const std::size_t piece : {1, 2, 3, 5, 64, 65536}) {
+        JsonStream::TextInPieces source(text, piece);
+        const Outcome pieces = outcomeOf([&] { return JsonStream::decode<Quiz>(source, keep); });
+        const QByteArray where = "in pieces of " + QByteArray::number(qulonglong(piece));
+        QVERIFY2(pieces.error == whole.error,
+                 where + ": " + pieces.error.toUtf8() + " instead of " + whole.error.toUtf8());
+        QVERIFY2(pieces.quizzes == whole.quizzes, where);
+    }
+}
+
 // Quiz::jsonToObject over decoded elements, for comparison: JsonUtil hands a
 // reader other than the record's own the elements of a decoded document.
 Quiz decodedQuiz(const boost::json::value &json)
@@ -237,6 +269,7 @@ private slots:
         const QByteArray json = quizFile(mutate, raw.toStdString());
         const QString actual = errorOf(json, &Quiz::jsonToObject);
         QCOMPARE(actual, error);
+        checkReadInPieces(json);
         if (error.isEmpty()) {
             const auto quizzes = JsonUtil::decode(json, &Quiz::jsonToObject);
             QCOMPARE(quizzes.size(), 2);
@@ -315,6 +348,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QString, error);
         QCOMPARE(errorOf(json, &Quiz::jsonToObject), error);
+        checkReadInPieces(json);
     }
 
     void categoryStrictness_data()
@@ -419,6 +453,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QList<qint64>, ids);
         QFETCH(QString, error);
+        checkReadInPieces(json, JsonStream::Keep::where("categoryId", 3));
         try {
             const auto quizzes = JsonUtil::decode(json, &Quiz::jsonToObject,
                                                   JsonStream::Keep::where("categoryId", 3));
@@ -462,6 +497,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QCOMPARE(errorOf(json, &Quiz::jsonToObject), errorOf(json, decodedQuiz));
+        checkReadInPieces(json);
         if (errorOf(json, decodedQuiz).isEmpty())
             QCOMPARE(JsonUtil::decode(json, &Quiz::jsonToObject),
                      JsonUtil::decode(json, decodedQuiz));
