@@ -256,7 +256,7 @@ void BM_DecodedRoad_QuizList(benchmark::State &state)
     }
 }
 
-// The reading alone, from bytes in memory, as the store reads them.
+// The store's reading from bytes already in memory, with no file read.
 void BM_StreamRoad_QuizList(benchmark::State &state)
 {
     const QByteArray bytes = QByteArray::fromStdString(fixture->quizBytes);
@@ -529,7 +529,7 @@ int main(int argc, char *argv[])
     std::printf("\nMedians of 5 runs (real time):\n");
     printRatio("loadQuizListByCategoryAsync vs bare parse", m["BM_LoadQuizListByCategoryAsync"],
                m["BM_BareParse_QuizFile"], 1);
-    printRatio("  its reading alone, from bytes in memory", m["BM_StreamRoad_QuizList"],
+    printRatio("  the same reading, from bytes in memory", m["BM_StreamRoad_QuizList"],
                m["BM_BareParse_QuizFile"], 1);
     printRatio("  before: decoded document, then records", m["BM_DecodedRoad_QuizList"],
                m["BM_BareParse_QuizFile"], 1);
@@ -555,7 +555,7 @@ int main(int argc, char *argv[])
     printBlocking("saveQuizHistory", save);
 
     // Peak heap memory added while one category's list loads, the list itself
-    // and the file's bytes included; median of 5.
+    // and what is read of the file included; median of 5.
     const double fileMb = double(fixture->quizBytes.size()) / 1e6;
     std::vector<double> storePeaks, decodedPeaks;
     for (int i = 0; i < 5; ++i) {
@@ -580,7 +580,7 @@ int main(int argc, char *argv[])
                 fileMb);
     printRatio("loadQuizListByCategoryAsync, MB vs file MB", storePeaks[2], fileMb, 1.5);
     printRatio("  before: the file and its decoded document", decodedPeaks[2], fileMb, 1.5);
-    std::printf("  %-44s %8.2f MB\n", "of which reading the file's bytes", readPeak);
+    std::printf("  %-44s %8.2f MB\n", "  the file's bytes alone, read whole", readPeak);
 
     QuizStore::closePrefs();
     delete fixture;
