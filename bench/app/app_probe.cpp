@@ -55,7 +55,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -168,7 +167,7 @@ int startup(const QString &settingsFile, const QString &assetFolder)
         AssetBundle::setRoot(assetFolder);
     // As AppStartup::run: the splash screen's pictures decode ahead, the fonts
     // come after the first frame (showRoot).
-    SplashPictures::startDecoding();
+    SplashPictures::startDecoding(AppStartup::openingPixels());
     AppStartup::chooseSceneGraph();
     AppStartup::prepareStyleAndLocale();
     Probe::report("preparedNs", Probe::monotonicNs());
@@ -235,9 +234,7 @@ int writePictures(const QString &folder, const QString &kind)
         die(QStringLiteral("pictures: drawn or none"));
     const QStringList roots = {QStringLiteral("assets/images"), QStringLiteral("assets/icons"),
                                QStringLiteral("images")};
-    QSize window(1200, 900);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window = AppStartup::windowSize(screen->availableGeometry().size());
+    const QSize window = AppStartup::windowSize(AppStartup::availableSize());
     for (const QString &root : roots) {
         QDirIterator files(QStringLiteral(":/") + root, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {

@@ -5,9 +5,8 @@ import Brainhop
 // screen after the delay. Both come decoded ahead (see SplashPictures) and load
 // synchronously, so the window's first frame already shows them. They are shown
 // once: not kept in the picture cache, they are freed with the page. The
-// background file is the size it is drawn at in the window as it opens, so it
-// decodes as it is: a decoder asked for another size (sourceSize) decodes the
-// whole picture and then scales it, which costs more than drawing it scaled.
+// background is asked for at the page's size, all of it that is drawn (made so
+// ahead for the window as it opens), once the page has a size.
 BrainhopPage {
     id: splash
 
@@ -19,8 +18,12 @@ BrainhopPage {
     Image {
         id: splashBackground
         objectName: "splashBackground"
-        anchors.fill: parent
-        source: pageState.backgroundSource
+        // Sized by bindings, not anchors: anchors resolve while the picture item
+        // completes, and a source set then is loaded twice.
+        width: parent.width
+        height: parent.height
+        source: width > 0 && height > 0
+                ? pageState.backgroundSource(width, height, Screen.devicePixelRatio) : ""
         cache: false
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter

@@ -9,6 +9,8 @@ list(APPEND BRAINHOP_SOURCES
     screens/splash_screen_state.cpp
     screens/splash_pictures.h
     screens/splash_pictures.cpp
+    screens/cover_picture.h
+    screens/cover_picture.cpp
     screens/home_screen_state.h
     screens/home_screen_state.cpp
     screens/quiz_category_state.h

@@ -1,6 +1,7 @@
 #include "screens/splash_pictures.h"
 
 #include "common/asset_bundle.h"
+#include "screens/cover_picture.h"
 
 #include <QFuture>
 #include <QHash>
@@ -15,16 +16,43 @@
 
 namespace {
 
-QString assetPathOf(const QString &name)
+// What a provider id names: a picture and, for the background, the page size
+// ("background/800x600").
+struct Wanted {
+    QString assetPath;
+    QSize box;
+};
+
+Wanted wantedBy(const QString &id)
 {
-    if (name == QLatin1String(SplashPictures::background))
-        return QStringLiteral("assets/images/SplashScreen.bg.png");
-    if (name == QLatin1String(SplashPictures::shape))
-        return QStringLiteral("assets/images/SplashScreen.shape.png");
-    return {};
+    if (id == QLatin1String(SplashPictures::shape))
+        return {QStringLiteral("assets/images/SplashScreen.shape.png"), {}};
+    const QString prefix = QLatin1String(SplashPictures::background) + QLatin1Char('/');
+    if (!id.startsWith(prefix))
+        return {};
+    const QStringList sides = id.mid(prefix.size()).split(QLatin1Char('x'));
+    bool wide = false;
+    bool high = false;
+    const QSize box(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
+    if (sides.size() != 2 || !wide || !high)
+        return {};
+    return {QStringLiteral("assets/images/SplashScreen.bg.png"), box};
 }
 
-QImage decode(const QUrl &url)
+QString backgroundId(QSize page)
+{
+    return QStringLiteral("%1/%2x%3")
+        .arg(QLatin1String(SplashPictures::background))
+        .arg(page.width())
+        .arg(page.height());
+}
+
+QUrl providerUrl(const QString &id)
+{
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(SplashPictures::providerId), id));
+}
+
+QImage decode(const QUrl &url, QSize box)
 {
     if (url.isEmpty())
         return {};
@@ -39,7 +67,7 @@ QImage decode(const QUrl &url)
     // interface thread.
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image;
+    return CoverPicture::drawnAt(image, box);
 }
 
 struct Ahead {
@@ -55,14 +83,14 @@ QHash<QString, Ahead> ahead;
 SplashPictures::SplashPictures() : QQuickImageProvider(QQuickImageProvider::Image)
 {}
 
-void SplashPictures::startDecoding()
+void SplashPictures::startDecoding(QSize page)
 {
     // The background first: it is the larger one and the pool has two threads.
-    for (const char *name : {background, shape}) {
-        const QString id = QLatin1String(name);
-        const QUrl url = AssetBundle::url(assetPathOf(id));
+    for (const QString &id : {backgroundId(page), QString::fromLatin1(shape)}) {
+        const Wanted wanted = wantedBy(id);
+        const QUrl url = AssetBundle::url(wanted.assetPath);
         const QMutexLocker lock(&aheadMutex);
-        ahead.insert(id, {url, QtConcurrent::run(decode, url)});
+        ahead.insert(id, {url, QtConcurrent::run(decode, url, wanted.box)});
     }
 }
 
@@ -71,16 +99,25 @@ void SplashPictures::addTo(QQmlEngine &engine)
     engine.addImageProvider(QLatin1String(providerId), new SplashPictures);
 }
 
-QUrl SplashPictures::url(const char *name)
+QUrl SplashPictures::shapeUrl()
 {
-    return QUrl(
-        QStringLiteral("image://%1/%2").arg(QLatin1String(providerId), QLatin1String(name)));
+    return providerUrl(QString::fromLatin1(shape));
+}
+
+QUrl SplashPictures::backgroundUrl(QSize page)
+{
+    return providerUrl(backgroundId(page));
 }
 
 QImage SplashPictures::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    Q_UNUSED(requestedSize); // the views draw these pictures at their own size
-    const QUrl url = AssetBundle::url(assetPathOf(id));
+    Q_UNUSED(requestedSize); // the id names the size the background is drawn at
+    const Wanted wanted = wantedBy(id);
+    if (wanted.assetPath.isEmpty()) {
+        qWarning("The splash screen has no picture \"%s\"", qUtf8Printable(id));
+        return {};
+    }
+    const QUrl url = AssetBundle::url(wanted.assetPath);
     std::optional<Ahead> decoded;
     {
         const QMutexLocker lock(&aheadMutex);
@@ -89,7 +126,8 @@ QImage SplashPictures::requestImage(const QString &id, QSize *size, const QSize 
             ahead.erase(found); // handed out once: the view holds it from now on
         }
     }
-    QImage image = decoded && decoded->url == url ? decoded->image.result() : decode(url);
+    QImage image =
+        decoded && decoded->url == url ? decoded->image.result() : decode(url, wanted.box);
     if (size)
         *size = image.size();
     return image;

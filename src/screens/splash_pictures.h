@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickImageProvider>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -10,9 +11,11 @@ class QQmlEngine;
 // The splash screen's two pictures, decoded on worker threads from the first
 // moments of the process, while the platform and the views are still loading,
 // and handed to the splash screen's first frame through the engine's image
-// provider "splash". A picture decoded ahead is handed out once; the splash
-// screen keeps it from then on and frees it when it leaves. A picture asked for
-// without a decoding ahead (a second root, tests) is decoded when asked.
+// provider "splash". The background is kept only at the size its page shows it
+// (see CoverPicture), so its URL names that size in device pixels. A picture
+// decoded ahead is handed out once, when asked for under the same URL; the
+// splash screen keeps it from then on and frees it when it leaves. Any other
+// request (a second root, tests, a window resized) is decoded when asked.
 class SplashPictures : public QQuickImageProvider {
 public:
     static constexpr const char *providerId = "splash";
@@ -22,12 +25,16 @@ public:
 
     SplashPictures();
 
-    // Starts decoding both pictures from the asset bundle as it is set now.
-    static void startDecoding();
+    // Starts decoding both pictures from the asset bundle as it is set now, the
+    // background for a page of `page` device pixels (the window as it opens).
+    static void startDecoding(QSize page);
     // Gives `engine` a provider of its own (the engine owns it).
     static void addTo(QQmlEngine &engine);
-    // The URL under which a view loads one of the pictures (`background`, `shape`).
-    static QUrl url(const char *name);
+    // The URL under which a view loads the shape.
+    static QUrl shapeUrl();
+    // The URL under which a view loads the background for a page of `page`
+    // device pixels.
+    static QUrl backgroundUrl(QSize page);
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 };

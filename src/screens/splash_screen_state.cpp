@@ -28,14 +28,14 @@ std::chrono::milliseconds SplashScreenState::delay()
     return configuredDelay;
 }
 
-QUrl SplashScreenState::backgroundSource()
+QUrl SplashScreenState::backgroundSource(qreal width, qreal height, qreal devicePixelRatio)
 {
-    return SplashPictures::url(SplashPictures::background);
+    return SplashPictures::backgroundUrl((QSizeF(width, height) * devicePixelRatio).toSize());
 }
 
 QUrl SplashScreenState::shapeSource()
 {
-    return SplashPictures::url(SplashPictures::shape);
+    return SplashPictures::shapeUrl();
 }
 
 void SplashScreenState::start()

@@ -13,8 +13,7 @@
 class SplashScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    // The two pictures, served decoded ahead by SplashPictures.
-    Q_PROPERTY(QUrl backgroundSource READ backgroundSource CONSTANT)
+    // The shape, served decoded ahead by SplashPictures.
     Q_PROPERTY(QUrl shapeSource READ shapeSource CONSTANT)
 
 public:
@@ -29,7 +28,9 @@ public:
     // The one-shot timer, running from the start of the screen.
     const QTimer &timer() const { return _timer; }
 
-    static QUrl backgroundSource();
+    // The background, served by SplashPictures at the size of a page of `width`
+    // by `height` on a screen of `devicePixelRatio`.
+    Q_INVOKABLE static QUrl backgroundSource(qreal width, qreal height, qreal devicePixelRatio);
     static QUrl shapeSource();
 
 protected:

@@ -109,7 +109,7 @@ int AppStartup::run(int argc, char *argv[])
         return *commandLine.exitStatus;
     commandLine.useQuizFolder();
     // The splash screen's pictures decode on workers while the rest gets ready.
-    SplashPictures::startDecoding();
+    SplashPictures::startDecoding(openingPixels());
     const TerminationSignals terminationSignals;
     chooseSceneGraph();
     prepareStyleAndLocale();
@@ -251,11 +251,23 @@ QSize AppStartup::minimumWindowSize(const QSize &available)
     return QSize(800, 600).boundedTo(available);
 }
 
+QSize AppStartup::availableSize()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry().size();
+    return {1200, 900};
+}
+
+QSize AppStartup::openingPixels()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return (QSizeF(windowSize(availableSize())) * ratio).toSize();
+}
+
 bool AppStartup::showRoot(QQmlApplicationEngine &engine)
 {
-    QSize available(1200, 900);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        available = screen->availableGeometry().size();
+    const QSize available = availableSize();
     const QSize size = windowSize(available);
     const QSize minimum = minimumWindowSize(available);
     engine.setInitialProperties({

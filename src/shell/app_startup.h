@@ -50,6 +50,11 @@ public:
     static QSize windowSize(const QSize &available);
     // At least 800x600, unless the available area itself is smaller.
     static QSize minimumWindowSize(const QSize &available);
+    // The primary screen's available area (1200x900 without a screen).
+    static QSize availableSize();
+    // The window as it opens on the primary screen, in device pixels: the size the
+    // splash screen's background is made for ahead.
+    static QSize openingPixels();
 
     // Loads the root view into `engine`, sized for the primary screen, and
     // finishes the start-up after its first frame. False when the view could not

@@ -1,0 +1,42 @@
+#include "screens/cover_picture.h"
+
+#include <QPainter>
+#include <QRectF>
+
+#include <cmath>
+
+namespace {
+
+// The part of the picture an Image with PreserveAspectCrop and centred
+// alignment shows in `box`, rounded as Qt Quick rounds it.
+QRectF shownPart(QSize picture, QSize box)
+{
+    const qreal widthScale = qreal(box.width()) / picture.width();
+    const qreal heightScale = qreal(box.height()) / picture.height();
+    if (widthScale > heightScale) {
+        const int shown = int(heightScale / widthScale * picture.height());
+        const int top = int(std::ceil((picture.height() - shown) / 2.));
+        return QRectF(0, top, picture.width(), shown);
+    }
+    const int shown = int(widthScale / heightScale * picture.width());
+    const int left = int(std::ceil((picture.width() - shown) / 2.));
+    return QRectF(left, 0, shown, picture.height());
+}
+
+} // namespace
+
+QImage CoverPicture::drawnAt(const QImage &picture, QSize box)
+{
+    if (picture.isNull() || box.isEmpty() ||
+        qint64(box.width()) * box.height() >= qint64(picture.width()) * picture.height())
+        return picture;
+    QImage drawn(box, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    if (drawn.isNull())
+        return picture;
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), box), picture, shownPart(picture.size(), box));
+    return drawn;
+}
