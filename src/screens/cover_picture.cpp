@@ -27,8 +27,13 @@ QRectF shownPart(QSize picture, QSize box)
 
 QImage CoverPicture::drawnAt(const QImage &picture, QSize box)
 {
-    if (picture.isNull() || box.isEmpty() ||
-        qint64(box.width()) * box.height() >= qint64(picture.width()) * picture.height())
+    if (picture.isNull() || box.isEmpty())
+        return picture;
+    // Only a part shown at its size or smaller: enlarged, the scene graph's
+    // interpolation depends on how the region it repaints is cut up, so the
+    // same pixels could not be promised (and little memory would be saved).
+    const QRectF shown = shownPart(picture.size(), box);
+    if (shown.width() < box.width() || shown.height() < box.height())
         return picture;
     QImage drawn(box, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                 : QImage::Format_RGB32);
@@ -37,6 +42,6 @@ QImage CoverPicture::drawnAt(const QImage &picture, QSize box)
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), box), picture, shownPart(picture.size(), box));
+    painter.drawImage(QRectF(QPointF(0, 0), box), picture, shown);
     return drawn;
 }

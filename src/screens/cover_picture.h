@@ -11,7 +11,7 @@
 namespace CoverPicture {
 
 // `picture` as a box of `box` pixels shows it; the picture itself when the box
-// is empty or would not hold fewer pixels than the picture.
+// is empty or shows the picture enlarged.
 QImage drawnAt(const QImage &picture, QSize box);
 
 } // namespace CoverPicture

@@ -87,6 +87,7 @@ private slots:
             << QSize(1200, 900) << false << QSize(1000, 513);
         QTest::newRow("odd sizes") << QSize(1001, 777) << false << QSize(641, 479);
         QTest::newRow("see-through") << QSize(640, 400) << true << QSize(333, 350);
+        QTest::newRow("cut only") << QSize(1440, 900) << false << QSize(1000, 900);
     }
 
     void sameAsTheImageDrawsIt()
@@ -112,12 +113,12 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    // Nothing is gained by a box as large as the picture: it stays as it is.
+    // A box that shows the picture enlarged keeps the picture as it is.
     void largerBoxKeepsThePicture_data()
     {
         QTest::addColumn<QSize>("box");
-        QTest::newRow("same size") << QSize(400, 300);
         QTest::newRow("larger") << QSize(800, 600);
+        QTest::newRow("enlarged, fewer pixels") << QSize(600, 150);
         QTest::newRow("no box") << QSize();
         QTest::newRow("empty box") << QSize(0, 300);
     }
