@@ -109,9 +109,17 @@ QStringList ThemeHelper::registerFonts(const QString &folder)
 {
     QStringList families;
     const QDir dir(folder);
-    const auto files = dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                                         QDir::Files, QDir::Name);
+    // Chosen by suffix here rather than by name filters: those are matched as
+    // regular expressions, and the engine behind them keeps about 0.5 MB resident
+    // in a process that needs it for nothing else.
+    const auto isFont = [](const QFileInfo &file) {
+        return file.suffix().compare(QLatin1String("ttf"), Qt::CaseInsensitive) == 0 ||
+               file.suffix().compare(QLatin1String("otf"), Qt::CaseInsensitive) == 0;
+    };
+    const auto files = dir.entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo &file : files) {
+        if (!isFont(file))
+            continue;
         const int id = QFontDatabase::addApplicationFont(file.filePath());
         if (id < 0) {
             qWarning("Font file %s could not be loaded", qUtf8Printable(file.filePath()));
