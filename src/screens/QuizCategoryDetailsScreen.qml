@@ -108,11 +108,26 @@ BrainhopPage {
                     }
 
                     // Title over description, the two centred on each other, at the left.
+                    // The texts' widths on one line, laid out apart and never shown: a
+                    // wrapped Text's own implicitWidth follows the width it is given.
+                    ThemedText {
+                        id: titleLine
+                        visible: false
+                        text: quizTitle.text
+                        font: quizTitle.font
+                    }
+                    ThemedText {
+                        id: descriptionLine
+                        visible: false
+                        text: quizDescription.text
+                        font: quizDescription.font
+                    }
+
                     Column {
                         id: itemText
                         x: 30
                         y: 30
-                        width: Math.min(Math.max(quizTitle.implicitWidth, quizDescription.implicitWidth),
+                        width: Math.min(Math.max(titleLine.implicitWidth, descriptionLine.implicitWidth),
                                         categoryDetailsItemView.width - 60)
 
                         ThemedText {

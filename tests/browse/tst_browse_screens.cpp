@@ -712,6 +712,30 @@ private slots:
         QCOMPARE(gap, 20.0);
     }
 
+    // Each card's text column takes the width of its longer line, measured
+    // without going round through the wrapped texts (the shipped Arabic titles
+    // did, at fractional widths).
+    void shippedQuizCardsLayOutInOnePass()
+    {
+        startApp(QStringLiteral(":/"));
+        navigator->replaceWith(
+            RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("HomeScreen.qml"))));
+        EXPECT_PAGE(QStringLiteral("HomeScreen"));
+        navigator->push(QStringLiteral("/quizCategory"));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
+        QTRY_VERIFY(piecesOf(current(), "categoryListViewItem").size() > 1);
+        click(piecesOf(current(), "categoryListViewItem").at(1));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
+        QTRY_VERIFY(piecesOf(current(), "categoryDetailsItemView").size() >= 3);
+        for (const QSize size : {QSize(1200, 900), QSize(800, 600)}) {
+            window->resize(size);
+            QTRY_COMPARE(current()->size(), QSizeF(size));
+            QTest::qWait(100);
+            QVERIFY2(!warned(QStringLiteral("Binding loop")),
+                     qPrintable(warnings->warnings().join(u'\n')));
+        }
+    }
+
     void quizTapOpensThatQuiz()
     {
         startAtHome();
