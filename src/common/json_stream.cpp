@@ -341,11 +341,13 @@ void run(std::string_view text, Frame &document, Context &context)
         throw JsonReader::notJson(json, consumed, error);
 }
 
+// How much of a text read in pieces is read at a time. Small enough to come
+// from the heap's free lists on every read, unlike a buffer of the file's size,
+// which costs fresh pages each time.
+constexpr std::size_t pieceSize = std::size_t{64} * 1024;
+
 bool run(Source &text, Frame &document, Context &context)
 {
-    // Small enough to come from the heap's free lists on every read, unlike a
-    // buffer of the file's size, which costs fresh pages each time.
-    constexpr std::size_t pieceSize = std::size_t{64} * 1024;
     const auto buffer = std::make_unique<char[]>(pieceSize);
     context.begin = context.end = nullptr;
     text.rewind();
@@ -375,7 +377,6 @@ bool run(Source &text, Frame &document, Context &context)
 
 std::string readAll(Source &text)
 {
-    constexpr std::size_t pieceSize = std::size_t{64} * 1024;
     std::string whole;
     text.rewind();
     while (true) {

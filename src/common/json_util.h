@@ -81,9 +81,7 @@ public:
         using T = ElementOf<Read>;
         if constexpr (streamable<T, Read>) {
             if (read == &T::jsonToObject)
-                return loadFromJson(assetPath, read,
-                                    JsonReader::validatingOnly() ? JsonStream::Keep::textless()
-                                                                 : JsonStream::Keep::all());
+                return loadFromJson(assetPath, read, everyRecord());
         }
         const QByteArray text = AssetBundle::read(assetPath);
         try {
@@ -101,9 +99,7 @@ public:
         using T = ElementOf<Read>;
         if constexpr (streamable<T, Read>) {
             if (read == &T::jsonToObject)
-                return JsonStream::decode<T>(view(json), JsonReader::validatingOnly()
-                                                             ? JsonStream::Keep::textless()
-                                                             : JsonStream::Keep::all());
+                return JsonStream::decode<T>(view(json), everyRecord());
         }
         JsonReader::ParseArena arena(std::size_t(json.size()));
         const boost::json::value document = JsonReader::parse(view(json), arena.storage());
@@ -116,9 +112,7 @@ public:
     static QList<ElementOf<Read>> decode(const QByteArray &json, Read read, JsonStream::Keep keep)
     {
         using T = ElementOf<Read>;
-        static_assert(streamable<T, Read>, "a filtered read streams with the record's own reader");
-        Q_ASSERT(read == &T::jsonToObject);
-        static_cast<void>(read);
+        requireOwnReader(read);
         return JsonStream::decode<T>(view(json), keep);
     }
 
@@ -128,9 +122,7 @@ public:
                                                JsonStream::Keep keep)
     {
         using T = ElementOf<Read>;
-        static_assert(streamable<T, Read>, "a filtered read streams with the record's own reader");
-        Q_ASSERT(read == &T::jsonToObject);
-        static_cast<void>(read);
+        requireOwnReader(read);
         AssetText text(assetPath);
         try {
             return JsonStream::decode<T>(text, keep);
@@ -140,6 +132,21 @@ public:
     }
 
 private:
+    // Every record, made in full unless the read only checks.
+    static JsonStream::Keep everyRecord()
+    {
+        return JsonReader::validatingOnly() ? JsonStream::Keep::textless()
+                                            : JsonStream::Keep::all();
+    }
+
+    // A filtered read streams, so it takes only the record's own reader.
+    template <typename Read> static void requireOwnReader([[maybe_unused]] Read read)
+    {
+        using T = ElementOf<Read>;
+        static_assert(streamable<T, Read>, "a filtered read streams with the record's own reader");
+        Q_ASSERT(read == &T::jsonToObject);
+    }
+
     template <typename T, typename Read>
     static constexpr bool streamable =
         std::is_same_v<Read, T (*)(const boost::json::value &)> &&requires
