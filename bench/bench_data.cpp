@@ -4,11 +4,11 @@
 // adds, against the file's size; and the longest stretch the calling thread was
 // blocked during each operation. Prints the figures, their ratios and the goals.
 
-#include "common/asset_bundle.h"
-#include "common/json_reader.h"
-#include "common/json_util.h"
-#include "models/dto/quiz_result.h"
-#include "stores/quiz_store.h"
+#include "data/asset_bundle.h"
+#include "data/json_reader.h"
+#include "data/json_util.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

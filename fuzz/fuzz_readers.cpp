@@ -6,12 +6,12 @@
 // input is read as both, and as a stored history string.
 
 #include "checker.h"
-#include "common/asset_bundle.h"
-#include "common/json_reader.h"
-#include "common/json_util.h"
-#include "models/category.h"
-#include "models/quiz.h"
-#include "models/quiz_history.h"
+#include "data/asset_bundle.h"
+#include "data/category.h"
+#include "data/json_reader.h"
+#include "data/json_util.h"
+#include "data/quiz.h"
+#include "data/quiz_history.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -7,8 +7,8 @@
 #                generated code (moc, qmlcache, resources) lives in the build folder
 #                and is left out
 #   clang-format --dry-run --Werror over every C++ file
-#   layers       every include points down: the shell above the screens, the screens
-#                above controls and services, those above common and the data library
+#   layers       every include and QML type use points down the folders of src/
+#                (scripts/layers.py), and no two folders use each other
 set -u
 cd "$(dirname "$0")/.."
 build=${1:?usage: lint.sh BUILD_DIR [JOBS]}
@@ -55,22 +55,10 @@ format_check() {
         sort | xargs clang-format --dry-run --Werror
 }
 
-# Which folders of src/ each folder must not include: the ones above it.
+# Every include and QML type use points down the folders of src/, with no cycle
+# between folders (scripts/layers.py has the table).
 layers() {
-    found=0
-    for rule in "common:shell|screens|controls|services|stores" \
-        "models:shell|screens|controls|services|stores" \
-        "stores:shell|screens|controls|services" \
-        "services:shell|screens|controls" \
-        "controls:shell|screens|services" \
-        "screens:shell"; do
-        dir=${rule%%:*}
-        above=${rule#*:}
-        if grep -rnE "#include \"($above)/" "src/$dir"; then
-            found=1
-        fi
-    done
-    return $found
+    python3 scripts/layers.py src
 }
 
 gate layers layers

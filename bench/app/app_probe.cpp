@@ -26,13 +26,14 @@
 //     home) with the engine in virtual time and the page transitions sped up;
 //     resident size after each 50th attempt.
 
-#include "common/asset_bundle.h"
-#include "common/navigator.h"
-#include "common/route_generator.h"
-#include "models/category.h"
-#include "models/dto/quiz_result.h"
-#include "models/quiz.h"
-#include "models/quiz_history.h"
+#include "data/asset_bundle.h"
+#include "data/category.h"
+#include "data/quiz.h"
+#include "data/quiz_history.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
+#include "navigation/navigator.h"
+#include "navigation/route_generator.h"
 #include "probe_report.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_history_screen_state.h"
@@ -41,7 +42,6 @@
 #include "screens/splash_screen_state.h"
 #include "services/virtual_time_source.h"
 #include "shell/app_startup.h"
-#include "stores/quiz_store.h"
 #include "support/items.h"
 
 #include <QAnimationDriver>

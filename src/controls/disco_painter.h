@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/theme_helper.h"
+#include "theme/theme_helper.h"
 
 #include <QColor>
 #include <QImage>

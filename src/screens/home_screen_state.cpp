@@ -1,6 +1,6 @@
 #include "screens/home_screen_state.h"
 
-#include "common/alert_util.h"
+#include "navigation/about_request.h"
 
 #include <QCoreApplication>
 
@@ -65,7 +65,7 @@ void HomeScreenState::startRandomQuiz()
 
 void HomeScreenState::showAbout()
 {
-    AlertUtil::showAlert(this);
+    AboutRequest::open(this);
 }
 
 void HomeScreenState::exitApplication()

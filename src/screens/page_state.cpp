@@ -1,6 +1,6 @@
 #include "screens/page_state.h"
 
-#include "common/error_text.h"
+#include "data/error_text.h"
 
 #include <QtDebug>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/category.h"
-#include "models/quiz.h"
-#include "models/quiz_history.h"
-#include "stores/quiz_store.h"
+#include "data/category.h"
+#include "data/quiz.h"
+#include "data/quiz_history.h"
+#include "data/quiz_store.h"
 
 #include <QFuture>
 #include <QList>

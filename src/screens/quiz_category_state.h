@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/category.h"
+#include "data/category.h"
 #include "screens/page_state.h"
 
 #include <QList>

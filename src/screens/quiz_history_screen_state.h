@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/quiz_history.h"
+#include "data/quiz_history.h"
 #include "screens/page_state.h"
 
 #include <QList>

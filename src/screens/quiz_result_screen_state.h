@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/dto/quiz_result.h"
+#include "data/quiz_result.h"
 #include "screens/page_state.h"
 
 #include <QString>

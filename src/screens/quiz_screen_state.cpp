@@ -1,10 +1,10 @@
 #include "screens/quiz_screen_state.h"
 
-#include "common/asset_bundle.h"
-#include "common/error_text.h"
-#include "common/extensions.h"
-#include "models/dto/quiz_result.h"
-#include "models/quiz_history.h"
+#include "data/asset_bundle.h"
+#include "data/duration_text.h"
+#include "data/error_text.h"
+#include "data/quiz_history.h"
+#include "data/quiz_result.h"
 #include "services/quiz_engine.h"
 
 #include <QFuture>
@@ -229,9 +229,9 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     // The save starts at once: the application waits for queued saves before it exits, so
     // an ended attempt is stored however the window closes.
     const auto [date, micros] = QuizHistory::now();
-    const QuizHistory entry(quiz.id, quiz.title, quiz.categoryId,
-                            scoreText(score, quiz.questions.size()), Format::format(elapsedTime),
-                            date, QStringLiteral("Complete"), micros);
+    const QuizHistory entry(
+        quiz.id, quiz.title, quiz.categoryId, scoreText(score, quiz.questions.size()),
+        DurationText::format(elapsedTime), date, QStringLiteral("Complete"), micros);
     setCompletionStep(CompletionStep::Saving);
     const QuizResult result(quiz, score);
     whileAlive(

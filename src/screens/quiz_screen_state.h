@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/dto/option_selection.h"
-#include "models/dto/quiz_result.h"
-#include "models/quiz.h"
+#include "data/option_selection.h"
+#include "data/quiz.h"
+#include "data/quiz_result.h"
 #include "screens/page_state.h"
 #include "services/countdown.h"
 #include "services/quiz_time_source.h"

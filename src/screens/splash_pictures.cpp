@@ -1,6 +1,6 @@
 #include "screens/splash_pictures.h"
 
-#include "common/asset_bundle.h"
+#include "data/asset_bundle.h"
 #include "screens/cover_picture.h"
 
 #include <QFuture>

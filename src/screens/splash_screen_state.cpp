@@ -1,8 +1,8 @@
 #include "screens/splash_screen_state.h"
 
-#include "common/route_generator.h"
-#include "common/theme_helper.h"
+#include "navigation/route_generator.h"
 #include "screens/splash_pictures.h"
+#include "theme/theme_helper.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/quiz.h"
+#include "data/quiz.h"
 #include "services/quiz_time_source.h"
 
 #include <QList>

@@ -76,9 +76,9 @@ ApplicationWindow {
     }
 
     Connections {
-        target: AlertUtil
+        target: AboutRequest
 
-        function onAlertRequested() {
+        function onOpenRequested() {
             aboutDialogLoader.active = true
             const dialog = aboutDialogLoader.item as AboutDialog
             dialog.open()

@@ -1,12 +1,12 @@
 #include "shell/app_startup.h"
 
-#include "common/error_text.h"
-#include "common/navigator.h"
-#include "common/route_generator.h"
-#include "common/theme_helper.h"
+#include "data/error_text.h"
+#include "data/quiz_store.h"
+#include "navigation/navigator.h"
+#include "navigation/route_generator.h"
 #include "screens/splash_pictures.h"
 #include "shell/command_line.h"
-#include "stores/quiz_store.h"
+#include "theme/theme_helper.h"
 
 #include <QDir>
 #include <QEventLoop>

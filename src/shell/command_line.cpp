@@ -1,12 +1,12 @@
 #include "shell/command_line.h"
 
-#include "common/asset_bundle.h"
-#include "common/error_text.h"
-#include "common/json_util.h"
-#include "models/category.h"
-#include "models/quiz.h"
-#include "stores/quiz_store.h"
-#include "stores/settings_file.h"
+#include "data/asset_bundle.h"
+#include "data/category.h"
+#include "data/error_text.h"
+#include "data/json_util.h"
+#include "data/quiz.h"
+#include "data/quiz_store.h"
+#include "data/settings_file.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,5 +1,5 @@
+#include "data/quiz_store.h"
 #include "screens/splash_screen_state.h"
-#include "stores/quiz_store.h"
 #include "support/app_root.h"
 #include "support/test_support.h"
 

@@ -2,16 +2,16 @@
 // stays inside it, files are bounded in size, its history is kept apart, and
 // what does not read is shown in the list's place.
 
-#include "common/asset_bundle.h"
-#include "common/json_util.h"
-#include "common/navigator.h"
-#include "models/quiz.h"
+#include "data/asset_bundle.h"
+#include "data/json_util.h"
+#include "data/quiz.h"
+#include "data/quiz_store.h"
+#include "data/settings_file.h"
+#include "navigation/navigator.h"
 #include "screens/page_store.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_category_state.h"
 #include "shell/command_line.h"
-#include "stores/quiz_store.h"
-#include "stores/settings_file.h"
 #include "support/files.h"
 #include "support/promised_store.h"
 

@@ -1,7 +1,7 @@
-#include "common/asset_bundle.h"
-#include "common/navigator.h"
-#include "common/theme_helper.h"
 #include "controls/disco_painter.h"
+#include "data/asset_bundle.h"
+#include "navigation/navigator.h"
+#include "theme/theme_helper.h"
 
 #include <QAccessible>
 #include <QImage>

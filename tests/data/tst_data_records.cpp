@@ -1,13 +1,13 @@
 // The records' JSON forms: strict reading with precise errors, and the writers.
 // Runs in the Europe/Berlin zone so that local times cross real DST transitions.
 
-#include "common/json_reader.h"
-#include "common/json_util.h"
-#include "common/local_date_time.h"
-#include "models/category.h"
-#include "models/dto/quiz_result.h"
-#include "models/quiz.h"
-#include "models/quiz_history.h"
+#include "data/category.h"
+#include "data/json_reader.h"
+#include "data/json_util.h"
+#include "data/local_date_time.h"
+#include "data/quiz.h"
+#include "data/quiz_history.h"
+#include "data/quiz_result.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 // QuizStore: asset lookups in file order, the stored history, and what bad input gets.
 
-#include "common/asset_bundle.h"
-#include "common/json_reader.h"
-#include "common/json_util.h"
-#include "models/dto/quiz_result.h"
-#include "stores/quiz_store.h"
-#include "stores/settings_file.h"
+#include "data/asset_bundle.h"
+#include "data/json_reader.h"
+#include "data/json_util.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
+#include "data/settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

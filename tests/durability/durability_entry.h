@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/dto/quiz_result.h"
-#include "models/quiz_history.h"
+#include "data/quiz_history.h"
+#include "data/quiz_result.h"
 
 #include <QString>
 

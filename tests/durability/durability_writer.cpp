@@ -14,9 +14,9 @@
 //     compact JSON entry a line. Exits with 1 and the error on stderr when the
 //     history cannot be read.
 
+#include "data/quiz_store.h"
 #include "durability_entry.h"
 #include "shell/app_startup.h"
-#include "stores/quiz_store.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

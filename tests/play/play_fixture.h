@@ -2,10 +2,10 @@
 
 // The real root view offscreen with a page standing for the screen a quiz is started from.
 
-#include "common/navigator.h"
-#include "common/route_generator.h"
+#include "data/quiz_store.h"
+#include "navigation/navigator.h"
+#include "navigation/route_generator.h"
 #include "shell/app_startup.h"
-#include "stores/quiz_store.h"
 #include "support/app_root.h"
 #include "support/items.h"
 #include "support/test_support.h"

@@ -2,8 +2,8 @@
 // fonts, checked at a few telling pixels. With BRAINHOP_PLAY_SHOTS set to a folder, every
 // picture is also saved there as PNG.
 
-#include "common/asset_bundle.h"
-#include "models/dto/quiz_result.h"
+#include "data/asset_bundle.h"
+#include "data/quiz_result.h"
 #include "play_fixture.h"
 #include "screens/quiz_screen_state.h"
 #include "services/virtual_time_source.h"

@@ -1,5 +1,5 @@
-#include "common/asset_bundle.h"
-#include "models/dto/quiz_result.h"
+#include "data/asset_bundle.h"
+#include "data/quiz_result.h"
 #include "play_fixture.h"
 #include "screens/quiz_result_screen_state.h"
 #include "screens/quiz_screen_state.h"

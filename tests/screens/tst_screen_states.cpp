@@ -1,4 +1,5 @@
-#include "models/dto/quiz_result.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
 #include "screens/home_screen_state.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_category_state.h"
@@ -8,7 +9,6 @@
 #include "screens/splash_screen_state.h"
 #include "services/quiz_engine.h"
 #include "services/virtual_time_source.h"
-#include "stores/quiz_store.h"
 #include "support/promised_store.h"
 #include "support/test_support.h"
 

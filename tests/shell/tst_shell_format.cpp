@@ -1,4 +1,4 @@
-#include "common/extensions.h"
+#include "data/duration_text.h"
 
 #include <QTest>
 
@@ -34,14 +34,14 @@ private slots:
     {
         QFETCH(qint64, micros);
         QFETCH(QString, text);
-        QCOMPARE(Format::format(microseconds(micros)), text);
+        QCOMPARE(DurationText::format(microseconds(micros)), text);
     }
 
     void extremesDoNotOverflow()
     {
         // 2^63 - 1 microseconds are 2562047788 h 0 min 54.775807 s.
-        QCOMPARE(Format::format(microseconds::max()), QStringLiteral("2562047788:00:54"));
-        QCOMPARE(Format::format(microseconds::min()), QStringLiteral("-2562047788:00:54"));
+        QCOMPARE(DurationText::format(microseconds::max()), QStringLiteral("2562047788:00:54"));
+        QCOMPARE(DurationText::format(microseconds::min()), QStringLiteral("-2562047788:00:54"));
     }
 };
 

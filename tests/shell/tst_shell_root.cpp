@@ -1,14 +1,14 @@
-#include "common/alert_util.h"
-#include "common/navigator.h"
-#include "common/route_generator.h"
-#include "common/theme_helper.h"
-#include "models/category.h"
-#include "models/dto/quiz_result.h"
-#include "models/quiz.h"
+#include "data/category.h"
+#include "data/quiz.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
+#include "navigation/about_request.h"
+#include "navigation/navigator.h"
+#include "navigation/route_generator.h"
 #include "shell/app_startup.h"
-#include "stores/quiz_store.h"
 #include "support/app_root.h"
 #include "support/items.h"
+#include "theme/theme_helper.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,8 +296,8 @@ private slots:
         QVERIFY(dialog->property("modal").toBool());
 
         for (int round = 0; round < 2; ++round) {
-            AlertUtil::showAlert(below);
-            // showAlert returns before the dialog is closed.
+            AboutRequest::open(below);
+            // open returns before the dialog is closed.
             QTRY_VERIFY(dialog->property("opened").toBool());
             QQuickItem *content = findText(dialog, QStringLiteral("More at " BRAINHOP_ABOUT_URL));
             QVERIFY(content);

@@ -1,8 +1,8 @@
-#include "common/navigator.h"
-#include "common/route_generator.h"
-#include "models/category.h"
-#include "models/dto/quiz_result.h"
-#include "models/quiz.h"
+#include "data/category.h"
+#include "data/quiz.h"
+#include "data/quiz_result.h"
+#include "navigation/navigator.h"
+#include "navigation/route_generator.h"
 
 #include <QQmlEngine>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // ended by SIGTERM at once: it leaves by its event loop with status 0, and the attempt is in
 // the settings file.
 
-#include "stores/quiz_store.h"
+#include "data/quiz_store.h"
 #include "support/test_support.h"
 
 #include <QDirIterator>

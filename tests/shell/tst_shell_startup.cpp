@@ -1,6 +1,6 @@
-#include "common/theme_helper.h"
+#include "data/quiz_store.h"
 #include "shell/app_startup.h"
-#include "stores/quiz_store.h"
+#include "theme/theme_helper.h"
 
 #include <QDir>
 #include <QException>

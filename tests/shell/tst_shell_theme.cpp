@@ -1,4 +1,4 @@
-#include "common/theme_helper.h"
+#include "theme/theme_helper.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

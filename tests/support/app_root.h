@@ -2,7 +2,7 @@
 
 // The real root view offscreen, as the application loads it, and what a person does to it.
 
-#include "common/navigator.h"
+#include "navigation/navigator.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #include "support/promised_store.h"
 
-#include "common/route_generator.h"
+#include "navigation/route_generator.h"
 
 namespace support {
 

@@ -3,7 +3,7 @@
 // A store for screen states whose every operation returns a future that the test
 // completes itself, and the navigator and placement a state needs without a window.
 
-#include "common/navigator.h"
+#include "navigation/navigator.h"
 #include "screens/page_state.h"
 #include "screens/page_store.h"
 

@@ -1,7 +1,7 @@
 #include "support/test_support.h"
 
+#include "data/quiz_store.h"
 #include "shell/app_startup.h"
-#include "stores/quiz_store.h"
 
 #include <QAccessible>
 #include <QQuickItem>

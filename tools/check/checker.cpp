@@ -1,9 +1,9 @@
 #include "checker.h"
 
-#include "common/asset_bundle.h"
-#include "common/json_reader.h"
-#include "common/json_stream.h"
-#include "common/json_util.h"
+#include "data/asset_bundle.h"
+#include "data/json_reader.h"
+#include "data/json_stream.h"
+#include "data/json_util.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/category.h"
-#include "models/quiz.h"
+#include "data/category.h"
+#include "data/quiz.h"
 
 #include <QByteArray>
 #include <QHash>

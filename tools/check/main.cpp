@@ -2,7 +2,7 @@
 // file and a quiz file, and what would read but not work well.
 
 #include "checker.h"
-#include "common/asset_bundle.h"
+#include "data/asset_bundle.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,0 +1,391 @@
+#include "data/json_stream.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace JsonStream {
+
+std::string Value::describe() const
+{
+    switch (kind) {
+    case Kind::Absent:
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return boolean ? "true" : "false";
+    case Kind::Integer:
+        return std::to_string(integer);
+    case Kind::OutOfRange:
+        return std::string(text);
+    case Kind::Number:
+        return JsonReader::describeNumber(number);
+    case Kind::String:
+        return JsonReader::describeString(text);
+    case Kind::Array:
+        return "an array";
+    case Kind::Object:
+        return "an object";
+    }
+    return "an unknown value";
+}
+
+namespace {
+
+// Hands the parser's events to the frame of the innermost open array or object.
+// Content that no frame reads (keys the records do not name, the rest of a list
+// that has failed) is only counted through, so that its end is found.
+class Handler {
+public:
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+
+    explicit Handler(Frame &document) { _stack.push_back(&document); }
+
+    bool on_document_begin(boost::json::error_code &) { return true; }
+    bool on_document_end(boost::json::error_code &) { return true; }
+
+    bool on_array_begin(boost::json::error_code &) { return begin(&Frame::beginArray); }
+    bool on_array_end(std::size_t, boost::json::error_code &) { return end(); }
+    bool on_object_begin(boost::json::error_code &) { return begin(&Frame::beginObject); }
+    bool on_object_end(std::size_t, boost::json::error_code &) { return end(); }
+
+    bool on_string_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
+    {
+        if (!_skipped)
+            _text.append(part.data(), part.size());
+        return true;
+    }
+    bool on_string(boost::json::string_view last, std::size_t, boost::json::error_code &)
+    {
+        if (_skipped)
+            return true;
+        Value value;
+        value.kind = Value::Kind::String;
+        value.text = joined(last);
+        _stack.back()->scalar(value);
+        _text.clear();
+        return true;
+    }
+    bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
+    {
+        if (!_skipped)
+            _text.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
+    {
+        if (_skipped)
+            return true;
+        _stack.back()->key(joined(last));
+        _text.clear();
+        return true;
+    }
+
+    bool on_number_part(boost::json::string_view part, boost::json::error_code &)
+    {
+        if (!_skipped)
+            _number.append(part.data(), part.size());
+        return true;
+    }
+    bool on_int64(std::int64_t number, boost::json::string_view, boost::json::error_code &)
+    {
+        Value value;
+        value.kind = Value::Kind::Integer;
+        value.integer = number;
+        return scalar(value);
+    }
+    bool on_uint64(std::uint64_t, boost::json::string_view last, boost::json::error_code &)
+    {
+        return outOfRange(numberText(last));
+    }
+    bool on_double(double number, boost::json::string_view last, boost::json::error_code &)
+    {
+        // The parser hands an integer literal beyond 64 bits over as a double:
+        // keep its text, which says what was written.
+        const std::string_view written = numberText(last);
+        if (written.find_first_of(".eE") == std::string_view::npos)
+            return outOfRange(written);
+        Value value;
+        value.kind = Value::Kind::Number;
+        value.number = number;
+        return scalar(value);
+    }
+    bool on_bool(bool boolean, boost::json::error_code &)
+    {
+        Value value;
+        value.kind = Value::Kind::Boolean;
+        value.boolean = boolean;
+        return scalar(value);
+    }
+    bool on_null(boost::json::error_code &)
+    {
+        Value value;
+        value.kind = Value::Kind::Null;
+        return scalar(value);
+    }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code &) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
+
+private:
+    bool begin(Frame *(Frame::*open)())
+    {
+        if (_skipped) {
+            ++_skipped;
+            return true;
+        }
+        if (Frame *inner = (_stack.back()->*open)())
+            _stack.push_back(inner);
+        else
+            _skipped = 1;
+        return true;
+    }
+
+    bool end()
+    {
+        if (_skipped) {
+            --_skipped;
+            return true;
+        }
+        Frame *closing = _stack.back();
+        _stack.pop_back();
+        closing->end();
+        return true;
+    }
+
+    bool scalar(const Value &value)
+    {
+        _number.clear();
+        if (!_skipped)
+            _stack.back()->scalar(value);
+        return true;
+    }
+
+    bool outOfRange(std::string_view written)
+    {
+        if (_skipped) {
+            _number.clear();
+            return true;
+        }
+        Value value;
+        value.kind = Value::Kind::OutOfRange;
+        value.text = written;
+        _stack.back()->scalar(value);
+        _number.clear();
+        return true;
+    }
+
+    std::string_view numberText(boost::json::string_view last)
+    {
+        if (_number.empty())
+            return {last.data(), last.size()};
+        _number.append(last.data(), last.size());
+        return _number;
+    }
+
+    std::string_view joined(boost::json::string_view last)
+    {
+        if (_text.empty())
+            return {last.data(), last.size()};
+        _text.append(last.data(), last.size());
+        return _text;
+    }
+
+    std::vector<Frame *> _stack;
+    std::size_t _skipped = 0; // depth inside content that no frame reads
+    std::string _text;        // a string or key that came in parts
+    std::string _number;      // a number that came in parts
+};
+
+// Follows the path to every value and notes the keys that an object repeats.
+class DuplicateFinder {
+public:
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+
+    std::vector<DuplicateKey> found;
+
+    bool on_document_begin(boost::json::error_code &) { return true; }
+    bool on_document_end(boost::json::error_code &) { return true; }
+    bool on_array_begin(boost::json::error_code &) { return open(true); }
+    bool on_array_end(std::size_t, boost::json::error_code &) { return close(); }
+    bool on_object_begin(boost::json::error_code &) { return open(false); }
+    bool on_object_end(std::size_t, boost::json::error_code &) { return close(); }
+    bool on_string_part(boost::json::string_view, std::size_t, boost::json::error_code &)
+    {
+        return true;
+    }
+    bool on_string(boost::json::string_view, std::size_t, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
+    {
+        _key.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
+    {
+        _key.append(last.data(), last.size());
+        Container &object = _open.back();
+        if (!object.keys.insert(_key).second)
+            found.push_back({path() + segment(_key), _key});
+        object.key = std::move(_key);
+        _key.clear();
+        return true;
+    }
+    bool on_number_part(boost::json::string_view, boost::json::error_code &) { return true; }
+    bool on_int64(std::int64_t, boost::json::string_view, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_uint64(std::uint64_t, boost::json::string_view, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_double(double, boost::json::string_view, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_bool(bool, boost::json::error_code &) { return valueDone(); }
+    bool on_null(boost::json::error_code &) { return valueDone(); }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code &) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
+
+private:
+    struct Container {
+        bool array = false;
+        std::size_t index = 0; // of the element being read, in an array
+        std::string key;       // of the value being read, in an object
+        std::unordered_set<std::string> keys;
+    };
+
+    bool open(bool array)
+    {
+        _open.push_back({array, 0, {}, {}});
+        return true;
+    }
+    bool close()
+    {
+        _open.pop_back();
+        return valueDone();
+    }
+    bool valueDone()
+    {
+        if (!_open.empty() && _open.back().array)
+            ++_open.back().index;
+        return true;
+    }
+
+    std::string segment(const std::string &key) const
+    {
+        return (_open.size() > 1 ? "." : "") + key;
+    }
+
+    // The path of the innermost open object or array.
+    std::string path() const
+    {
+        std::string text;
+        for (std::size_t i = 0; i + 1 < _open.size(); ++i) {
+            if (_open[i].array)
+                text += '[' + std::to_string(_open[i].index) + ']';
+            else
+                text += (i > 0 ? "." : "") + _open[i].key;
+        }
+        return text;
+    }
+
+    std::vector<Container> _open;
+    std::string _key;
+};
+
+} // namespace
+
+std::vector<DuplicateKey> duplicateKeys(std::string_view text)
+{
+    const std::string_view json = JsonReader::withoutByteOrderMark(text);
+    boost::json::basic_parser<DuplicateFinder> parser(JsonReader::parseOptions());
+    boost::json::error_code error;
+    const std::size_t consumed = parser.write_some(false, json.data(), json.size(), error);
+    if (error || consumed < json.size())
+        return {};
+    return std::move(parser.handler().found);
+}
+
+std::size_t TextInPieces::read(char *buffer, std::size_t capacity)
+{
+    const std::string_view piece = _text.substr(_next, std::min(capacity, _piece));
+    std::copy(piece.begin(), piece.end(), buffer);
+    _next += piece.size();
+    return piece.size();
+}
+
+void run(std::string_view text, Frame &document, Context &context)
+{
+    const std::string_view json = JsonReader::withoutByteOrderMark(text);
+    context.begin = json.data();
+    context.end = json.data() + json.size();
+    boost::json::basic_parser<Handler> parser(JsonReader::parseOptions(), document);
+    boost::json::error_code error;
+    const std::size_t consumed = parser.write_some(false, json.data(), json.size(), error);
+    if (!error && consumed < json.size())
+        error = boost::json::error::extra_data;
+    if (error)
+        throw JsonReader::notJson(json, consumed, error);
+}
+
+// How much of a text read in pieces is read at a time. Small enough to come
+// from the heap's free lists on every read, unlike a buffer of the file's size,
+// which costs fresh pages each time.
+constexpr std::size_t pieceSize = std::size_t{64} * 1024;
+
+bool run(Source &text, Frame &document, Context &context)
+{
+    const auto buffer = std::make_unique<char[]>(pieceSize);
+    context.begin = context.end = nullptr;
+    text.rewind();
+
+    boost::json::basic_parser<Handler> parser(JsonReader::parseOptions(), document);
+    boost::json::error_code error;
+    // The first piece holds a whole byte-order mark, when the text starts with one.
+    constexpr std::size_t markSize = 3;
+    std::size_t size = 0;
+    for (std::size_t got = 1; got > 0 && size < markSize;) {
+        got = text.read(buffer.get() + size, pieceSize - size);
+        size += got;
+    }
+    std::string_view piece = JsonReader::withoutByteOrderMark({buffer.get(), size});
+    while (true) {
+        const std::size_t consumed = parser.write_some(true, piece.data(), piece.size(), error);
+        if (error || consumed < piece.size())
+            return false;
+        const std::size_t got = text.read(buffer.get(), pieceSize);
+        if (got == 0)
+            break;
+        piece = {buffer.get(), got};
+    }
+    parser.write_some(false, nullptr, 0, error);
+    return !error;
+}
+
+std::string readAll(Source &text)
+{
+    std::string whole;
+    text.rewind();
+    while (true) {
+        const std::size_t had = whole.size();
+        whole.resize(had + pieceSize);
+        whole.resize(had + text.read(whole.data() + had, pieceSize));
+        if (whole.size() == had)
+            return whole;
+    }
+}
+
+} // namespace JsonStream

@@ -1,0 +1,589 @@
+#pragma once
+
+#include "data/json_reader.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+// Reads a JSON array of records straight from its text, without building a
+// document: the parser's events fill the keys of one object at a time, and when
+// the object closes the record's own reader (T::read, the one that also reads
+// decoded values through JsonReader::ObjectFields) checks and takes them, in its
+// own order. So the strictness and the errors are those of the decoded road:
+// the first violation in reading order, with its JSON path, and a text that is
+// not JSON fails as such even when a record before the bad spot was wrong.
+//
+// A record type T provides:
+//   static constexpr std::array<std::string_view, N> jsonKeys;  the keys it reads
+//   template <typename Fields> static T read(const Fields &);
+// and, when one of its keys holds an array of records U:
+//   using JsonListElement = U;  static constexpr std::string_view jsonListKey;
+// A key that is given twice counts with its last value, as in a decoded object.
+namespace JsonStream {
+
+// One value as the parser met it, kept until its object closes.
+struct Value {
+    enum class Kind : quint8 {
+        Absent,
+        Null,
+        Boolean,
+        Integer,
+        OutOfRange, // an integer literal beyond the signed 64-bit range
+        Number,     // written with a fraction or an exponent
+        String,
+        Array,
+        Object
+    };
+    Kind kind = Kind::Absent;
+    bool boolean = false;
+    qint64 integer = 0;
+    double number = 0;
+    std::string_view text; // a string's UTF-8, or an out-of-range integer as written
+    std::string own;       // holds `text` when it does not lie in the input
+
+    std::string describe() const;
+};
+
+// Which records of the top-level array become values. Every record is read and
+// checked all the same; the others only skip making their texts.
+struct Keep {
+    enum class Mode : quint8 { All, Textless, Where };
+    Mode mode = Mode::All;
+    std::string_view key; // Where: the integer key that must equal `value`
+    qint64 value = 0;
+    // Where: make every record in full and sort them out once each is read. Taken
+    // when a record's key changed its value after its nested list was read.
+    bool eager = false;
+
+    static Keep all() { return {}; }
+    // Every record, with empty texts: for a read that only checks.
+    static Keep textless() { return {Mode::Textless, {}, 0, false}; }
+    static Keep where(std::string_view key, qint64 value)
+    {
+        return {Mode::Where, key, value, false};
+    }
+};
+
+// A text read from its start in pieces, so that a large file need not be held
+// whole in memory.
+class Source {
+public:
+    virtual ~Source() = default;
+    // Starts again at the first byte.
+    virtual void rewind() = 0;
+    // Puts the next bytes, at most `capacity` of them, into `buffer` and returns
+    // how many; 0 once the text has ended.
+    virtual std::size_t read(char *buffer, std::size_t capacity) = 0;
+};
+
+// A text in memory handed out at most `piece` bytes at a time: a read in pieces
+// must give what a read of the whole text gives.
+class TextInPieces final : public Source {
+public:
+    TextInPieces(std::string_view text, std::size_t piece) : _text(text), _piece(piece) {}
+    void rewind() override { _next = 0; }
+    std::size_t read(char *buffer, std::size_t capacity) override;
+
+private:
+    std::string_view _text;
+    std::size_t _piece;
+    std::size_t _next = 0;
+};
+
+// Shared by the frames of one read.
+struct Context {
+    // The input text, when it is in memory as a whole. A text read in pieces
+    // leaves both null: nothing lies in its reused buffer for long.
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    bool redo = false; // a kept record's nested list was read without its texts
+
+    bool inInput(std::string_view text) const
+    {
+        return text.data() >= begin && text.data() + text.size() <= end;
+    }
+};
+
+// The reader of one array or object that is open in the text.
+class Frame {
+public:
+    virtual ~Frame() = default;
+    // A value begins inside this one; the frame that reads an array or object,
+    // or nullptr when its content is skipped.
+    virtual Frame *beginArray() = 0;
+    virtual Frame *beginObject() = 0;
+    virtual void scalar(const Value &value) = 0;
+    virtual void key(std::string_view key) { static_cast<void>(key); }
+    // This array or object closes.
+    virtual void end() = 0;
+};
+
+// Feeds `text` (a leading byte-order mark skipped) to the parser, with `document`
+// reading the top-level value; throws JsonFormatError when the text is not JSON.
+void run(std::string_view text, Frame &document, Context &context);
+// The same for a text read in pieces from its start, but false when the text
+// is not JSON: where the parser stops then depends on where the pieces were cut
+// (a literal cut in two stops at its wrong byte, a whole one at its start).
+// What `text` throws passes on.
+bool run(Source &text, Frame &document, Context &context);
+// The whole text, read from its start.
+std::string readAll(Source &text);
+
+template <typename T, typename = void> struct ListElementOf {
+    using type = void;
+};
+template <typename T> struct ListElementOf<T, std::void_t<typename T::JsonListElement>> {
+    using type = typename T::JsonListElement;
+};
+template <typename T> using ListElement = typename ListElementOf<T>::type;
+
+template <typename T> class ListFrame;
+template <typename T> class RecordFrame;
+
+// The keys of one object read from the text, as T::read asks for them.
+template <typename T> class Fields {
+public:
+    static constexpr std::size_t size = T::jsonKeys.size();
+    using Element = ListElement<T>;
+    static constexpr bool hasList = !std::is_void_v<Element>;
+
+    qint64 integer(std::string_view key) const
+    {
+        const Value &value = required(key, "an integer");
+        if (value.kind == Value::Kind::Integer)
+            return value.integer;
+        if (value.kind == Value::Kind::OutOfRange)
+            fail(key, "expected an integer in the signed 64-bit range, found " +
+                          std::string(value.text));
+        fail(key, "expected an integer, found " + value.describe());
+    }
+
+    bool boolean(std::string_view key) const
+    {
+        const Value &value = required(key, "true or false");
+        if (value.kind != Value::Kind::Boolean)
+            fail(key, "expected true or false, found " + value.describe());
+        return value.boolean;
+    }
+
+    std::string_view utf8(std::string_view key) const
+    {
+        const Value &value = required(key, "a string");
+        if (value.kind != Value::Kind::String)
+            fail(key, "expected a string, found " + value.describe());
+        return value.text;
+    }
+
+    // Empty for a record that is only checked.
+    QString string(std::string_view key) const
+    {
+        const std::string_view text = utf8(key);
+        if (!_build)
+            return {};
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+
+    template <typename U> QList<U> list(std::string_view key) const
+    {
+        const Value &value = required(key, "an array");
+        if (value.kind != Value::Kind::Array)
+            fail(key, "expected an array, found " + value.describe());
+        return takeList<U>();
+    }
+
+    template <typename U> QList<U> optionalList(std::string_view key) const
+    {
+        const Value &value = at(key);
+        if (value.kind == Value::Kind::Absent || value.kind == Value::Kind::Null)
+            return {};
+        if (value.kind != Value::Kind::Array)
+            fail(key, "expected an array or null, found " + value.describe());
+        return takeList<U>();
+    }
+
+private:
+    friend class RecordFrame<T>;
+
+    [[noreturn]] static void fail(std::string_view key, std::string reason)
+    {
+        throw JsonFormatError(std::move(reason), std::string(key));
+    }
+
+    static constexpr int indexOf(std::string_view key)
+    {
+        for (std::size_t i = 0; i < size; ++i)
+            if (T::jsonKeys[i] == key)
+                return int(i);
+        return -1;
+    }
+
+    const Value &at(std::string_view key) const
+    {
+        // T::read asks in the order of jsonKeys; anything else is a slip.
+        const int index = indexOf(key);
+        Q_ASSERT(index >= 0);
+        return _values[std::size_t(index)];
+    }
+
+    const Value &required(std::string_view key, const char *expected) const
+    {
+        const Value &value = at(key);
+        if (value.kind == Value::Kind::Absent)
+            fail(key, "required key is missing");
+        if (value.kind == Value::Kind::Null)
+            fail(key, std::string("expected ") + expected + ", found null");
+        return value;
+    }
+
+    template <typename U> QList<U> takeList() const
+    {
+        static_assert(std::is_same_v<U, Element>, "T::JsonListElement names the list's records");
+        if (_listError)
+            throw *_listError;
+        return std::move(_list);
+    }
+
+    void reset()
+    {
+        for (Value &value : _values)
+            value.kind = Value::Kind::Absent;
+        if constexpr (hasList) {
+            _list.clear();
+            _listError.reset();
+        }
+    }
+
+    bool _build = true;
+    std::array<Value, size> _values;
+    using List = std::conditional_t<hasList, QList<std::conditional_t<hasList, Element, int>>,
+                                    std::monostate>;
+    mutable List _list;
+    std::optional<JsonFormatError> _listError;
+};
+
+// Reads one object of the array that a ListFrame<T> reads.
+template <typename T> class RecordFrame final : public Frame {
+public:
+    using Element = ListElement<T>;
+    static constexpr bool hasList = Fields<T>::hasList;
+
+    RecordFrame(Context &context, ListFrame<T> &parent) : _context(context), _parent(parent) {}
+
+    void start(bool build, bool texts, const Keep *keep)
+    {
+        _fields.reset();
+        _build = build;
+        _texts = texts;
+        _keep = keep;
+        _current = -1;
+        _listBuilt = true;
+    }
+
+    Frame *beginArray() override
+    {
+        if (_current < 0)
+            return nullptr;
+        _fields._values[std::size_t(_current)].kind = Value::Kind::Array;
+        if constexpr (hasList) {
+            if (_current == listIndex) {
+                _listBuilt = mayKeep();
+                if (!_children)
+                    _children =
+                        std::make_unique<ListFrame<Element>>(_context, T::jsonListKey, this);
+                _children->start(_listBuilt, _listBuilt && _texts, nullptr);
+                return _children.get();
+            }
+        }
+        return nullptr;
+    }
+
+    Frame *beginObject() override
+    {
+        if (_current >= 0)
+            _fields._values[std::size_t(_current)].kind = Value::Kind::Object;
+        return nullptr;
+    }
+
+    void key(std::string_view key) override
+    {
+        // Files usually give the keys in the reader's order: try the next one first.
+        const int next = _current + 1;
+        if (next >= 0 && std::size_t(next) < Fields<T>::size &&
+            T::jsonKeys[std::size_t(next)] == key)
+            _current = next;
+        else
+            _current = Fields<T>::indexOf(key);
+    }
+
+    void scalar(const Value &value) override
+    {
+        if (_current < 0)
+            return;
+        Value &slot = _fields._values[std::size_t(_current)];
+        slot.kind = value.kind;
+        slot.boolean = value.boolean;
+        slot.integer = value.integer;
+        slot.number = value.number;
+        if (value.text.empty() || _context.inInput(value.text)) {
+            slot.text = value.text;
+        } else {
+            slot.own.assign(value.text);
+            slot.text = slot.own;
+        }
+    }
+
+    void end() override
+    {
+        const bool kept = keptInTheEnd();
+        if (kept && !_listBuilt)
+            _context.redo = true;
+        _fields._build = kept && _texts;
+        try {
+            _parent.element(T::read(_fields), kept);
+        } catch (const JsonFormatError &error) {
+            _parent.failed(error);
+        }
+    }
+
+    // The nested list has closed.
+    template <typename Items> void listDone(Items &&items, std::optional<JsonFormatError> &&error)
+    {
+        _fields._list = std::forward<Items>(items);
+        _fields._listError = std::move(error);
+    }
+
+private:
+    static constexpr int listIndex = [] {
+        if constexpr (hasList)
+            return Fields<T>::indexOf(T::jsonListKey);
+        else
+            return -1;
+    }();
+
+    const Value *keyValue() const
+    {
+        const int index = Fields<T>::indexOf(_keep->key);
+        return index < 0 ? nullptr : &_fields._values[std::size_t(index)];
+    }
+
+    // Whether the record may still be kept, from what has been read so far.
+    bool mayKeep() const
+    {
+        if (!_keep)
+            return _build;
+        switch (_keep->mode) {
+        case Keep::Mode::All:
+        case Keep::Mode::Textless:
+            return true;
+        case Keep::Mode::Where:
+            if (_keep->eager)
+                return true;
+            const Value *value = keyValue();
+            return !value || value->kind != Value::Kind::Integer || value->integer == _keep->value;
+        }
+        return true;
+    }
+
+    bool keptInTheEnd() const
+    {
+        if (!_keep)
+            return _build;
+        if (_keep->mode != Keep::Mode::Where)
+            return true;
+        const Value *value = keyValue();
+        return value && value->kind == Value::Kind::Integer && value->integer == _keep->value;
+    }
+
+    Context &_context;
+    ListFrame<T> &_parent;
+    Fields<T> _fields;
+    bool _build = true; // kept, if no Keep decides
+    bool _texts = true; // texts made for what is kept
+    bool _listBuilt = true;
+    const Keep *_keep = nullptr;
+    int _current = -1;
+    using Children =
+        std::conditional_t<hasList, ListFrame<std::conditional_t<hasList, Element, T>>, Frame>;
+    std::unique_ptr<Children> _children;
+};
+
+// Reads an array of T records: the top-level array, or the list that one key
+// of a record holds.
+template <typename T> class ListFrame final : public Frame {
+public:
+    // The top-level array, whose records are taken once the text is read.
+    ListFrame(Context &context, std::string_view name) : _name(name), _record(context, *this) {}
+    // The list that one key of `owner` holds; handed to it when it closes.
+    template <typename Owner>
+    ListFrame(Context &context, std::string_view name, Owner *owner) : ListFrame(context, name)
+    {
+        _done = [owner](ListFrame &list) {
+            owner->listDone(std::move(list._items), std::move(list._error));
+        };
+    }
+
+    // `build`: the records are kept; `texts`: with their texts.
+    void start(bool build, bool texts, const Keep *keep)
+    {
+        _items.clear();
+        _error.reset();
+        _index = 0;
+        _build = build;
+        _texts = texts;
+        _keep = keep;
+    }
+
+    Frame *beginObject() override
+    {
+        if (_error)
+            return nullptr; // the list has failed; the rest is only parsed
+        _record.start(_build, _texts, _keep);
+        return &_record;
+    }
+
+    Frame *beginArray() override
+    {
+        fail("expected an object, found an array");
+        return nullptr;
+    }
+
+    void scalar(const Value &value) override
+    {
+        fail("expected an object, found " + value.describe());
+    }
+
+    void end() override
+    {
+        if (_done)
+            _done(*this);
+    }
+
+    void element(T &&record, bool kept)
+    {
+        if (kept)
+            _items.append(std::move(record));
+        ++_index;
+    }
+
+    void failed(const JsonFormatError &error)
+    {
+        if (!_error)
+            _error = error.within(segment());
+        ++_index;
+    }
+
+    // The records kept, or the first error; once the list has closed.
+    QList<T> take()
+    {
+        if (_error)
+            throw *_error;
+        return std::move(_items);
+    }
+
+private:
+    void fail(std::string reason) { failed(JsonFormatError(std::move(reason))); }
+
+    std::string segment() const { return std::string(_name) + '[' + std::to_string(_index) + ']'; }
+
+    std::string_view _name;
+    RecordFrame<T> _record;
+    std::function<void(ListFrame &)> _done;
+    QList<T> _items;
+    std::optional<JsonFormatError> _error;
+    std::size_t _index = 0;
+    bool _build = true;
+    bool _texts = true;
+    const Keep *_keep = nullptr;
+};
+
+// The top-level value, which must be an array of T records.
+template <typename T> class DocumentFrame final : public Frame {
+public:
+    DocumentFrame(Context &context, const Keep &keep)
+        : _keep(keep), _list(context, std::string_view())
+    {}
+
+    Frame *beginArray() override
+    {
+        _list.start(true, _keep.mode != Keep::Mode::Textless, &_keep);
+        _isArray = true;
+        return &_list;
+    }
+    Frame *beginObject() override
+    {
+        _error = JsonFormatError("expected an array, found an object");
+        return nullptr;
+    }
+    void scalar(const Value &value) override
+    {
+        _error = JsonFormatError("expected an array, found " + value.describe());
+    }
+    void end() override {}
+
+    QList<T> result()
+    {
+        if (_error)
+            throw *_error;
+        Q_ASSERT(_isArray);
+        return _list.take();
+    }
+
+private:
+    Keep _keep;
+    ListFrame<T> _list;
+    std::optional<JsonFormatError> _error;
+    bool _isArray = false;
+};
+
+// A key given more than once in one object: a decoded object keeps its last value.
+struct DuplicateKey {
+    std::string path; // of the key: "[3].questions[2].duration"
+    std::string key;
+};
+
+// Every repeated key of a JSON text, in text order; nothing when the text is not JSON.
+std::vector<DuplicateKey> duplicateKeys(std::string_view text);
+
+// The records of a JSON text that holds one array of T objects, those that
+// `keep` accepts, in array order. Throws JsonFormatError: the text is not JSON,
+// or the first violation, with its path ("[3].questions[2].duration").
+template <typename T> QList<T> decode(std::string_view text, Keep keep = Keep::all())
+{
+    Context context;
+    DocumentFrame<T> document(context, keep);
+    run(text, document, context);
+    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
+        keep.eager = true;
+        return decode<T>(text, keep);
+    }
+    return document.result();
+}
+
+// The same for a text read in pieces, so that only the records kept are held.
+// It is read again from its start when a record has to be made again, and read
+// again whole when it is not JSON, for the error that the whole text gives.
+template <typename T> QList<T> decode(Source &text, Keep keep = Keep::all())
+{
+    Context context;
+    DocumentFrame<T> document(context, keep);
+    if (!run(text, document, context))
+        return decode<T>(std::string_view(readAll(text)), keep);
+    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
+        keep.eager = true;
+        return decode<T>(text, keep);
+    }
+    return document.result();
+}
+
+} // namespace JsonStream

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/quiz.h"
+
+#include <QObject>
+#include <QString>
+
+// What the quiz screen hands to the result screen.
+struct QuizResult {
+    Q_GADGET
+    Q_PROPERTY(Quiz quiz MEMBER quiz)
+    Q_PROPERTY(double score MEMBER score)
+
+public:
+    Quiz quiz;
+    double score = 0.0; // number of correct answers, always whole
+
+    QuizResult() = default;
+    QuizResult(Quiz quiz, double score) : quiz(std::move(quiz)), score(score) {}
+
+    friend bool operator==(const QuizResult &, const QuizResult &) = default;
+};
+
+// The score as the result and history screens show it: the number of correct
+// answers as the shortest decimal that reads back, always with a fractional
+// part, "/" and the number of questions: scoreText(3, 5) is "3.0/5".
+QString scoreText(double score, qsizetype questionCount);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "data/category.h"
+#include "data/quiz.h"
+#include "data/quiz_history.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+class QSettings;
+
+// A lookup that matched nothing; the message says what was looked for.
+class NotFoundError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings store is not open, or cannot be opened or used; the message
+// names the settings file and what failed.
+class PrefsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The only access to data: the two JSON assets and the history of attempts.
+//
+// Every operation returns a future that completes later: reading and decoding
+// run on worker threads, and a caller continues with future.then(context, ...)
+// to come back to its own thread. Failures travel in the future as the
+// exception thrown: AssetError, JsonFormatError, NotFoundError,
+// std::out_of_range (random draw from no quizzes) or PrefsError. Nothing is
+// cached: each call reads its asset or the stored history anew.
+//
+// The history is one JSON string under "QuizHistoryListKey" in the settings
+// store (QSettings in the form of SettingsFile). History operations run one at
+// a time, in the order they were called, on a worker thread of their own; each
+// opens its own QSettings on the store's file there (QSettings objects on
+// different threads may share a file), so the shared prefs() object is only
+// ever touched on the thread that opened it.
+class QuizStore {
+public:
+    static constexpr auto historyKey = "QuizHistoryListKey";
+    static constexpr auto categoryFilePath = "assets/data/category.json";
+    static constexpr auto quizFilePath = "assets/data/quiz.json";
+
+    QuizStore();
+
+    // Opens the user's settings file (SettingsFile::userFilePath(),
+    // ".../Brainhop/Brainhop.conf" in the user's configuration folder), and no
+    // other, on a worker thread and keeps it in prefs(), owned by the calling
+    // thread. Fails with a PrefsError naming the file when it cannot be read,
+    // parsed or written.
+    static QFuture<void> initPrefs();
+    // The same with the store at `settingsFilePath` (tests and tools).
+    static QFuture<void> initPrefs(const QString &settingsFilePath);
+    // The opened store, or nullptr before initPrefs has completed.
+    static QSettings *prefs();
+    // Waits for pending history work and closes the store; on the thread that
+    // called initPrefs.
+    static void closePrefs();
+    // Blocks until every history save queued so far has reached the file (or failed);
+    // the application calls it on the way out so that no ended attempt is lost.
+    static void waitForPendingSaves();
+
+    // The categories, in file order.
+    QFuture<QList<Category>> loadCategoriesAsync() const;
+    // The first category in file order with that id; NotFoundError when none.
+    QFuture<Category> getCategoryAsync(qint64 categoryId) const;
+    // The quizzes of that category, in file order; empty when none.
+    QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const;
+    // The first quiz of that category, in file order, with that id; NotFoundError when none.
+    QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const;
+    // One quiz of all categories, drawn uniformly; std::out_of_range when there is none.
+    QFuture<Quiz> getRandomQuizAsync() const;
+
+    // Adds the entry at the end of the stored history. Completes once the file
+    // holds it (QSettings::sync); a failed write fails the save (PrefsError) and
+    // leaves the stored value as it was. A stored history that does not decode
+    // fails the save, and nothing is written. The read, append and write hold
+    // SettingsFile::lockForUpdate, so saves of several processes each keep
+    // their entry.
+    QFuture<void> saveQuizHistory(const QuizHistory &history) const;
+    // The stored entries, newest first; empty when nothing was saved yet.
+    QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const;
+
+private:
+    QString _categoryFile;
+    QString _quizFile;
+};

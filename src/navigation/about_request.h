@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// Asks for the About dialog and gives its texts. The root view owns the one dialog and opens it
+// when openRequested is emitted; open returns at once.
+class AboutRequest : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString aboutUrl READ aboutUrl CONSTANT)
+    Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
+
+public:
+    static AboutRequest *forEngine(QQmlEngine *engine);
+    static AboutRequest *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // Shows the About dialog over the window of `context`, a view or state
+    // object made by a QML engine.
+    static void open(const QObject *context);
+    Q_INVOKABLE void open();
+
+    // The web address of the build setting BRAINHOP_ABOUT_URL.
+    static QString aboutUrl();
+    // "More at " and the address.
+    static QString aboutText();
+
+signals:
+    void openRequested();
+
+private:
+    explicit AboutRequest(QObject *parent = nullptr);
+};

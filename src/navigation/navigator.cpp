@@ -1,0 +1,75 @@
+#include "navigation/navigator.h"
+
+#include <QQmlEngine>
+
+#include <utility>
+
+Navigator::Navigator(QObject *parent) : QObject(parent)
+{}
+
+Navigator *Navigator::forEngine(QQmlEngine *engine)
+{
+    Q_ASSERT(engine);
+    auto *navigator = engine->findChild<Navigator *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!navigator)
+        navigator = new Navigator(engine);
+    return navigator;
+}
+
+Navigator *Navigator::create(QQmlEngine *qmlEngine, QJSEngine *)
+{
+    Navigator *navigator = forEngine(qmlEngine);
+    // The engine owns it as a child; QML must not collect it.
+    QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
+    return navigator;
+}
+
+void Navigator::setRouteFactory(RouteFactory factory)
+{
+    _routeFactory = std::move(factory);
+}
+
+Route Navigator::routeFor(const QString &name, const QVariant &argument) const
+{
+    // Without a factory nothing can be shown; that is a start-up mistake, not a user's.
+    Q_ASSERT_X(_routeFactory, "Navigator", "no route factory was handed over");
+    if (!_routeFactory) {
+        qCritical("Navigator: no route factory for \"%s\"", qUtf8Printable(name));
+        return {};
+    }
+    return _routeFactory({name, argument});
+}
+
+void Navigator::push(const QString &name, const QVariant &argument)
+{
+    emit pushRequested(routeFor(name, argument));
+}
+
+void Navigator::replace(const QString &name, const QVariant &argument)
+{
+    emit replaceRequested(routeFor(name, argument));
+}
+
+void Navigator::pop()
+{
+    if (canPop())
+        emit popRequested();
+}
+
+void Navigator::replaceWith(const Route &route)
+{
+    emit replaceRequested(route);
+}
+
+void Navigator::start()
+{
+    emit pushRequested(routeFor(QStringLiteral("/")));
+}
+
+void Navigator::setDepth(int depth)
+{
+    if (_depth == depth)
+        return;
+    _depth = depth;
+    emit depthChanged();
+}

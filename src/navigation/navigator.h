@@ -1,0 +1,66 @@
+#pragma once
+
+#include "navigation/route.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The one navigation stack of a QML engine, addressed by route name. The route
+// factory it is handed decides what a name shows; the navigator asks the root
+// view's StackView to carry it out through the *Requested signals.
+class Navigator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // Pages on the root's stack, as the root reports them.
+    Q_PROPERTY(int depth READ depth WRITE setDepth NOTIFY depthChanged)
+
+public:
+    // A navigator of its own; the app's is the engine's (forEngine), a test may make one.
+    // No default argument: QML would prefer a default constructor to create() and make a
+    // second navigator.
+    explicit Navigator(QObject *parent);
+
+    // The engine's navigator, made on first use as a child of the engine.
+    static Navigator *forEngine(QQmlEngine *engine);
+    // QML singleton factory: the same instance as forEngine.
+    static Navigator *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // The factory that turns every named request into a page; the start-up hands
+    // the app's route table over before the root view is loaded.
+    void setRouteFactory(RouteFactory factory);
+    // The page the factory makes for `name` and `argument`.
+    Route routeFor(const QString &name, const QVariant &argument = {}) const;
+
+    // Put the page for `name` on top.
+    Q_INVOKABLE void push(const QString &name, const QVariant &argument = {});
+    // Put the page for `name` in place of the topmost page.
+    Q_INVOKABLE void replace(const QString &name, const QVariant &argument = {});
+    // Remove the topmost page; the last page is never removed.
+    Q_INVOKABLE void pop();
+    // There is a page below the topmost one.
+    bool canPop() const { return _depth > 1; }
+    // Put a page built outside the route table in place of the topmost page.
+    Q_INVOKABLE void replaceWith(const Route &route);
+    // Show the initial route "/" on the empty stack; the root calls it once.
+    Q_INVOKABLE void start();
+
+    int depth() const { return _depth; }
+    void setDepth(int depth);
+
+signals:
+    void pushRequested(const Route &route);
+    void replaceRequested(const Route &route);
+    void popRequested();
+    void depthChanged();
+
+private:
+    RouteFactory _routeFactory;
+    int _depth = 0;
+};

@@ -1,0 +1,62 @@
+#include "navigation/route_generator.h"
+
+#include "data/category.h"
+#include "data/quiz.h"
+#include "data/quiz_result.h"
+
+#include <QMetaType>
+
+#include <optional>
+
+namespace {
+
+// A route whose view requires one record of type T under `property`; any other
+// argument (missing, or of another type, even a convertible one) is refused.
+template <typename T>
+std::optional<Route> withRecord(const QString &view, const char *property, const QVariant &arg)
+{
+    if (arg.metaType() != QMetaType::fromType<T>())
+        return std::nullopt;
+    return RouteGenerator::pageFor(RouteGenerator::screenUrl(view),
+                                   {{QString::fromLatin1(property), arg}});
+}
+
+} // namespace
+
+Route RouteGenerator::generateRoute(const RouteSettings &settings)
+{
+    const QVariant &args = settings.arguments;
+    std::optional<Route> route;
+    // Compared in this order; the first name that matches decides.
+    if (settings.name == QLatin1String("/"))
+        route = pageFor(screenUrl(QStringLiteral("SplashScreen.qml")));
+    else if (settings.name == QLatin1String("/home"))
+        route = pageFor(screenUrl(QStringLiteral("HomeScreen.qml")));
+    else if (settings.name == QLatin1String("/quiz"))
+        route = withRecord<Quiz>(QStringLiteral("QuizScreen.qml"), "quiz", args);
+    else if (settings.name == QLatin1String("/quizResult"))
+        route = withRecord<QuizResult>(QStringLiteral("QuizResultScreen.qml"), "quizResult", args);
+    else if (settings.name == QLatin1String("/quizCategory"))
+        route = pageFor(screenUrl(QStringLiteral("QuizCategoryScreen.qml")));
+    else if (settings.name == QLatin1String("/quizHistory"))
+        route = pageFor(screenUrl(QStringLiteral("QuizHistoryScreen.qml")));
+    else if (settings.name == QLatin1String("/categoryDetails"))
+        route =
+            withRecord<Category>(QStringLiteral("QuizCategoryDetailsScreen.qml"), "category", args);
+    return route ? *route : _errorRoute();
+}
+
+Route RouteGenerator::pageFor(const QUrl &page, const QVariantMap &properties)
+{
+    return Route{page, properties, false};
+}
+
+QUrl RouteGenerator::screenUrl(const QString &fileName)
+{
+    return QUrl(QStringLiteral("qrc:/Brainhop/screens/") + fileName);
+}
+
+Route RouteGenerator::_errorRoute()
+{
+    return Route{screenUrl(QStringLiteral("ErrorPage.qml")), {}, true};
+}
