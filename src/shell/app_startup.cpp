@@ -27,6 +27,7 @@
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -97,16 +98,36 @@ private:
 class TerminationSignals {};
 #endif
 
+// Qt ends the process with abort() when its platform cannot be opened (no
+// display, no plugin): while the application object is made, such an end is the
+// window that cannot be made, status 1, as the help says.
+QtMessageHandler messageHandler = nullptr;
+
+void exitOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    messageHandler(type, context, message);
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "brainhop: cannot open a window\n");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 int AppStartup::run(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    // Lets the desktop match the window to the menu entry of this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.brainhop.Brainhop"));
-    const CommandLine commandLine = CommandLine::parse(QCoreApplication::arguments());
+    // Before the graphical application, which needs a display: what shows no
+    // window (help, the version, a usage error) works without one.
+    const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
+
+    messageHandler = qInstallMessageHandler(exitOnFatal);
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(messageHandler);
+    // Lets the desktop match the window to the menu entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.brainhop.Brainhop"));
     commandLine.useQuizFolder();
     // The splash screen's pictures decode on workers while the rest gets ready.
     SplashPictures::startDecoding(openingPixels());

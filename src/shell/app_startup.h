@@ -16,8 +16,9 @@ class QQuickWindow;
 class AppStartup {
 public:
     // The whole sequence; returns the process's exit status. The command line
-    // comes first (CommandLine). A store that cannot be opened is reported on
-    // stderr and ends the process with status 1, before any window exists.
+    // comes first (CommandLine), before the graphical application and its
+    // display. A display or a store that cannot be opened is reported on stderr
+    // and ends the process with status 1, before any window exists.
     static int run(int argc, char *argv[]);
 
     // Process-wide settings that need the application object but no window, all

@@ -10,7 +10,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -38,21 +37,53 @@ of the folder's real path; the built-in quizzes' history is in
 CONFIG/Brainhop/Brainhop.conf. CONFIG is $XDG_CONFIG_HOME, or ~/.config.
 
 Exit status:
-  0  the window was closed; or --help, --version
-  1  the settings file cannot be opened, or the window cannot be made
+  0  the window was closed; or --help, --version (which need no display)
+  1  the settings file cannot be opened, or the window cannot be made (no display)
   2  a usage error, or FOLDER is not a folder
 )";
 
-} // namespace
+// Qt's own options, which the graphical application and its X11 part take out of
+// argv: accepted here so that they are no usage error, listed by --help-all only.
+struct ToolkitOption {
+    const char *name;
+    const char *value; // nullptr for a switch
+    const char *description;
+};
+const ToolkitOption toolkitOptions[] = {
+    {"platform", "name[:options]", "Qt's platform plugin: xcb, wayland, offscreen, ..."},
+    {"platformpluginpath", "path", "Where Qt looks for platform plugins."},
+    {"platformtheme", "name", "Qt's platform theme."},
+    {"plugin", "name", "A Qt input plugin to load."},
+    {"qwindowgeometry", "geometry", "The window's geometry, WIDTHxHEIGHT+X+Y."},
+    {"qwindowtitle", "title", "The window's title."},
+    {"qwindowicon", "file", "The window's icon."},
+    {"reverse", nullptr, "Right to left; Brainhop lays out left to right whatever is given."},
+    {"session", "id", "The desktop session to restore."},
+    {"testability", nullptr, "Loads Qt's testability plugin."},
+    {"qmljsdebugger", "options", "Enables the QML debugger, -qmljsdebugger=port:PORT."},
+    {"display", "display", "The X display to open."},
+    {"geometry", "geometry", "Under X, as -qwindowgeometry."},
+    {"title", "title", "Under X, as -qwindowtitle."},
+    {"icon", "file", "Under X, as -qwindowicon."},
+    {"name", "name", "Under X, the window's instance name."},
+    {"visual", "id", "Under X, the visual to draw with."},
+    {"sync", nullptr, "Under X, synchronous calls, for debugging."},
+    {"nograb", nullptr, "Under X, never grab the mouse or the keyboard."},
+    {"dograb", nullptr, "Under X, grab even under a debugger."},
+};
 
-CommandLine CommandLine::parse(const QStringList &arguments)
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption helpAll;
+    QCommandLineOption assets;
+};
+
+Options declare(QCommandLineParser &parser, bool toolkitShown)
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(BRAINHOP_VERSION));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString program = QStringLiteral("brainhop");
-
-    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -reverse): every single-dash
+    // option reads as a word, ours too (-h, -v).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromLatin1(description));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -63,6 +94,38 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                        "name."),
         QStringLiteral("folder"));
     parser.addOption(assets);
+    for (const ToolkitOption &toolkit : toolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(toolkit.name),
+                                  QString::fromLatin1(toolkit.description));
+        if (toolkit.value)
+            option.setValueName(QString::fromLatin1(toolkit.value));
+        if (!toolkitShown)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    return {help, version, QCommandLineOption(QStringLiteral("help-all")), assets};
+}
+
+} // namespace
+
+QStringList CommandLine::arguments(int argc, const char *const argv[])
+{
+    QStringList list;
+    list.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString program = QStringLiteral("brainhop");
+
+    QCommandLineParser parser;
+    const Options options = declare(parser, false);
+    const QCommandLineOption &assets = options.assets;
 
     CommandLine result;
     const auto usage = [&](QString what) {
@@ -74,15 +137,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return usage(parser.errorText());
-    // The application object adds --help-all, for Qt's own options as well;
-    // those are left to Qt's documentation.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        out << parser.helpText() << epilogue;
+    if (parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        QCommandLineParser shown;
+        declare(shown, parser.isSet(options.helpAll));
+        // Without an application object the parser names no program.
+        out << shown.helpText().replace(QStringLiteral("<executable_name>"), program) << epilogue;
         result.exitStatus = 0;
         return result;
     }
-    if (parser.isSet(version)) {
-        out << program << ' ' << QCoreApplication::applicationVersion() << '\n';
+    if (parser.isSet(options.version)) {
+        out << program << ' ' << BRAINHOP_VERSION << '\n';
         result.exitStatus = 0;
         return result;
     }

@@ -8,15 +8,22 @@
 // The app's command line:
 //   brainhop                 plays the built-in quizzes
 //   brainhop --assets DIR    plays the quizzes of the folder DIR
-//   brainhop --help | --version
-// Help, the version and usage errors are printed here; the caller only ends
-// the process with exitStatus when it is set.
+//   brainhop --help | --help-all | --version
+// It is read before any application object exists, so that what shows no window
+// (help, the version, a usage error) needs no display either. Help, the version
+// and usage errors are printed here; the caller only ends the process with
+// exitStatus when it is set. An option that needs no window gets its own field,
+// and AppStartup::run acts on it before it makes the graphical application.
 class CommandLine {
 public:
     static constexpr int usageError = 2;
 
-    // `arguments` as QCoreApplication::arguments() gives them, the program first.
+    // `arguments` as main() receives them, the program first. Qt's own options
+    // (-platform NAME, -reverse, ...) are known here and left to the application
+    // object, which takes them out of argv itself.
     static CommandLine parse(const QStringList &arguments);
+    // argv decoded as QCoreApplication::arguments() decodes it.
+    static QStringList arguments(int argc, const char *const argv[]);
 
     // Set when the process ends here: 0 after --help or --version, usageError
     // after an unknown option, a stray argument, or a DIR that is not a folder.

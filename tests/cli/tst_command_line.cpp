@@ -1,6 +1,7 @@
 // The real program's command line: help, version, usage errors, and a quiz
 // folder that does not read. Each run has a configuration folder of its own, so
-// that what the program stores, or leaves alone, can be seen.
+// that what the program stores, or leaves alone, can be seen. What shows no
+// window runs with no display at all.
 
 #include "support/files.h"
 
@@ -49,14 +50,23 @@ class TestCommandLine : public QObject {
     QTemporaryDir _config;
     QTemporaryDir _runtime; // the platform's runtime folder, private as it must be
 
-    // The program, with its configuration in _config and no system settings.
-    void start(QProcess &program, const QStringList &arguments)
+    enum class Display { Offscreen, None };
+
+    // The program, with its configuration in _config and no system settings;
+    // with Display::None, no display of any kind and Qt's default platform.
+    void start(QProcess &program, const QStringList &arguments,
+               Display display = Display::Offscreen)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), _config.path());
         environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), _config.filePath("system"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display == Display::Offscreen) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+        }
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(BRAINHOP_PROGRAM), arguments);
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
@@ -69,36 +79,68 @@ private slots:
         QVERIFY(_runtime.isValid());
     }
 
+    // Qt's own options, which the application object takes, are no usage error;
+    // only --help-all lists them.
     void help_data()
     {
-        QTest::addColumn<QString>("option");
-        QTest::newRow("--help") << "--help";
-        QTest::newRow("-h") << "-h";
-        QTest::newRow("--help-all") << "--help-all";
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("toolkitOptions");
+        QTest::newRow("--help") << QStringList{"--help"} << false;
+        QTest::newRow("-h") << QStringList{"-h"} << false;
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << true;
+        QTest::newRow("after Qt's options")
+            << QStringList{"-platform", "xcb", "-reverse", "--help"} << false;
     }
 
     void help()
     {
-        QFETCH(QString, option);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, toolkitOptions);
         QProcess program;
-        start(program, {option});
+        start(program, arguments, Display::None);
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         for (const char *part : {"--assets <folder>", "--help", "--version",
                                  "assets/data/category.json", "Brainhop/folders/", "Exit status"})
             QVERIFY2(out.contains(QLatin1String(part)), part);
+        QCOMPARE(out.contains(QLatin1String("--platform <name[:options]>")), toolkitOptions);
         QVERIFY(filesUnder(_config.path()).isEmpty());
+    }
+
+    void version_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("-v") << QStringList{"-v"};
+        QTest::newRow("after Qt's options") << QStringList{"-display", ":99", "--version"};
     }
 
     void version()
     {
+        QFETCH(QStringList, arguments);
         QProcess program;
-        start(program, {QStringLiteral("--version")});
+        start(program, arguments, Display::None);
         QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(program.readAllStandardOutput(), QByteArray("brainhop " BRAINHOP_VERSION "\n"));
+    }
+
+    // With no display the window cannot be made: status 1, said on stderr, not
+    // the abort Qt ends with by itself; nothing stored.
+    void noDisplay()
+    {
+        QProcess program;
+        start(program, {}, Display::None);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(err.endsWith("brainhop: cannot open a window\n"), err.constData());
+        QVERIFY(filesUnder(_config.path()).isEmpty());
     }
 
     // The program cannot start: a usage error, status 2, nothing stored.
@@ -126,6 +168,9 @@ private slots:
         QTest::newRow("stray argument")
             << QStringList{"quiz.json"}
             << QStringLiteral("brainhop: unexpected argument quiz.json; see brainhop --help\n");
+        QTest::newRow("Qt's option without its value")
+            << QStringList{"-platform"}
+            << QStringLiteral("brainhop: Missing value after '-platform'; see brainhop --help\n");
     }
 
     void cannotStart()
@@ -134,7 +179,7 @@ private slots:
         QFETCH(QString, message);
         const QStringList before = filesUnder(_config.path());
         QProcess program;
-        start(program, arguments);
+        start(program, arguments, Display::None);
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 2);
