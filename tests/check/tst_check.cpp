@@ -114,6 +114,7 @@ private slots:
     void wholeTexts();
     void byteOrderMarkAtTheStart();
     void duplicateKeys();
+    void currentFolder();
     void usage_data();
     void usage();
     void unreadableFiles_data();
@@ -276,6 +277,20 @@ void TestCheck::changes_data()
          "quiz.json: [1].questions[0].test: warning: picture \"assets/images\" names no file in "
          "{assets}",
          "quiz.json: [2].imagePath: warning: picture \"/images/a.png\" names no file in {assets}"});
+    // Each place is reported, however often the same picture is named.
+    row("the same pictures in several places",
+        {cat("/0/imagePath", "\"assets/images/none.png\""),
+         quiz("/1/questions/0/test", "\"assets/images/none.png\""),
+         quiz("/0/imagePath", "\"../b.png\""), quiz("/2/imagePath", "\"../b.png\"")},
+        0,
+        {"category.json: [0].imagePath: warning: picture \"assets/images/none.png\" names no file "
+         "in {assets}",
+         "quiz.json: [0].imagePath: warning: picture path \"../b.png\" leads out of the asset "
+         "folder; the app refuses it",
+         "quiz.json: [1].questions[0].test: warning: picture \"assets/images/none.png\" names no "
+         "file in {assets}",
+         "quiz.json: [2].imagePath: warning: picture path \"../b.png\" leads out of the asset "
+         "folder; the app refuses it"});
     row("pictures out of the asset folder",
         {cat("/1/imagePath", "\"../content/images/b.png\""),
          quiz("/0/imagePath", "\"assets/../../category.json\""),
@@ -437,6 +452,26 @@ void TestCheck::duplicateKeys()
                           "more than once in this object; the app reads only its last value"}));
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
+}
+
+// "in ." would read as the end of a sentence.
+void TestCheck::currentFolder()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QList<Change> missing = {cat("/0/imagePath", "\"assets/images/none.png\"")};
+    for (const QString &file : {QStringLiteral("category.json"), QStringLiteral("quiz.json")})
+        writeFile(scratch.filePath(file), applyChanges(file, missing));
+    for (const QString &given : {QStringLiteral("."), QStringLiteral("./")}) {
+        const Run run = runCheck({QStringLiteral("--assets"), given,
+                                  scratch.filePath("category.json"), scratch.filePath("quiz.json")},
+                                 assets);
+        QCOMPARE(run.out,
+                 QStringList{scratch.filePath("category.json") +
+                             ": [0].imagePath: warning: picture \"assets/images/none.png\" "
+                             "names no file in the current folder"});
+        QCOMPARE(run.exitCode, 0);
+    }
 }
 
 void TestCheck::usage_data()

@@ -7,8 +7,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -57,17 +59,30 @@ QString encodingHint(const QByteArray &text)
     return {};
 }
 
-QString indexed(const QString &name, qsizetype index)
+QString indexed(const char *name, qsizetype index)
 {
-    return QStringLiteral("%1[%2]").arg(name).arg(index);
+    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
 }
 
-QString member(const QString &path, const char *key)
+// Whether a text shows nothing. Asked of every text of a bank, so it copies none.
+bool blank(const QString &text)
 {
-    return path + QLatin1Char('.') + QLatin1String(key);
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
+
+const QString emptyText = QStringLiteral("empty text");
 
 } // namespace
+
+QString Checker::Place::operator()(const char *key) const
+{
+    QString path = indexed("", record);
+    if (question >= 0)
+        path += QLatin1Char('.') + indexed("questions", question);
+    if (option >= 0)
+        path += QLatin1Char('.') + indexed("options", option);
+    return path + QLatin1Char('.') + QLatin1String(key);
+}
 
 QString Finding::line() const
 {
@@ -98,6 +113,9 @@ QByteArray Checker::readFile(const QString &fileName, qint64 limit)
     // stop as soon as the limit is passed.
     QByteArray text;
     constexpr qint64 chunk = qint64{64} * 1024;
+    // A file's whole size at once, rather than one copy for each time it grows.
+    if (!file.isSequential())
+        text.reserve(qsizetype(file.size() + chunk));
     while (true) {
         const qint64 want = std::min(chunk, limit + 1 - text.size());
         const qsizetype had = text.size();
@@ -120,9 +138,15 @@ template <typename Read>
 auto Checker::decode(const QString &file, const QByteArray &text, Read read)
     -> std::optional<QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>
 {
+    // The search for keys given twice is a pass over the text of its own: on a
+    // second core it costs no time. It reads `text`, so it ends before this does.
+    QFuture<std::vector<JsonStream::DuplicateKey>> duplicates = QtConcurrent::run([&text] {
+        return JsonStream::duplicateKeys({text.constData(), std::size_t(text.size())});
+    });
+    const auto waitForDuplicates = qScopeGuard([&duplicates] { duplicates.waitForFinished(); });
     try {
         auto records = JsonUtil::decode(text, read);
-        warnDuplicateKeys(file, text);
+        warnDuplicateKeys(file, duplicates.result());
         return records;
     } catch (const JsonFormatError &error) {
         QString reason = QString::fromStdString(error.reason());
@@ -165,10 +189,9 @@ void Checker::warn(const QString &file, const QString &path, const QString &mess
 
 // A decoded object keeps the last of two equal keys and the app reads that one
 // without a word; the author most likely meant something else.
-void Checker::warnDuplicateKeys(const QString &file, const QByteArray &text)
+void Checker::warnDuplicateKeys(const QString &file,
+                                const std::vector<JsonStream::DuplicateKey> &duplicates)
 {
-    const auto duplicates =
-        JsonStream::duplicateKeys(std::string_view(text.constData(), std::size_t(text.size())));
     for (const JsonStream::DuplicateKey &duplicate : duplicates)
         warn(file, QString::fromStdString(duplicate.path),
              QStringLiteral("key \"%1\" appears more than once in this object; the app reads "
@@ -176,25 +199,49 @@ void Checker::warnDuplicateKeys(const QString &file, const QByteArray &text)
                  .arg(QString::fromStdString(duplicate.key)));
 }
 
-void Checker::checkText(const QString &file, const QString &path, const QString &text)
+void Checker::checkText(const QString &file, const Place &place, const char *key,
+                        const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        warn(file, path, QStringLiteral("empty text"));
+    if (blank(text))
+        warn(file, place(key), emptyText);
 }
 
-// The same lookups the views make through AssetBundle::url.
-void Checker::checkPicture(const QString &file, const QString &path, const QString &picture)
+// The same lookups the views make through AssetBundle::url, once for each
+// distinct path: a bank names the same few pictures thousands of times, and each
+// lookup follows every link on the way.
+Checker::PictureLookup Checker::lookUpPicture(const QString &picture) const
 {
-    if (picture.isEmpty())
-        warn(file, path, QStringLiteral("empty picture path"));
-    else if (!AssetBundle::locate(picture))
-        warn(file, path,
+    if (!AssetBundle::locate(picture))
+        return PictureLookup::Refused;
+    // A NUL names no file; asking the file system would only draw a warning from Qt.
+    if (picture.contains(QChar(0)) || !AssetBundle::resolve(picture))
+        return PictureLookup::Missing;
+    return PictureLookup::Found;
+}
+
+void Checker::checkPicture(const QString &file, const Place &place, const char *key,
+                           const QString &picture)
+{
+    if (picture.isEmpty()) {
+        warn(file, place(key), QStringLiteral("empty picture path"));
+        return;
+    }
+    auto known = _pictures.constFind(picture);
+    if (known == _pictures.cend())
+        known = _pictures.insert(picture, lookUpPicture(picture));
+    switch (*known) {
+    case PictureLookup::Refused:
+        warn(file, place(key),
              QStringLiteral("picture path \"%1\" leads out of the asset folder; the app refuses it")
                  .arg(picture));
-    // A NUL names no file; asking the file system would only draw a warning from Qt.
-    else if (picture.contains(QChar(0)) || !AssetBundle::resolve(picture))
-        warn(file, path,
+        break;
+    case PictureLookup::Missing:
+        warn(file, place(key),
              QStringLiteral("picture \"%1\" names no file in %2").arg(picture, _assetRootName));
+        break;
+    case PictureLookup::Found:
+        break;
+    }
 }
 
 void Checker::checkContent()
@@ -210,18 +257,18 @@ void Checker::checkCategories()
     QHash<qint64, qsizetype> firstWithId;
     for (qsizetype i = 0; i < _categories->size(); ++i) {
         const Category &category = _categories->at(i);
-        const QString at = indexed(QString(), i);
+        const Place at{i};
         const auto first = firstWithId.constFind(category.id);
         if (first == firstWithId.cend())
             firstWithId.insert(category.id, i);
         else
-            warn(_categoryFile, member(at, "id"),
+            warn(_categoryFile, at("id"),
                  QStringLiteral("category id %1 is already used by [%2], whose quizzes this "
                                 "one shows too")
                      .arg(category.id)
                      .arg(*first));
-        checkText(_categoryFile, member(at, "name"), category.name);
-        checkPicture(_categoryFile, member(at, "imagePath"), category.imagePath);
+        checkText(_categoryFile, at, "name", category.name);
+        checkPicture(_categoryFile, at, "imagePath", category.imagePath);
     }
 }
 
@@ -235,39 +282,39 @@ void Checker::checkQuizzes()
             categoryIds.insert(category.id);
     for (qsizetype i = 0; i < _quizzes->size(); ++i) {
         const Quiz &quiz = _quizzes->at(i);
-        const QString at = indexed(QString(), i);
+        const Place at{i};
         const std::pair key{quiz.categoryId, quiz.id};
         const auto first = firstWithId.constFind(key);
         if (first == firstWithId.cend())
             firstWithId.insert(key, i);
         else
-            warn(_quizFile, member(at, "id"),
+            warn(_quizFile, at("id"),
                  QStringLiteral("quiz id %1 is already used in category %2 by [%3]; this one "
                                 "cannot be started again from the history")
                      .arg(quiz.id)
                      .arg(quiz.categoryId)
                      .arg(*first));
-        checkText(_quizFile, member(at, "title"), quiz.title);
-        checkText(_quizFile, member(at, "description"), quiz.description);
-        checkPicture(_quizFile, member(at, "imagePath"), quiz.imagePath);
+        checkText(_quizFile, at, "title", quiz.title);
+        checkText(_quizFile, at, "description", quiz.description);
+        checkPicture(_quizFile, at, "imagePath", quiz.imagePath);
         if (_categories && !categoryIds.contains(quiz.categoryId))
-            warn(_quizFile, member(at, "categoryId"),
+            warn(_quizFile, at("categoryId"),
                  QStringLiteral("no category with id %1 in %2")
                      .arg(quiz.categoryId)
                      .arg(_categoryFile));
 
         for (qsizetype j = 0; j < quiz.questions.size(); ++j) {
             const Question &question = quiz.questions.at(j);
-            const QString q = at + QLatin1Char('.') + indexed(QStringLiteral("questions"), j);
-            checkText(_quizFile, member(q, "text"), question.text);
-            checkPicture(_quizFile, member(q, "test"), question.test);
+            const Place q{i, j};
+            checkText(_quizFile, q, "text", question.text);
+            checkPicture(_quizFile, q, "test", question.test);
             if (question.duration < minDuration)
-                warn(_quizFile, member(q, "duration"),
+                warn(_quizFile, q("duration"),
                      QStringLiteral("%1 is under %2 seconds, too short to answer in")
                          .arg(question.duration)
                          .arg(minDuration));
             else if (question.duration > maxDuration)
-                warn(_quizFile, member(q, "duration"),
+                warn(_quizFile, q("duration"),
                      QStringLiteral("%1 is over %2 seconds, longer than any question needs")
                          .arg(question.duration)
                          .arg(maxDuration));
@@ -275,17 +322,14 @@ void Checker::checkQuizzes()
             const auto correct = std::count_if(question.options.begin(), question.options.end(),
                                                [](const Option &o) { return o.isCorrect; });
             if (question.options.isEmpty())
-                warn(_quizFile, member(q, "options"),
+                warn(_quizFile, q("options"),
                      QStringLiteral("no options, so the question cannot be answered"));
             else if (correct != 1)
-                warn(_quizFile, member(q, "options"),
+                warn(_quizFile, q("options"),
                      QStringLiteral("%1 correct options; a question needs exactly one")
                          .arg(correct));
             for (qsizetype k = 0; k < question.options.size(); ++k)
-                checkText(
-                    _quizFile,
-                    member(q + QLatin1Char('.') + indexed(QStringLiteral("options"), k), "text"),
-                    question.options.at(k).text);
+                checkText(_quizFile, Place{i, j, k}, "text", question.options.at(k).text);
         }
     }
 }

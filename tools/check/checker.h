@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/category.h"
+#include "data/json_stream.h"
 #include "data/quiz.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 // One thing the checker has to say about a file: a format violation, for which
 // the app refuses the whole file, or a warning about content that reads but
@@ -75,9 +77,23 @@ private:
         QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>;
 
     void warn(const QString &file, const QString &path, const QString &message);
-    void warnDuplicateKeys(const QString &file, const QByteArray &text);
-    void checkText(const QString &file, const QString &path, const QString &text);
-    void checkPicture(const QString &file, const QString &path, const QString &picture);
+    void warnDuplicateKeys(const QString &file,
+                           const std::vector<JsonStream::DuplicateKey> &duplicates);
+    // A place in the JSON text, such as [3].questions[2].options[1], spelled out
+    // only for a finding: a bank has hundreds of thousands of places.
+    struct Place {
+        qsizetype record = -1;
+        qsizetype question = -1;
+        qsizetype option = -1;
+        // The path of `key` in the object at this place.
+        QString operator()(const char *key) const;
+    };
+
+    void checkText(const QString &file, const Place &place, const char *key, const QString &text);
+    enum class PictureLookup { Found, Refused, Missing };
+    PictureLookup lookUpPicture(const QString &picture) const;
+    void checkPicture(const QString &file, const Place &place, const char *key,
+                      const QString &picture);
     void checkCategories();
     void checkQuizzes();
 
@@ -87,4 +103,6 @@ private:
     std::optional<QList<Category>> _categories;
     std::optional<QList<Quiz>> _quizzes;
     QList<Finding> _findings;
+    // Each distinct picture path as the asset root has it, looked up once.
+    QHash<QString, PictureLookup> _pictures;
 };

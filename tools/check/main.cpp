@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -21,7 +22,7 @@ const char *const description =
 const char *const epilogue = R"(
 Each finding is one line on standard output:
   FILE: PATH: REASON            a format violation: the app refuses the whole file
-                                and shows an empty list
+                                and shows the error in place of the list
   FILE: PATH: warning: REASON   content that reads but cannot work well
 PATH is the place in the JSON text, such as [3].questions[2].duration; for a
 text that is not JSON the reason gives the parser's line and column. A file is
@@ -111,6 +112,9 @@ int main(int argc, char *argv[])
         // AssetBundle joins paths to an absolute root only.
         AssetBundle::setRoot(folder.absoluteFilePath());
         rootName = parser.value(assets);
+        // "in ." would read as the end of the sentence.
+        if (QDir::cleanPath(rootName) == QLatin1String("."))
+            rootName = QStringLiteral("the current folder");
     }
 
     Checker checker(rootName);
