@@ -1,9 +1,11 @@
 // The data layer against Boost.JSON's bare parse of the same bytes, on a
-// generated bank of 10,000 quizzes of 10 questions (about 32 MB) and a history
-// of 10,000 entries; the peak of heap memory that loading one category's list
+// generated bank of 10,000 quizzes of 10 questions (about 32 MB) with the 100
+// pictures it names, and a history of 10,000 entries; the checker against the
+// store on that bank; the peak of heap memory that loading one category's list
 // adds, against the file's size; and the longest stretch the calling thread was
 // blocked during each operation. Prints the figures, their ratios and the goals.
 
+#include "checker.h"
 #include "data/asset_bundle.h"
 #include "data/json_reader.h"
 #include "data/json_util.h"
@@ -130,6 +132,8 @@ template <typename Work> double peakHeapAddedMb(Work work)
 constexpr int quizCount = 10000;
 constexpr int questionsPerQuiz = 10;
 constexpr int categoryCount = 10;
+constexpr int quizPictures = 40;
+constexpr int questionPictures = 60;
 constexpr int historyCount = 10000;
 const QString historyKey = QString::fromLatin1(QuizStore::historyKey);
 
@@ -148,13 +152,14 @@ Quiz makeQuiz(int index)
     quiz.title = QStringLiteral("اختبار المعرفة %1 / General knowledge quiz %1").arg(index);
     quiz.description = QStringLiteral("أسئلة متنوعة - mixed questions");
     quiz.shuffleQuestions = index % 3 == 0;
-    quiz.imagePath = QStringLiteral("assets/images/quiz_%1.png").arg(index % 40);
+    quiz.imagePath = QStringLiteral("assets/images/quiz_%1.png").arg(index % quizPictures);
     quiz.categoryId = index % categoryCount;
     for (int q = 0; q < questionsPerQuiz; ++q) {
         Question question;
         question.text =
             QStringLiteral("Question %1 of quiz %2: which one? ما الصحيح؟").arg(q).arg(index);
-        question.test = QStringLiteral("assets/images/question_%1.png").arg((index + q) % 60);
+        question.test =
+            QStringLiteral("assets/images/question_%1.png").arg((index + q) % questionPictures);
         question.duration = 10 + (q * 7) % 21;
         question.shuffleOptions = q % 2 == 0;
         for (int o = 0; o < 4; ++o) {
@@ -186,6 +191,13 @@ void makeFixture()
     fixture->quizBytes = boost::json::serialize(quizzes);
     writeFile(fixture->dir.filePath("assets/data/quiz.json"), fixture->quizBytes);
     writeFile(fixture->dir.filePath("assets/data/category.json"), "[]");
+    for (int i = 0; i < std::max(quizPictures, questionPictures); ++i) {
+        if (i < quizPictures)
+            writeFile(fixture->dir.filePath(QStringLiteral("assets/images/quiz_%1.png").arg(i)),
+                      "");
+        writeFile(fixture->dir.filePath(QStringLiteral("assets/images/question_%1.png").arg(i)),
+                  "");
+    }
     AssetBundle::setRoot(fixture->dir.path());
 
     // One attempt every 3 h 17 min, about 4.5 years back from now.
@@ -279,6 +291,21 @@ void BM_LoadQuizListByCategoryAsync(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
 }
 
+// brainhop-check's work on the same file: read, decoded, every text and picture
+// checked. The bank is clean, so any finding is a fault of the benchmark.
+void BM_CheckQuizFile(benchmark::State &state)
+{
+    const QString file = fixture->dir.filePath("assets/data/quiz.json");
+    for (auto _ : state) {
+        Checker checker(fixture->dir.path());
+        checker.readQuizzes(file, Checker::readFile(file));
+        checker.checkContent();
+        if (!checker.findings().isEmpty())
+            state.SkipWithError(qPrintable(checker.findings().constFirst().line()));
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
+}
+
 void BM_BareParse_History(benchmark::State &state)
 {
     for (auto _ : state)
@@ -350,6 +377,11 @@ BENCHMARK(BM_StreamRoad_QuizList)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadQuizListByCategoryAsync)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckQuizFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -466,6 +498,7 @@ template <typename Start> Blocking measureBlocking(Start start, int runs)
     return measureBlocking(start, runs, [] {});
 }
 
+// A figure of the app's own, with its goal.
 void printRatio(const char *what, double ours, double bare, double goal)
 {
     const double ratio = ours / bare;
@@ -473,13 +506,22 @@ void printRatio(const char *what, double ours, double bare, double goal)
                 goal, ratio <= goal ? "met" : "MISSED");
 }
 
-void printBlocking(const char *what, const Blocking &blocking)
+// A figure to compare with, which has no goal of its own.
+void printReference(const char *what, double ours, double bare)
 {
-    std::printf(
-        "  %-36s wall gap worst %6.2f ms (median %5.2f); busy worst %5.2f ms; call %5.2f ms   "
-        "goal < 5 ms: %s\n",
-        what, blocking.worstMs, blocking.medianMs, blocking.worstBusyMs, blocking.longestCallMs,
-        blocking.worstBusyMs < 5 ? "met" : "MISSED");
+    std::printf("  %-44s %8.2f / %8.2f = %5.2fx   (reference)\n", what, ours, bare, ours / bare);
+}
+
+void printBlocking(const char *what, const Blocking &blocking, bool reference = false)
+{
+    std::printf("  %-36s wall gap worst %6.2f ms (median %5.2f); busy worst %5.2f ms; call %5.2f "
+                "ms   ",
+                what, blocking.worstMs, blocking.medianMs, blocking.worstBusyMs,
+                blocking.longestCallMs);
+    if (reference)
+        std::printf("(reference)\n");
+    else
+        std::printf("goal < 5 ms: %s\n", blocking.worstBusyMs < 5 ? "met" : "MISSED");
 }
 
 } // namespace
@@ -531,8 +573,10 @@ int main(int argc, char *argv[])
                m["BM_BareParse_QuizFile"], 1);
     printRatio("  the same reading, from bytes in memory", m["BM_StreamRoad_QuizList"],
                m["BM_BareParse_QuizFile"], 1);
-    printRatio("  before: decoded document, then records", m["BM_DecodedRoad_QuizList"],
-               m["BM_BareParse_QuizFile"], 1);
+    printReference("  before: decoded document, then records", m["BM_DecodedRoad_QuizList"],
+                   m["BM_BareParse_QuizFile"]);
+    printRatio("checker on the quiz file vs the store's read", m["BM_CheckQuizFile"],
+               m["BM_LoadQuizListByCategoryAsync"], 1.5);
     printRatio("loadQuizHistoryAsync vs bare parse", m["BM_LoadQuizHistoryAsync"],
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
@@ -548,8 +592,8 @@ int main(int argc, char *argv[])
                 "longest stretch of\n"
                 "this thread's own CPU time between ticks, the work that holds it up:\n",
                 runs);
-    printBlocking("baseline: a worker sleeps 20 ms", idle);
-    printBlocking("baseline: a worker computes 20 ms", spinning);
+    printBlocking("baseline: a worker sleeps 20 ms", idle, true);
+    printBlocking("baseline: a worker computes 20 ms", spinning, true);
     printBlocking("loadQuizListByCategoryAsync", list);
     printBlocking("loadQuizHistoryAsync", load);
     printBlocking("saveQuizHistory", save);
@@ -579,7 +623,7 @@ int main(int argc, char *argv[])
                 "median of 5:\n",
                 fileMb);
     printRatio("loadQuizListByCategoryAsync, MB vs file MB", storePeaks[2], fileMb, 1.5);
-    printRatio("  before: the file and its decoded document", decodedPeaks[2], fileMb, 1.5);
+    printReference("  before: the file and its decoded document", decodedPeaks[2], fileMb);
     std::printf("  %-44s %8.2f MB\n", "  the file's bytes alone, read whole", readPeak);
 
     QuizStore::closePrefs();
