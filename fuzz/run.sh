@@ -1,12 +1,15 @@
 #!/bin/sh
-# Builds the reader fuzz target (clang, libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) in its own build folder and runs it for SECONDS
-# (default 60) on the seed corpus fuzz/corpus, one process, at low priority.
+# Builds the reader fuzz targets (clang, libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in their own build folder and runs each for
+# SECONDS (default 60), one process at a time, at low priority: the JSON
+# readers on the seed corpus fuzz/corpus, the question bank readers on
+# fuzz/corpus-banks.
 #
 #   fuzz/run.sh [SECONDS]
 #
 # FUZZ_BUILD names the build folder (default: build-fuzz at the top of the tree).
-# New inputs go to $FUZZ_BUILD/corpus, crashing ones to $FUZZ_BUILD/findings/.
+# New inputs go to $FUZZ_BUILD/corpus and $FUZZ_BUILD/corpus-banks, crashing
+# ones to $FUZZ_BUILD/findings/.
 # Exit status: 0 no finding, 1 a finding or a failed build, 77 no clang with
 # libFuzzer here (the test that runs this counts that as skipped).
 set -eu
@@ -32,11 +35,17 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "${FUZZ_JOBS:-2}"
 
-mkdir -p "$build/corpus" "$build/findings"
+mkdir -p "$build/corpus" "$build/corpus-banks" "$build/findings"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-exec nice -n 10 "$build/fuzz_readers" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-    -dict="$here/json.dict" -print_final_stats=1 \
-    -artifact_prefix="$build/findings/" \
-    "$build/corpus" "$here/corpus"
+# The bank readers run Qt's HTML and Markdown readers, which need no display.
+export QT_QPA_PLATFORM=offscreen
+fuzz() { # TARGET DICTIONARY CORPUS
+    nice -n 10 "$build/$1" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+        -dict="$here/$2" -print_final_stats=1 \
+        -artifact_prefix="$build/findings/" \
+        "$build/$3" "$here/$3"
+}
+fuzz fuzz_readers json.dict corpus
+fuzz fuzz_banks banks.dict corpus-banks

@@ -71,7 +71,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright
 # or a time stamp in the gzip header, so the package is reproducible.
 find_program(BRAINHOP_GZIP gzip REQUIRED)
 set(compressed "")
-foreach(source changelog man/brainhop.1 man/brainhop-check.1)
+foreach(source changelog man/brainhop.1 man/brainhop-check.1 man/brainhop-import.1)
     get_filename_component(name ${source} NAME)
     set(copy ${CMAKE_CURRENT_BINARY_DIR}/packaging/${name})
     add_custom_command(OUTPUT ${copy}.gz
@@ -101,6 +101,13 @@ function(brainhop_finish_install)
         set_target_properties(brainhop-check PROPERTIES INSTALL_RPATH "")
         install(TARGETS brainhop-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
         install(FILES ${CMAKE_BINARY_DIR}/packaging/brainhop-check.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+    # The importer of question banks ships beside it.
+    if(TARGET brainhop-import)
+        set_target_properties(brainhop-import PROPERTIES INSTALL_RPATH "")
+        install(TARGETS brainhop-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        install(FILES ${CMAKE_BINARY_DIR}/packaging/brainhop-import.1.gz
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endif()
 endfunction()

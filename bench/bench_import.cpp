@@ -1,0 +1,176 @@
+// Importing a generated bank of 10,000 questions, as GIFT and as Moodle XML of
+// the same questions, from the file to the written quiz folder, against the
+// app's own read of the quiz.json that comes out. Medians of 5 runs; prints
+// the figures with their goals.
+
+#include "data/asset_bundle.h"
+#include "data/json_util.h"
+#include "data/quiz.h"
+#include "data/quiz_store.h"
+#include "importer/bank_file.h"
+#include "importer/quiz_folder_writer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int questionCount = 10000;
+constexpr int categoryCount = 20;
+
+struct Generated {
+    QString text;
+    QStringList options;
+    int right = 0;
+};
+
+Generated question(int n)
+{
+    Generated q;
+    q.text = QStringLiteral("Question %1: which of these numbers is the sum of %2 and %3?")
+                 .arg(n)
+                 .arg(n % 97)
+                 .arg(n % 89);
+    const int sum = n % 97 + n % 89;
+    q.right = n % 4;
+    for (int i = 0; i < 4; ++i)
+        q.options.append(QString::number(sum + (i - q.right) * 3));
+    return q;
+}
+
+QByteArray gift()
+{
+    QString text;
+    for (int n = 0; n < questionCount; ++n) {
+        if (n % (questionCount / categoryCount) == 0)
+            text += QStringLiteral("$CATEGORY: $course$/top/Sums %1\n\n").arg(n / 500 + 1);
+        const Generated q = question(n);
+        text += QStringLiteral("::Q%1::").arg(n) + q.text + QStringLiteral(" {\n");
+        for (int i = 0; i < q.options.size(); ++i)
+            text += (i == q.right ? QStringLiteral("=") : QStringLiteral("~")) + q.options.at(i) +
+                    QStringLiteral("#Feedback\n");
+        text += QStringLiteral("}\n\n");
+    }
+    return text.toUtf8();
+}
+
+// As the platform exports questions it took from GIFT: texts in its auto
+// format; `html` wraps each question text in a paragraph, as its editor does.
+QByteArray moodleXml(bool html)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n");
+    for (int n = 0; n < questionCount; ++n) {
+        if (n % (questionCount / categoryCount) == 0)
+            text += QStringLiteral("  <question type=\"category\">\n    <category><text>$course$/"
+                                   "top/Sums %1</text></category>\n  </question>\n")
+                        .arg(n / 500 + 1);
+        const Generated q = question(n);
+        text +=
+            QStringLiteral("  <question type=\"multichoice\">\n    <name><text>Q%1</text></name>\n")
+                .arg(n);
+        if (html)
+            text += QStringLiteral("    <questiontext format=\"html\"><text><![CDATA[<p>%1</p>]]>"
+                                   "</text></questiontext>\n")
+                        .arg(q.text);
+        else
+            text += QStringLiteral("    <questiontext format=\"moodle_auto_format\"><text>%1</text>"
+                                   "</questiontext>\n")
+                        .arg(q.text);
+        text += QStringLiteral(
+            "    <single>true</single>\n    <shuffleanswers>true</shuffleanswers>\n");
+        for (int i = 0; i < q.options.size(); ++i)
+            text +=
+                QStringLiteral("    <answer fraction=\"%1\" format=\"moodle_auto_format\"><text>"
+                               "%2</text><feedback><text>Feedback</text></feedback></answer>\n")
+                    .arg(i == q.right ? 100 : 0)
+                    .arg(q.options.at(i));
+        text += QStringLiteral("  </question>\n");
+    }
+    text += QStringLiteral("</quiz>\n");
+    return text.toUtf8();
+}
+
+double medianMs(const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[2];
+}
+
+struct Figures {
+    double importMs = 0;
+    double appReadMs = 0;
+    qsizetype questions = 0;
+};
+
+Figures measure(const QString &work, const QString &name, const QByteArray &bank)
+{
+    const QString file = work + QLatin1Char('/') + name;
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bank) != bank.size())
+        qFatal("cannot write %s", qPrintable(file));
+    out.close();
+
+    Figures figures;
+    int run = 0;
+    QString folder;
+    figures.importMs = medianMs([&] {
+        folder = work + QStringLiteral("/out-%1-%2").arg(name).arg(++run);
+        const Bank read = BankFile::read(file, std::nullopt, name);
+        QuizFolder::assemble({read}, ImportOptions{}).write(folder);
+    });
+
+    AssetBundle::setRoot(folder);
+    figures.appReadMs = medianMs([&] {
+        const QList<Quiz> quizzes = JsonUtil::loadFromJson(
+            QString::fromLatin1(QuizStore::quizFilePath), &Quiz::jsonToObject);
+        figures.questions = 0;
+        for (const Quiz &quiz : quizzes)
+            figures.questions += quiz.questions.size();
+    });
+    return figures;
+}
+
+void print(const char *what, const Figures &f, bool goals)
+{
+    const double ratio = f.importMs / f.appReadMs;
+    std::printf("  %-34s %5lld questions  %8.2f ms  (app's read of its quiz.json %6.2f ms: %5.2fx)",
+                what, static_cast<long long>(f.questions), f.importMs, f.appReadMs, ratio);
+    if (goals)
+        std::printf("   goal <= 1000 ms and <= 3.0x: %s\n",
+                    f.importMs <= 1000 && ratio <= 3.0 ? "met" : "MISSED");
+    else
+        std::printf("   (for reference, no goal)\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    if (!work.isValid())
+        qFatal("no scratch folder");
+    std::printf("Importing a bank of %d questions in %d categories, file to written folder; "
+                "medians of 5 runs:\n",
+                questionCount, categoryCount);
+    print("GIFT", measure(work.path(), QStringLiteral("bank.gift"), gift()), true);
+    print("Moodle XML", measure(work.path(), QStringLiteral("bank.xml"), moodleXml(false)), true);
+    print("Moodle XML, texts in HTML <p>",
+          measure(work.path(), QStringLiteral("bank-html.xml"), moodleXml(true)), false);
+    return 0;
+}

@@ -1,0 +1,112 @@
+#include "importer/aiken_reader.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+
+struct Pending {
+    qsizetype line = 0;
+    QStringList text;
+    QList<QChar> letters;
+    QList<Option> options;
+
+    bool started() const { return line > 0; }
+};
+
+// "A. text" or "A) text": the letter, or nothing.
+std::optional<QChar> optionLetter(QStringView line)
+{
+    if (line.size() < 3 || line.at(0) < QLatin1Char('A') || line.at(0) > QLatin1Char('Z'))
+        return std::nullopt;
+    if (line.at(1) != QLatin1Char('.') && line.at(1) != QLatin1Char(')'))
+        return std::nullopt;
+    if (!line.at(2).isSpace())
+        return std::nullopt;
+    return line.at(0);
+}
+
+class AikenReader {
+public:
+    explicit AikenReader(Bank &bank) : _bank(bank) {}
+
+    void line(QStringView given, qsizetype number)
+    {
+        const QStringView line = given.trimmed();
+        if (line.isEmpty())
+            return;
+        if (line.startsWith(u"ANSWER:", Qt::CaseInsensitive)) {
+            if (!_pending.started()) {
+                _bank.skip(number, QStringLiteral("an ANSWER: line without a question"));
+                return;
+            }
+            answer(line.mid(7).trimmed());
+            _pending = {};
+            return;
+        }
+        if (const auto letter = optionLetter(line); letter && _pending.started()) {
+            _pending.letters.append(*letter);
+            _pending.options.append({line.mid(3).trimmed().toString(), false});
+            return;
+        }
+        if (!_pending.options.isEmpty()) {
+            // A new question begins where an answer line was due.
+            missingAnswer();
+            _pending = {};
+        }
+        if (!_pending.started())
+            _pending.line = number;
+        _pending.text.append(line.toString());
+    }
+
+    void end()
+    {
+        if (_pending.started())
+            missingAnswer();
+    }
+
+private:
+    void missingAnswer() { _bank.skip(_pending.line, QStringLiteral("no ANSWER: line")); }
+
+    void answer(QStringView letter)
+    {
+        if (_pending.options.size() < 2) {
+            _bank.skip(_pending.line, QStringLiteral("fewer than two options"));
+            return;
+        }
+        const qsizetype index =
+            letter.size() == 1 ? _pending.letters.indexOf(letter.at(0).toUpper()) : -1;
+        if (index < 0) {
+            _bank.skip(_pending.line,
+                       QStringLiteral("ANSWER: %1 names no option").arg(letter.toString()));
+            return;
+        }
+        BankQuestion question;
+        question.line = _pending.line;
+        question.text = _pending.text.join(QLatin1Char('\n'));
+        question.options = _pending.options;
+        question.options[index].isCorrect = true;
+        _bank.category(QString()).questions.append(std::move(question));
+    }
+
+    Bank &_bank;
+    Pending _pending;
+};
+
+} // namespace
+
+Bank readAiken(const QByteArray &bytes, const QString &fileName)
+{
+    Bank bank(fileName);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    AikenReader reader(bank);
+    qsizetype number = 0;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n')))
+        reader.line(line, ++number);
+    reader.end();
+    return bank;
+}

@@ -1,0 +1,66 @@
+#include "importer/bank.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+Bank::Bank(QString fileName) : file(std::move(fileName))
+{}
+
+BankCategory &Bank::category(const QString &path)
+{
+    for (BankCategory &category : categories)
+        if (category.path == path)
+            return category;
+    QString name = path.isEmpty() ? QFileInfo(file).completeBaseName() : categoryName(path);
+    if (name.isEmpty())
+        name = path.isEmpty() ? file : path;
+    categories.append({path, name, {}});
+    return categories.last();
+}
+
+void Bank::warn(qsizetype line, const QString &what)
+{
+    warnings.append(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(what));
+}
+
+void Bank::skip(qsizetype line, const QString &reason)
+{
+    warn(line, QStringLiteral("skipped: ") + reason);
+}
+
+void Bank::skipKind(qsizetype line, const QString &kind)
+{
+    skip(line, kind + QStringLiteral(" is not single-answer multiple choice"));
+}
+
+QString categoryName(const QString &path)
+{
+    // Split at single slashes; a doubled one is part of a name.
+    QStringList parts{QString()};
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path.at(i) != QLatin1Char('/')) {
+            parts.last() += path.at(i);
+        } else if (i + 1 < path.size() && path.at(i + 1) == QLatin1Char('/')) {
+            parts.last() += QLatin1Char('/');
+            ++i;
+        } else {
+            parts.append(QString());
+        }
+    }
+    while (!parts.isEmpty() && parts.last().trimmed().isEmpty())
+        parts.removeLast();
+    return parts.isEmpty() ? QString() : parts.last().trimmed();
+}
+
+BankReadError::BankReadError(const QString &file, qsizetype line, qsizetype column,
+                             const QString &reason)
+    : std::runtime_error(
+          (column > 0 ? QStringLiteral("%1:%2:%3: %4").arg(file).arg(line).arg(column).arg(reason)
+                      : QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason))
+              .toStdString())
+{}
+
+BankReadError::BankReadError(const QString &file, const QString &reason)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(file, reason).toStdString())
+{}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/option.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+// A picture as a bank carries it. The name comes from the bank and is not to
+// be trusted: it may hold any path.
+struct BankPicture {
+    QString name;
+    QByteArray data;
+};
+
+// One question read from a bank: single-answer multiple choice, the only kind
+// the app plays.
+struct BankQuestion {
+    qsizetype line = 0; // where it starts in its file, from 1
+    QString text;
+    QList<Option> options;
+    qint64 duration = 0; // seconds; 0 takes the import's default
+    std::optional<BankPicture> picture;
+    QString quiz; // the quiz it goes in, by title; empty for its category's quiz
+};
+
+// The questions of one category of a bank, in file order.
+struct BankCategory {
+    QString path; // as the bank names it ("$course$/top/Science"); empty for the file's own
+    QString name; // shown: the last part of the path
+    QList<BankQuestion> questions;
+};
+
+// What one file held: its categories in order of first use, and what was
+// skipped or dropped on the way, one line each ("FILE:LINE: skipped: ...").
+struct Bank {
+    QString file; // as named to the importer
+    QList<BankCategory> categories;
+    QStringList warnings;
+
+    explicit Bank(QString fileName);
+
+    // The category of that path, made on first use; an empty path is the
+    // category named after the file.
+    BankCategory &category(const QString &path);
+    void warn(qsizetype line, const QString &what);
+    // "skipped: <reason>"
+    void skip(qsizetype line, const QString &reason);
+    // "skipped: <kind> is not single-answer multiple choice"
+    void skipKind(qsizetype line, const QString &kind);
+};
+
+// The last part of a category path; "//" stands for a slash within a name.
+QString categoryName(const QString &path);
+
+// A file that cannot be read at all; the message says where and what
+// ("bank.xml:12:5: ...").
+class BankReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    // "FILE:LINE:COLUMN: reason", or "FILE:LINE: reason" when column is 0.
+    BankReadError(const QString &file, qsizetype line, qsizetype column, const QString &reason);
+    BankReadError(const QString &file, const QString &reason);
+};

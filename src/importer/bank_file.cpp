@@ -1,0 +1,90 @@
+#include "importer/bank_file.h"
+
+#include "importer/aiken_reader.h"
+#include "importer/csv_reader.h"
+#include "importer/gift_reader.h"
+#include "importer/moodle_xml_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace BankFile {
+
+std::optional<Format> formatNamed(const QString &name)
+{
+    if (name == u"gift")
+        return Format::Gift;
+    if (name == u"aiken")
+        return Format::Aiken;
+    if (name == u"moodle-xml")
+        return Format::MoodleXml;
+    if (name == u"csv")
+        return Format::Csv;
+    return std::nullopt;
+}
+
+std::optional<Format> guessFormat(const QString &fileName, const QByteArray &head)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"gift")
+        return Format::Gift;
+    if (suffix == u"aiken")
+        return Format::Aiken;
+    if (suffix == u"xml")
+        return Format::MoodleXml;
+    if (suffix == u"csv")
+        return Format::Csv;
+
+    QByteArray text = head;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    if (text.trimmed().startsWith('<'))
+        return Format::MoodleXml;
+    for (const QByteArray &line : text.split('\n'))
+        if (line.trimmed().toUpper().startsWith("ANSWER:"))
+            return Format::Aiken;
+    if (text.contains('{'))
+        return Format::Gift;
+    return std::nullopt;
+}
+
+Bank read(const QString &path, std::optional<Format> format, const QString &shownName)
+{
+    if (QFileInfo(path).isDir())
+        throw BankReadError(shownName, QStringLiteral("cannot be read: it is a folder"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BankReadError(shownName,
+                            QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    const auto tooLarge = [&] {
+        return BankReadError(
+            shownName,
+            QStringLiteral("larger than %1 MiB, the most read").arg(maxFileSize / (1024 * 1024)));
+    };
+    if (!file.isSequential() && file.size() > maxFileSize)
+        throw tooLarge();
+    const QByteArray text = file.isSequential() ? file.read(maxFileSize + 1) : file.readAll();
+    if (text.size() > maxFileSize)
+        throw tooLarge();
+    if (file.error() != QFileDevice::NoError)
+        throw BankReadError(shownName,
+                            QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    if (!format)
+        format = guessFormat(path, text.left(64 * 1024));
+    if (!format)
+        throw BankReadError(shownName, QStringLiteral("cannot tell its format from its name or "
+                                                      "content; give --format"));
+    switch (*format) {
+    case Format::Gift:
+        return readGift(text, shownName);
+    case Format::Aiken:
+        return readAiken(text, shownName);
+    case Format::MoodleXml:
+        return readMoodleXml(text, shownName, maxFileSize);
+    case Format::Csv:
+        return readCsv(text, shownName, QFileInfo(path).absolutePath(), maxFileSize);
+    }
+    return Bank(shownName);
+}
+
+} // namespace BankFile

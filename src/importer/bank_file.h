@@ -1,0 +1,30 @@
+#pragma once
+
+#include "importer/bank.h"
+
+#include <QString>
+
+#include <optional>
+
+// One bank file on disk: its format, told or guessed, and its reading.
+namespace BankFile {
+
+enum class Format { Gift, Aiken, MoodleXml, Csv };
+
+// "gift", "aiken", "moodle-xml", "csv"; nothing for any other name.
+std::optional<Format> formatNamed(const QString &name);
+
+// The format of a file from its extension (.gift, .aiken, .xml, .csv), or for
+// any other (.txt) from its first bytes: XML, an "ANSWER:" line (Aiken), an
+// opening brace (GIFT). Nothing when neither tells.
+std::optional<Format> guessFormat(const QString &fileName, const QByteArray &head);
+
+// The largest file read, and the largest picture kept: the app's own bound.
+constexpr qint64 maxFileSize = qint64{64} * 1024 * 1024;
+
+// Reads the file; `format` when given, else guessed. Throws BankReadError when
+// the file cannot be read, its format cannot be told, or it is not well formed.
+// `shownName` names the file in warnings and errors.
+Bank read(const QString &path, std::optional<Format> format, const QString &shownName);
+
+} // namespace BankFile

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "importer/bank.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reads a GIFT text (UTF-8): questions apart by blank lines, "//" comment
+// lines, "$CATEGORY:" lines, "::name::" titles, [html] [moodle] [plain]
+// [markdown] text formats and the escapes \: \~ \= \# \{ \} \\ \n. Multiple
+// choice with exactly one fully correct answer and true/false are kept; every
+// other question is skipped with a warning. Never fails: GIFT has no structure
+// above the question that could break.
+Bank readGift(const QByteArray &text, const QString &fileName);

@@ -1,0 +1,322 @@
+#include "importer/moodle_xml_reader.h"
+
+#include "importer/bank_text.h"
+
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace {
+
+// One element of a question record, read whole: questions are small.
+struct Node {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    QList<Node> children;
+    qsizetype line = 0;
+
+    const Node *child(QLatin1String childName) const
+    {
+        for (const Node &node : children)
+            if (node.name == childName)
+                return &node;
+        return nullptr;
+    }
+    QString childText(QLatin1String childName) const
+    {
+        const Node *node = child(childName);
+        return node ? node->text : QString();
+    }
+    QString attribute(QLatin1String attributeName) const
+    {
+        return attributes.value(attributeName).toString();
+    }
+};
+
+// Deeper elements fail the read: a question record has four levels.
+constexpr int maxDepth = 64;
+
+// The reader sits on a start element; reads it up to its end element.
+Node readNode(QXmlStreamReader &xml, int depth = 0)
+{
+    if (depth > maxDepth) {
+        xml.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth));
+        return {};
+    }
+    Node node;
+    node.name = xml.name().toString();
+    node.attributes = xml.attributes();
+    node.line = qsizetype(xml.lineNumber());
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            node.children.append(readNode(xml, depth + 1));
+            break;
+        case QXmlStreamReader::Characters:
+            node.text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            return node;
+        default:
+            break;
+        }
+    }
+    return node;
+}
+
+const QLatin1String pluginFile("@@PLUGINFILE@@/");
+
+QString kindOfType(const QString &type)
+{
+    static const QList<std::pair<QLatin1String, QLatin1String>> kinds{
+        {QLatin1String("essay"), QLatin1String("essay")},
+        {QLatin1String("matching"), QLatin1String("matching")},
+        {QLatin1String("ddmatch"), QLatin1String("matching")},
+        {QLatin1String("randomsamatch"), QLatin1String("matching")},
+        {QLatin1String("shortanswer"), QLatin1String("short answer")},
+        {QLatin1String("numerical"), QLatin1String("numerical")},
+        {QLatin1String("multianswer"), QLatin1String("cloze")},
+        {QLatin1String("description"), QLatin1String("description")},
+        {QLatin1String("calculated"), QLatin1String("calculated")},
+        {QLatin1String("calculatedsimple"), QLatin1String("calculated")},
+        {QLatin1String("calculatedmulti"), QLatin1String("calculated")},
+        {QLatin1String("ddwtos"), QLatin1String("drag and drop")},
+        {QLatin1String("ddimageortext"), QLatin1String("drag and drop")},
+        {QLatin1String("ddmarker"), QLatin1String("drag and drop")},
+        {QLatin1String("gapselect"), QLatin1String("select missing words")},
+        {QLatin1String("ordering"), QLatin1String("ordering")},
+    };
+    for (const auto &[name, kind] : kinds)
+        if (type == name)
+            return kind;
+    return QStringLiteral("\"%1\"").arg(type);
+}
+
+class MoodleReader {
+public:
+    MoodleReader(Bank &bank, qint64 maxPicture) : _bank(bank), _maxPicture(maxPicture) {}
+
+    void question(const Node &node)
+    {
+        const QString type = node.attribute(QLatin1String("type"));
+        if (type == u"category") {
+            if (const Node *category = node.child(QLatin1String("category")))
+                _category = category->childText(QLatin1String("text")).trimmed();
+            return;
+        }
+        _line = node.line;
+        if (type == u"multichoice")
+            multichoice(node);
+        else if (type == u"truefalse")
+            trueFalse(node);
+        else
+            _bank.skipKind(_line, kindOfType(type));
+    }
+
+private:
+    struct Answer {
+        double fraction = 0;
+        QString text;
+    };
+
+    QList<Answer> answers(const Node &node)
+    {
+        QList<Answer> list;
+        for (const Node &child : node.children) {
+            if (child.name != u"answer")
+                continue;
+            const QString format = child.attribute(QLatin1String("format"));
+            const QString text = child.childText(QLatin1String("text"));
+            list.append(
+                {child.attribute(QLatin1String("fraction")).toDouble(),
+                 BankText::toPlainText(text, format.isEmpty() ? BankText::Format::Html
+                                                              : BankText::formatNamed(format))
+                     .text});
+            for (const Node &file : child.children)
+                if (file.name == u"file")
+                    dropPicture(file.attribute(QLatin1String("name")));
+        }
+        return list;
+    }
+
+    void multichoice(const Node &node)
+    {
+        const QString single = node.childText(QLatin1String("single")).trimmed().toLower();
+        if (single != u"true" && single != u"1") {
+            _bank.skipKind(_line, QStringLiteral("multiple response"));
+            return;
+        }
+        const QList<Answer> list = answers(node);
+        int full = 0;
+        int partial = 0;
+        for (const Answer &answer : list) {
+            if (answer.fraction >= 100)
+                ++full;
+            else if (answer.fraction > 0)
+                ++partial;
+        }
+        if (partial > 0 || full > 1) {
+            _bank.skipKind(_line, QStringLiteral("partial credit"));
+            return;
+        }
+        if (full == 0) {
+            _bank.skip(_line, QStringLiteral("no answer is fully correct"));
+            return;
+        }
+        if (list.size() < 2) {
+            _bank.skip(_line, QStringLiteral("fewer than two options"));
+            return;
+        }
+        BankQuestion question = stem(node);
+        for (const Answer &answer : list)
+            question.options.append({answer.text, answer.fraction >= 100});
+        keep(std::move(question));
+    }
+
+    void trueFalse(const Node &node)
+    {
+        std::optional<bool> correct;
+        for (const Answer &answer : answers(node))
+            if (answer.fraction >= 100)
+                correct = answer.text.compare(u"true", Qt::CaseInsensitive) == 0;
+        if (!correct) {
+            _bank.skip(_line, QStringLiteral("no answer is fully correct"));
+            return;
+        }
+        BankQuestion question = stem(node);
+        question.options = {{QStringLiteral("True"), *correct},
+                            {QStringLiteral("False"), !*correct}};
+        keep(std::move(question));
+    }
+
+    // The text and the picture of a question.
+    BankQuestion stem(const Node &node)
+    {
+        BankQuestion question;
+        question.line = _line;
+        const Node *text = node.child(QLatin1String("questiontext"));
+        if (!text)
+            return question;
+        const QString format = text->attribute(QLatin1String("format"));
+        const BankText::Converted converted = BankText::toPlainText(
+            text->childText(QLatin1String("text")),
+            format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format));
+        question.text = converted.text;
+
+        // The files of the text by name, in the order the text shows them.
+        QList<const Node *> files;
+        for (const Node &child : text->children)
+            if (child.name == u"file")
+                files.append(&child);
+        for (const QString &source : converted.pictures) {
+            if (!source.startsWith(pluginFile))
+                continue;
+            const QString name = QUrl::fromPercentEncoding(source.mid(pluginFile.size()).toUtf8());
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                if (files.at(i)->attribute(QLatin1String("name")) != name)
+                    continue;
+                if (!question.picture)
+                    question.picture = decode(name, files.at(i)->text);
+                else
+                    dropPicture(name);
+                files.removeAt(i);
+                break;
+            }
+        }
+        for (const Node *file : files)
+            dropPicture(file->attribute(QLatin1String("name")));
+
+        // The older form: one picture beside the text.
+        const QString image = node.childText(QLatin1String("image")).trimmed();
+        const Node *data = node.child(QLatin1String("image_base64"));
+        if (!image.isEmpty() && data) {
+            if (!question.picture)
+                question.picture = decode(image, data->text);
+            else
+                dropPicture(image);
+        }
+        return question;
+    }
+
+    std::optional<BankPicture> decode(const QString &name, const QString &base64)
+    {
+        QByteArray encoded = base64.toLatin1();
+        encoded.replace(' ', QByteArray()).replace('\n', QByteArray()).replace('\r', QByteArray());
+        encoded.replace('\t', QByteArray());
+        if (encoded.size() / 4 * 3 > _maxPicture) {
+            _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: larger than %2 MiB")
+                                  .arg(name)
+                                  .arg(_maxPicture / (1024 * 1024)));
+            return std::nullopt;
+        }
+        QByteArray::FromBase64Result decoded =
+            QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || decoded.decoded.isEmpty()) {
+            _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: not valid base64").arg(name));
+            return std::nullopt;
+        }
+        if (decoded.decoded.size() > _maxPicture) {
+            _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: larger than %2 MiB")
+                                  .arg(name)
+                                  .arg(_maxPicture / (1024 * 1024)));
+            return std::nullopt;
+        }
+        return BankPicture{name, std::move(decoded.decoded)};
+    }
+
+    void dropPicture(const QString &name)
+    {
+        _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: a question shows only the first "
+                                         "picture of its text")
+                              .arg(name));
+    }
+
+    void keep(BankQuestion &&question)
+    {
+        _bank.category(_category).questions.append(std::move(question));
+    }
+
+    Bank &_bank;
+    qint64 _maxPicture;
+    QString _category;
+    qsizetype _line = 0;
+};
+
+} // namespace
+
+Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPicture)
+{
+    Bank bank(fileName);
+    MoodleReader reader(bank, maxPicture);
+    QXmlStreamReader xml(text);
+    const auto fail = [&](const QString &reason) {
+        throw BankReadError(fileName, qsizetype(xml.lineNumber()), qsizetype(xml.columnNumber()),
+                            reason);
+    };
+    bool inQuiz = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (!inQuiz) {
+                if (xml.name() != u"quiz")
+                    fail(QStringLiteral("expected a <quiz> element, found <%1>")
+                             .arg(xml.name().toString()));
+                inQuiz = true;
+            } else if (xml.name() == u"question") {
+                const Node node = readNode(xml);
+                if (xml.hasError())
+                    break;
+                reader.question(node);
+            } else {
+                readNode(xml); // not a question: skipped whole
+            }
+        }
+    }
+    if (xml.hasError())
+        fail(xml.errorString());
+    if (!inQuiz)
+        fail(QStringLiteral("no <quiz> element"));
+    return bank;
+}

@@ -1,0 +1,251 @@
+#include "importer/quiz_folder_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <boost/json/serialize.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace {
+
+constexpr qint64 idRange = 999999;
+
+// FNV-1a: the same on every run and every machine, unlike qHash.
+quint32 stableHash(const QString &text)
+{
+    quint32 hash = 2166136261U;
+    for (const char byte : text.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 16777619U;
+    }
+    return hash;
+}
+
+QString questionCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
+template <typename T> QByteArray jsonLines(const QList<T> &records)
+{
+    std::string text = "[";
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        text += i == 0 ? "\n" : ",\n";
+        text += boost::json::serialize(records.at(i).toJson());
+    }
+    text += "\n]\n";
+    return QByteArray::fromStdString(text);
+}
+
+[[noreturn]] void fail(const QString &what)
+{
+    throw QuizFolderError(what.toStdString());
+}
+
+void writeFile(const QString &path, const QByteArray &content, const QString &shown)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        fail(QStringLiteral("%1: cannot be written: %2").arg(shown, file.errorString()));
+    file.close();
+}
+
+// POSIX rename: an empty folder at `to` is replaced, a full one is not.
+bool renameFolder(const QString &from, const QString &to, QString *why)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    *why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+} // namespace
+
+QString safePictureName(const QString &untrusted)
+{
+    QString name = untrusted;
+    name = name.mid(
+        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    for (QChar &c : name) {
+        const char16_t u = c.unicode();
+        const bool safe = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                          (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '_';
+        if (!safe)
+            c = QLatin1Char('_');
+    }
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.size() > 80) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString suffix = dot > 0 && name.size() - dot <= 10 ? name.mid(dot) : QString();
+        name = name.left(80 - suffix.size()) + suffix;
+    }
+    return name.isEmpty() ? QStringLiteral("picture") : name;
+}
+
+QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &options)
+{
+    QuizFolder folder;
+
+    // Categories of every bank, merged by path, in order of first use.
+    struct Gathered {
+        QString key;
+        QString name;
+        QList<const BankQuestion *> questions;
+    };
+    QList<Gathered> gathered;
+    QHash<QString, qsizetype> byKey;
+    for (const Bank &bank : banks) {
+        folder.warnings += bank.warnings;
+        for (const BankCategory &category : bank.categories) {
+            const QString key =
+                category.path.isEmpty() ? QStringLiteral("file:") + category.name : category.path;
+            auto found = byKey.constFind(key);
+            if (found == byKey.cend()) {
+                found = byKey.insert(key, gathered.size());
+                gathered.append({key, category.name, {}});
+            }
+            for (const BankQuestion &question : category.questions)
+                gathered[*found].questions.append(&question);
+        }
+    }
+
+    QHash<qint64, bool> usedIds;
+    std::map<QString, QByteArray> pictureFiles; // safe name -> content
+    for (const Gathered &category : gathered) {
+        if (category.questions.isEmpty())
+            continue;
+        qint64 id = qint64(stableHash(category.key) % idRange) + 1;
+        while (usedIds.contains(id))
+            id = id % idRange + 1;
+        usedIds.insert(id, true);
+        folder.categories.append({id, category.name, QString()});
+
+        // Quizzes by title in order of first use; the category's own title for none.
+        QList<std::pair<QString, QList<Question>>> quizzes;
+        for (const BankQuestion *bankQuestion : category.questions) {
+            const QString title = bankQuestion->quiz.isEmpty() ? category.name : bankQuestion->quiz;
+            auto quiz = std::find_if(quizzes.begin(), quizzes.end(),
+                                     [&title](const auto &q) { return q.first == title; });
+            if (quiz == quizzes.end()) {
+                quizzes.append({title, {}});
+                quiz = quizzes.end() - 1;
+            }
+            Question question;
+            question.text = bankQuestion->text;
+            question.duration =
+                bankQuestion->duration > 0 ? bankQuestion->duration : options.duration;
+            question.options = bankQuestion->options;
+            if (bankQuestion->picture) {
+                const QString safe = safePictureName(bankQuestion->picture->name);
+                QString name = safe;
+                for (int n = 2;; ++n) {
+                    const auto same = pictureFiles.find(name);
+                    if (same == pictureFiles.end()) {
+                        pictureFiles.emplace(name, bankQuestion->picture->data);
+                        folder.pictures.append(
+                            {QStringLiteral("assets/images/") + name, bankQuestion->picture->data});
+                        break;
+                    }
+                    if (same->second == bankQuestion->picture->data)
+                        break;
+                    const qsizetype dot = safe.lastIndexOf(QLatin1Char('.'));
+                    name = dot > 0 ? safe.left(dot) + QStringLiteral("-%1").arg(n) + safe.mid(dot)
+                                   : safe + QStringLiteral("-%1").arg(n);
+                }
+                question.test = QStringLiteral("assets/images/") + name;
+            }
+            quiz->second.append(std::move(question));
+        }
+
+        qint64 quizId = 0;
+        for (const auto &[title, questions] : quizzes) {
+            const qsizetype per =
+                options.questionsPerQuiz > 0 ? options.questionsPerQuiz : questions.size();
+            const qsizetype parts = (questions.size() + per - 1) / per;
+            for (qsizetype part = 0; part < parts; ++part) {
+                Quiz quiz;
+                quiz.id = ++quizId;
+                quiz.title =
+                    parts == 1
+                        ? title
+                        : QStringLiteral("%1 (%2 of %3)").arg(title).arg(part + 1).arg(parts);
+                quiz.questions = questions.mid(part * per, per);
+                quiz.description = questionCount(quiz.questions.size());
+                quiz.categoryId = id;
+                // A quiz shows its first picture, and a category its first quiz's.
+                for (const Question &question : quiz.questions)
+                    if (quiz.imagePath.isEmpty())
+                        quiz.imagePath = question.test;
+                if (folder.categories.last().imagePath.isEmpty())
+                    folder.categories.last().imagePath = quiz.imagePath;
+                folder.quizzes.append(std::move(quiz));
+            }
+        }
+    }
+    return folder;
+}
+
+QByteArray QuizFolder::categoryJson() const
+{
+    return jsonLines(categories);
+}
+
+QByteArray QuizFolder::quizJson() const
+{
+    return jsonLines(quizzes);
+}
+
+void QuizFolder::write(const QString &given, bool replace) const
+{
+    const QFileInfo target(given);
+    const QString path = target.absoluteFilePath();
+    if (target.exists() && !replace &&
+        (!target.isDir() || !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                QDir::NoDotAndDotDot)))
+        fail(QStringLiteral("%1: already exists and is not an empty folder").arg(given));
+    const QString parent = target.absolutePath();
+    if (!QDir().mkpath(parent))
+        fail(QStringLiteral("%1: the folder cannot be made").arg(QFileInfo(given).path()));
+
+    QTemporaryDir staging(parent + QStringLiteral("/.") + target.fileName() +
+                          QStringLiteral(".import-XXXXXX"));
+    if (!staging.isValid())
+        fail(QStringLiteral("%1: cannot write beside it: %2").arg(given, staging.errorString()));
+    const QDir root(staging.path());
+    if (!root.mkpath(QStringLiteral("assets/data")) ||
+        (!pictures.isEmpty() && !root.mkpath(QStringLiteral("assets/images"))))
+        fail(QStringLiteral("%1: cannot write beside it").arg(given));
+    writeFile(root.filePath(QStringLiteral("assets/data/category.json")), categoryJson(),
+              given + QStringLiteral("/assets/data/category.json"));
+    writeFile(root.filePath(QStringLiteral("assets/data/quiz.json")), quizJson(),
+              given + QStringLiteral("/assets/data/quiz.json"));
+    for (const BankPicture &picture : pictures)
+        writeFile(root.filePath(picture.name), picture.data,
+                  given + QLatin1Char('/') + picture.name);
+    // A folder made by hand is readable by others unless the umask says no;
+    // the staging folder is the owner's alone.
+    QFile::setPermissions(staging.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::ExeOther);
+
+    QString why;
+    if (replace && target.exists()) {
+        QTemporaryDir old(parent + QStringLiteral("/.") + target.fileName() +
+                          QStringLiteral(".old-XXXXXX"));
+        if (!old.isValid() || !renameFolder(path, old.path(), &why) ||
+            !renameFolder(staging.path(), path, &why))
+            fail(QStringLiteral("%1: cannot be replaced: %2").arg(given, why));
+        // `old` now holds the previous folder and removes it.
+    } else if (!renameFolder(staging.path(), path, &why)) {
+        fail(QStringLiteral("%1: cannot be made: %2").arg(given, why));
+    }
+    staging.setAutoRemove(false);
+}

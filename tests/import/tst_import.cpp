@@ -1,0 +1,365 @@
+// brainhop-import over small banks: what each kind of question becomes, what is
+// skipped and why, and that every folder written passes brainhop-check and
+// comes out byte for byte the same on a second import.
+
+#include "data/category.h"
+#include "data/json_util.h"
+#include "data/quiz.h"
+#include "importer/moodle_xml_reader.h"
+#include "importer/quiz_folder_writer.h"
+#include "support/files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString fixtures = QStringLiteral(BRAINHOP_FIXTURES);
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QStringList err; // lines
+};
+
+Run run(const QString &program, const QStringList &arguments, const QString &directory)
+{
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    QStringList err;
+    // Only the program's own lines; Qt may add its own about the environment.
+    for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split('\n'))
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("QStandardPaths:")))
+            err.append(line);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), err};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under `folder` by its relative path, with its content.
+QMap<QString, QByteArray> tree(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
+
+// A question as one line: "text [right*, wrong] 30s picture".
+QString describe(const Question &question)
+{
+    QStringList options;
+    for (const Option &option : question.options)
+        options.append(option.text + (option.isCorrect ? QStringLiteral("*") : QString()));
+    QString line = QStringLiteral("%1 [%2] %3s")
+                       .arg(question.text, options.join(QStringLiteral(", ")))
+                       .arg(question.duration);
+    if (!question.test.isEmpty())
+        line += QLatin1Char(' ') + question.test;
+    return line;
+}
+
+// The folder as the app reads it: "category / quiz" lines, each followed by its questions.
+QStringList content(const QString &folder)
+{
+    const QList<Category> categories =
+        JsonUtil::decode(readAll(folder + "/assets/data/category.json"), &Category::jsonToObject);
+    const QList<Quiz> quizzes =
+        JsonUtil::decode(readAll(folder + "/assets/data/quiz.json"), &Quiz::jsonToObject);
+    QStringList lines;
+    for (const Quiz &quiz : quizzes) {
+        QString category;
+        for (const Category &c : categories)
+            if (c.id == quiz.categoryId)
+                category = c.name;
+        lines.append(QStringLiteral("%1 / %2").arg(category, quiz.title));
+        for (const Question &question : quiz.questions)
+            lines.append(QStringLiteral("  ") + describe(question));
+    }
+    return lines;
+}
+
+} // namespace
+
+class ImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formats_data();
+    void formats();
+    void failures_data();
+    void failures();
+    void untrustedPictureNames();
+    void pictureOverTheBound();
+};
+
+void ImportTest::formats_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("warnings"); // "FIXTURE:LINE: ..."
+
+    const QStringList giftWarnings{
+        "kinds.gift:22: skipped: essay is not single-answer multiple choice",
+        "kinds.gift:24: skipped: numerical is not single-answer multiple choice",
+        "kinds.gift:26: skipped: matching is not single-answer multiple choice",
+        "kinds.gift:28: skipped: short answer is not single-answer multiple choice",
+        "kinds.gift:30: skipped: multiple response is not single-answer multiple choice",
+        "kinds.gift:32: skipped: partial credit is not single-answer multiple choice",
+        "kinds.gift:34: skipped: description is not single-answer multiple choice",
+        "kinds.gift:36: skipped: unclosed brace",
+    };
+    const QStringList aikenWarnings{
+        "kinds.aiken:7: skipped: fewer than two options",
+        "kinds.aiken:11: skipped: no ANSWER: line",
+        "kinds.aiken:20: skipped: ANSWER: D names no option",
+    };
+
+    QTest::newRow("gift: kinds, escapes, formats, categories")
+        << QStringList{"kinds.gift"} << QStringList{}
+        << QStringList{
+               "Space / Space",
+               "  Which planet is the largest? [Jupiter*, Mars, Venus] 30s",
+               "  The Sun is a star. [True*, False] 30s",
+               "  Water boils at 100 °C at sea level & 1 atm. [True*, False] 30s",
+               "  Escapes: a {brace}, a ~tilde, an =equals and a #hash. [right = wrong*, a ~ b] 30s",
+               "  Bold question [yes*, no] 30s",
+               "  Line one\nline two [wrong, right*] 30s",
+               "  The _____ goes round the Earth. [Moon*, Sun] 30s",
+               "History/Politics / History/Politics",
+               "  In which year did the Berlin wall fall? [1989*, 1991, 1961] 30s",
+           }
+        << giftWarnings;
+    QTest::newRow("gift: split into quizzes, own duration")
+        << QStringList{"kinds.gift"}
+        << QStringList{"--questions-per-quiz", "3", "--duration", "45", "--format", "gift"}
+        << QStringList{
+               "Space / Space (1 of 3)",
+               "  Which planet is the largest? [Jupiter*, Mars, Venus] 45s",
+               "  The Sun is a star. [True*, False] 45s",
+               "  Water boils at 100 °C at sea level & 1 atm. [True*, False] 45s",
+               "Space / Space (2 of 3)",
+               "  Escapes: a {brace}, a ~tilde, an =equals and a #hash. [right = wrong*, a ~ b] 45s",
+               "  Bold question [yes*, no] 45s",
+               "  Line one\nline two [wrong, right*] 45s",
+               "Space / Space (3 of 3)",
+               "  The _____ goes round the Earth. [Moon*, Sun] 45s",
+               "History/Politics / History/Politics",
+               "  In which year did the Berlin wall fall? [1989*, 1991, 1961] 45s",
+           }
+        << giftWarnings;
+    QTest::newRow("aiken: malformed questions among good ones")
+        << QStringList{"kinds.aiken"} << QStringList{}
+        << QStringList{
+               "kinds / kinds",
+               "  What is the capital of France? [Paris*, London, Berlin] 30s",
+               "  Which is a prime number? [4, 7*] 30s",
+           }
+        << aikenWarnings;
+    QTest::newRow("moodle xml: kinds, html, entities, pictures")
+        << QStringList{"animals.xml"} << QStringList{}
+        << QStringList{
+               "Animals / Animals",
+               "  Which animal says meow? [Cat*, Dog & wolf, Cow] 30s assets/images/cat_face.png",
+               "  Whales are fish. [True, False*] 30s",
+               "Old pictures / Old pictures",
+               "  An old <picture> question [One*, Two] 30s assets/images/evil_name.png",
+           }
+        << QStringList{
+               "animals.xml:7: picture \"second.png\" dropped: a question shows only the first picture of "
+               "its text",
+               "animals.xml:25: skipped: multiple response is not single-answer multiple choice",
+               "animals.xml:31: skipped: partial credit is not single-answer multiple choice",
+               "animals.xml:37: skipped: essay is not single-answer multiple choice",
+               "animals.xml:38: skipped: short answer is not single-answer multiple choice",
+               "animals.xml:39: skipped: matching is not single-answer multiple choice",
+           };
+    QTest::newRow("csv: semicolons, BOM, CRLF, quoting, quizzes, pictures")
+        << QStringList{"semicolon.csv"} << QStringList{}
+        << QStringList{
+               "Geography / Capitals",
+               "  Which city is the capital of Italy; not Milan? [Rome*, Milan] 20s "
+               "assets/images/dot.png",
+               "  Quotes \"inside\" and a\nline break [yes, no, maybe*] 30s",
+               "Geography / Rivers",
+               "  Second quiz [x, y*] 30s",
+           }
+        << QStringList{
+               "semicolon.csv:5: skipped: no correct option given",
+               "semicolon.csv:6: skipped: fewer than two options",
+               "semicolon.csv:7: time limit \"abc\" is not a whole number of seconds; the default is used",
+               "semicolon.csv:7: picture \"../outside.png\" dropped: no such file beside the CSV file",
+           };
+    QTest::newRow("csv: commas; two files merge by category")
+        << QStringList{"comma.csv", "kinds.aiken"} << QStringList{}
+        << QStringList{
+               "comma / comma",
+               "  Plain comma file [a, with comma*, b] 30s",
+               "kinds / kinds",
+               "  What is the capital of France? [Paris*, London, Berlin] 30s",
+               "  Which is a prime number? [4, 7*] 30s",
+           }
+        << aikenWarnings;
+}
+
+void ImportTest::formats()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, warnings);
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QStringList paths;
+    for (const QString &file : files)
+        paths.append(fixtures + '/' + file);
+    const auto import = [&](const QString &out) {
+        return run(QStringLiteral(BRAINHOP_IMPORT), options + QStringList{"-o", out} + paths,
+                   work.path());
+    };
+    const Run first = import(QStringLiteral("first"));
+    QCOMPARE(first.exitCode, 0);
+    QStringList expectedWarnings;
+    for (const QString &warning : warnings)
+        expectedWarnings.append(fixtures + '/' + warning);
+    QCOMPARE(first.err, expectedWarnings);
+    const QString folder = work.filePath(QStringLiteral("first"));
+    QCOMPARE(content(folder), expected);
+
+    const Run check = run(QStringLiteral(BRAINHOP_CHECK),
+                          {"--assets", folder, folder + "/assets/data/category.json",
+                           folder + "/assets/data/quiz.json"},
+                          work.path());
+    QCOMPARE(check.exitCode, 0);
+
+    // The same input gives the same bytes, and nothing is left beside the folder.
+    QCOMPARE(import(QStringLiteral("second")).exitCode, 0);
+    QCOMPARE(tree(work.filePath(QStringLiteral("second"))), tree(folder));
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"first", "second"}));
+}
+
+void ImportTest::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString broken = fixtures + "/broken.xml";
+    QTest::newRow("xml not well formed")
+        << QStringList{broken} << 1 << broken + ":4:43: Opening and ending tag mismatch.";
+    QTest::newRow("a missing file")
+        << QStringList{"none.gift"} << 1 << "none.gift: cannot be read: No such file or directory";
+    QTest::newRow("a good file and a bad one")
+        << QStringList{fixtures + "/kinds.aiken", broken} << 1
+        << broken + ":4:43: Opening and ending tag mismatch.";
+    QTest::newRow("csv without its columns")
+        << QStringList{"--format", "csv", fixtures + "/kinds.aiken"} << 1
+        << fixtures + "/kinds.aiken:1: the header row has no \"Question\" column";
+    QTest::newRow("no file") << QStringList{} << 2
+                             << "brainhop-import: no FILE given; see brainhop-import --help";
+    QTest::newRow("unknown format")
+        << QStringList{"--format", "docx", "x"} << 2
+        << "brainhop-import: --format docx: expected gift, aiken, moodle-xml or csv; see "
+           "brainhop-import --help";
+    QTest::newRow("duration not a number")
+        << QStringList{"--duration", "0", "x"} << 2
+        << "brainhop-import: --duration 0: expected a whole number of seconds, 1 or more; see "
+           "brainhop-import --help";
+    QTest::newRow("output folder not empty")
+        << QStringList{"-o", "full", fixtures + "/kinds.aiken"} << 2
+        << "brainhop-import: full already exists and is not an empty folder; give another with "
+           "--output; see brainhop-import --help";
+}
+
+// Nothing is written when the import fails.
+void ImportTest::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QTemporaryDir work;
+    support::writeFile(work.filePath(QStringLiteral("full/keep.txt")), "mine");
+    const Run result =
+        run(QStringLiteral(BRAINHOP_IMPORT), QStringList{"-o", "out"} + arguments, work.path());
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.err.value(result.err.size() - 1), message);
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"full"});
+    QCOMPARE(readAll(work.filePath(QStringLiteral("full/keep.txt"))), QByteArray("mine"));
+}
+
+// Names from a bank lead nowhere but into assets/images; a CSV names only files
+// inside its own folder.
+void ImportTest::untrustedPictureNames()
+{
+    QCOMPARE(safePictureName("../../etc/passwd"), QStringLiteral("passwd"));
+    QCOMPARE(safePictureName("C:\\Users\\x\\..\\cat face.PNG"), QStringLiteral("cat_face.PNG"));
+    QCOMPARE(safePictureName("..."), QStringLiteral("picture"));
+    QCOMPARE(safePictureName(".hidden.png"), QStringLiteral("hidden.png"));
+    QCOMPARE(safePictureName(QString(200, 'x') + ".jpg").size(), 80);
+    QVERIFY(safePictureName(QString(200, 'x') + ".jpg").endsWith(".jpg"));
+
+    QTemporaryDir work;
+    support::writeFile(work.filePath("secret.png"), "outside");
+    support::writeFile(work.filePath("bank/inside.png"), "inside");
+    QVERIFY(QFile::link(work.filePath("secret.png"), work.filePath("bank/link.png")));
+    support::writeFile(work.filePath("bank/bank.csv"),
+                       "Question,Option 1,Option 2,Correct,Picture\n"
+                       "Up,a,b,1,../secret.png\n"
+                       "Link,a,b,1,link.png\n"
+                       "Absolute,a,b,1," +
+                           work.filePath("secret.png").toUtf8() +
+                           "\n"
+                           "Inside,a,b,1,inside.png\n");
+    const Run result =
+        run(QStringLiteral(BRAINHOP_IMPORT), {"-o", "out", "bank/bank.csv"}, work.path());
+    QCOMPARE(result.exitCode, 0);
+    const QString outside = QStringLiteral("dropped: it lies outside the CSV file's folder");
+    QCOMPARE(result.err,
+             (QStringList{
+                 "bank/bank.csv:2: picture \"../secret.png\" " + outside,
+                 "bank/bank.csv:3: picture \"link.png\" " + outside,
+                 "bank/bank.csv:4: picture \"" + work.filePath("secret.png") + "\" " + outside,
+             }));
+    QCOMPARE(tree(work.filePath("out")).value("assets/images/inside.png"), QByteArray("inside"));
+    QCOMPARE(tree(work.filePath("out")).keys().filter("images/").size(), 1);
+}
+
+void ImportTest::pictureOverTheBound()
+{
+    const QByteArray picture = QByteArray(30, 'p').toBase64();
+    const QByteArray xml = "<quiz><question type=\"multichoice\"><questiontext format=\"html\">"
+                           "<text><![CDATA[<img src=\"@@PLUGINFILE@@/a.png\">Big?]]></text>"
+                           "<file name=\"a.png\" encoding=\"base64\">" +
+                           picture +
+                           "</file></questiontext><single>true</single>"
+                           "<answer fraction=\"100\"><text>Yes</text></answer>"
+                           "<answer fraction=\"0\"><text>No</text></answer></question></quiz>";
+    const Bank refused = readMoodleXml(xml, "bank.xml", 29);
+    QCOMPARE(refused.warnings,
+             QStringList{"bank.xml:1: picture \"a.png\" dropped: larger than 0 MiB"});
+    QVERIFY(!refused.categories.at(0).questions.at(0).picture);
+    const Bank kept = readMoodleXml(xml, "bank.xml", 30);
+    QCOMPARE(kept.warnings, QStringList{});
+    QCOMPARE(kept.categories.at(0).questions.at(0).picture->data, QByteArray(30, 'p'));
+}
+
+QTEST_GUILESS_MAIN(ImportTest)
+#include "tst_import.moc"

@@ -1,0 +1,164 @@
+// brainhop-import: turns the question banks a teacher already has into a quiz
+// folder that brainhop --assets plays.
+
+#include "importer/bank_file.h"
+#include "importer/quiz_folder_writer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+enum Status { Done = 0, Failed = 1, Usage = 2 };
+
+const char *const description =
+    "Writes a Brainhop quiz folder from question banks: GIFT, Aiken, Moodle XML, or a\n"
+    "spreadsheet saved as CSV. The folder holds assets/data/category.json,\n"
+    "assets/data/quiz.json and the pictures under assets/images/; play it with\n"
+    "brainhop --assets FOLDER.";
+
+const char *const epilogue = R"(
+Each category of a bank (GIFT $CATEGORY:, Moodle XML category records; the last
+part of the path names it) becomes a category with one quiz of its questions in
+file order; questions without one go to a category named after their file.
+Importing the same files again gives the same bytes.
+
+Kept: multiple choice with exactly one fully correct answer, and true/false.
+Every other question is skipped with a warning on standard error:
+  FILE:LINE: skipped: <kind> is not single-answer multiple choice
+and so is a question that cannot be read, with its reason. Feedback is dropped.
+
+CSV: a header row naming the columns Question, Option 1 ... Option N, Correct
+(the option's number or its exact text), and optionally Time limit (sec),
+Picture, Category, Quiz; comma or semicolon separated, UTF-8.
+
+Exit status:
+  0  the folder was written (warnings allowed)
+  1  a file cannot be read (missing, too large, XML that is not well formed, a
+     CSV without its columns), or the folder cannot be written; nothing written
+  2  a usage error, or the output folder exists and is not empty
+)";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Qt's Markdown reader asks the platform for a fixed-width font; the
+    // offscreen platform has one and needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brainhop-import"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRAINHOP_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the quiz folder <folder>; it must not exist, or be empty. Default: "
+                       "the first FILE's name without its extension, in the current folder."),
+        QStringLiteral("folder"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Read every FILE as <format>: gift, aiken, moodle-xml or csv. Default: by "
+                       "each file's extension (.gift, .aiken, .xml, .csv), else by its content."),
+        QStringLiteral("format"));
+    const QCommandLineOption duration(
+        QStringLiteral("duration"),
+        QStringLiteral("Seconds to answer a question whose bank gives no time (default 30)."),
+        QStringLiteral("seconds"), QStringLiteral("30"));
+    const QCommandLineOption perQuiz(
+        QStringLiteral("questions-per-quiz"),
+        QStringLiteral("Split each category's questions into quizzes of at most <n>."),
+        QStringLiteral("n"));
+    parser.addOptions({output, format, duration, perQuiz});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A question bank."),
+                                 QStringLiteral("FILE..."));
+
+    const auto usageError = [&err](QString what) {
+        if (what.endsWith(QLatin1Char('.')))
+            what.chop(1);
+        err << "brainhop-import: " << what << "; see brainhop-import --help\n";
+        return Usage;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        out << parser.helpText() << epilogue;
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        return Done;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return usageError(QStringLiteral("no FILE given"));
+
+    std::optional<BankFile::Format> fileFormat;
+    if (parser.isSet(format)) {
+        fileFormat = BankFile::formatNamed(parser.value(format));
+        if (!fileFormat)
+            return usageError(QStringLiteral("--format %1: expected gift, aiken, moodle-xml or csv")
+                                  .arg(parser.value(format)));
+    }
+    ImportOptions options;
+    bool ok = false;
+    options.duration = parser.value(duration).toLongLong(&ok);
+    if (!ok || options.duration < 1)
+        return usageError(QStringLiteral("--duration %1: expected a whole number of seconds, 1 or "
+                                         "more")
+                              .arg(parser.value(duration)));
+    if (parser.isSet(perQuiz)) {
+        options.questionsPerQuiz = parser.value(perQuiz).toLongLong(&ok);
+        if (!ok || options.questionsPerQuiz < 1)
+            return usageError(QStringLiteral("--questions-per-quiz %1: expected a whole number, 1 "
+                                             "or more")
+                                  .arg(parser.value(perQuiz)));
+    }
+    const QString folder = parser.isSet(output) ? parser.value(output)
+                                                : QFileInfo(files.constFirst()).completeBaseName();
+    if (folder.isEmpty())
+        return usageError(QStringLiteral("no output folder; give --output"));
+    const QFileInfo target(folder);
+    if (target.exists() &&
+        (!target.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot)))
+        return usageError(QStringLiteral("%1 already exists and is not an empty folder; give "
+                                         "another with --output")
+                              .arg(folder));
+
+    QList<Bank> banks;
+    try {
+        for (const QString &file : files)
+            banks.append(BankFile::read(file, fileFormat, file));
+    } catch (const BankReadError &error) {
+        err << error.what() << '\n';
+        return Failed;
+    }
+    const QuizFolder content = QuizFolder::assemble(banks, options);
+    for (const QString &warning : content.warnings)
+        err << warning << '\n';
+    try {
+        content.write(folder);
+    } catch (const QuizFolderError &error) {
+        err << "brainhop-import: " << error.what() << '\n';
+        return Failed;
+    }
+    qsizetype questions = 0;
+    for (const Quiz &quiz : content.quizzes)
+        questions += quiz.questions.size();
+    out << "brainhop-import: " << folder << ": " << questions
+        << (questions == 1 ? " question in " : " questions in ") << content.quizzes.size()
+        << (content.quizzes.size() == 1 ? " quiz, " : " quizzes, ") << content.categories.size()
+        << (content.categories.size() == 1 ? " category" : " categories") << '\n';
+    return Done;
+}
