@@ -57,9 +57,8 @@ Bank read(const QString &path, std::optional<Format> format, const QString &show
         throw BankReadError(shownName,
                             QStringLiteral("cannot be read: %1").arg(file.errorString()));
     const auto tooLarge = [&] {
-        return BankReadError(
-            shownName,
-            QStringLiteral("larger than %1 MiB, the most read").arg(maxFileSize / (1024 * 1024)));
+        return BankReadError(shownName, QStringLiteral("larger than %1 MiB, the most read")
+                                            .arg(maxFileSize / (qint64{1024} * 1024)));
     };
     if (!file.isSequential() && file.size() > maxFileSize)
         throw tooLarge();
@@ -70,10 +69,10 @@ Bank read(const QString &path, std::optional<Format> format, const QString &show
         throw BankReadError(shownName,
                             QStringLiteral("cannot be read: %1").arg(file.errorString()));
     if (!format)
-        format = guessFormat(path, text.left(64 * 1024));
+        format = guessFormat(path, text.left(qsizetype{64} * 1024));
     if (!format)
-        throw BankReadError(shownName, QStringLiteral("cannot tell its format from its name or "
-                                                      "content; give --format"));
+        throw BankReadError(shownName, QStringLiteral("cannot tell its format: name it .gift, "
+                                                      ".aiken, .xml or .csv"));
     switch (*format) {
     case Format::Gift:
         return readGift(text, shownName);

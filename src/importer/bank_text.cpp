@@ -44,6 +44,8 @@ Converted fromHtml(const QString &html)
 // Each line trimmed, blank lines at either end dropped.
 QString trimmedLines(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\n')))
+        return text.trimmed();
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = line.trimmed();
@@ -66,7 +68,8 @@ Format formatNamed(QStringView name)
 Converted toPlainText(const QString &given, Format format)
 {
     QString text = given;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     switch (format) {
     case Format::Plain:
         return {trimmedLines(text), {}};

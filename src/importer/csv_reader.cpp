@@ -242,7 +242,8 @@ private:
         if (!QFileInfo(real).isFile() || !file.open(QIODevice::ReadOnly))
             return drop(QStringLiteral("cannot be read"));
         if (file.size() > _maxPicture)
-            return drop(QStringLiteral("larger than %1 MiB").arg(_maxPicture / (1024 * 1024)));
+            return drop(
+                QStringLiteral("larger than %1 MiB").arg(_maxPicture / (qint64{1024} * 1024)));
         return BankPicture{name, file.read(_maxPicture + 1)};
     }
 

@@ -35,6 +35,8 @@ qsizetype findUnescaped(const QString &text, QLatin1String what, qsizetype from 
 
 QString unescape(const QString &text)
 {
+    if (!text.contains(backslash))
+        return text;
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -55,7 +55,9 @@ Node readNode(QXmlStreamReader &xml, int depth = 0)
             node.children.append(readNode(xml, depth + 1));
             break;
         case QXmlStreamReader::Characters:
-            node.text += xml.text();
+            // The indentation between elements is of no use and costs a copy each.
+            if (!xml.isWhitespace())
+                node.text += xml.text();
             break;
         case QXmlStreamReader::EndElement:
             return node;
@@ -248,7 +250,7 @@ private:
         if (encoded.size() / 4 * 3 > _maxPicture) {
             _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: larger than %2 MiB")
                                   .arg(name)
-                                  .arg(_maxPicture / (1024 * 1024)));
+                                  .arg(_maxPicture / (qint64{1024} * 1024)));
             return std::nullopt;
         }
         QByteArray::FromBase64Result decoded =
@@ -260,7 +262,7 @@ private:
         if (decoded.decoded.size() > _maxPicture) {
             _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: larger than %2 MiB")
                                   .arg(name)
-                                  .arg(_maxPicture / (1024 * 1024)));
+                                  .arg(_maxPicture / (qint64{1024} * 1024)));
             return std::nullopt;
         }
         return BankPicture{name, std::move(decoded.decoded)};
