@@ -318,6 +318,14 @@ BrainhopPage {
                     text: "Exit"
                     onActivated: pageState.exitApplication()
                     KeyNavigation.up: aboutEntry
+                    KeyNavigation.down: openEntry
+                }
+                DrawerEntry {
+                    id: openEntry
+                    objectName: "openEntry"
+                    text: "Open…"
+                    onActivated: pageState.openFile()
+                    KeyNavigation.up: exitEntry
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "screens/home_screen_state.h"
 
 #include "navigation/about_request.h"
+#include "navigation/open_request.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +67,11 @@ void HomeScreenState::startRandomQuiz()
 void HomeScreenState::showAbout()
 {
     AboutRequest::open(this);
+}
+
+void HomeScreenState::openFile()
+{
+    OpenRequest::openDialog(this);
 }
 
 void HomeScreenState::exitApplication()

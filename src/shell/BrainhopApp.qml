@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Brainhop
 
 // The root: the window, the theme applied to the controls, the one navigation
@@ -39,10 +40,14 @@ ApplicationWindow {
     palette.toolTipBase: theme.colorScheme.surface
     palette.toolTipText: theme.textColor
 
+    // The content note, when there is one, takes its own room under the pages.
     StackView {
         id: pageStack
         objectName: "pageStack"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: contentNote.top
     }
 
     Binding {
@@ -83,6 +88,49 @@ ApplicationWindow {
             const dialog = aboutDialogLoader.item as AboutDialog
             dialog.open()
         }
+    }
+
+    // "Open…": a question bank, or a quiz folder by its category.json or quiz.json.
+    Loader {
+        id: openDialogLoader
+        active: false
+        sourceComponent: FileDialog {
+            objectName: "openDialog"
+            title: qsTr("Open a question bank, or a quiz folder's category.json")
+            nameFilters: [qsTr("Question banks and quiz folders (*.gift *.aiken *.txt *.xml *.csv category.json quiz.json)"),
+                qsTr("All files (*)")]
+            onAccepted: ContentOpener.open(selectedFile)
+        }
+    }
+
+    Connections {
+        target: OpenRequest
+
+        function onDialogRequested() {
+            openDialogLoader.active = true
+            const dialog = openDialogLoader.item as FileDialog
+            dialog.open()
+        }
+    }
+
+    // A bank file or a quiz folder dropped onto the window opens as "Open…" does.
+    DropArea {
+        objectName: "openDropArea"
+        anchors.fill: parent
+        onDropped: (drop) => {
+            if (drop.hasUrls)
+                ContentOpener.open(drop.urls[0])
+        }
+    }
+
+    ContentNoteBar {
+        id: contentNote
+        objectName: "contentNote"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: ContentNote.text
+        onCloseRequested: ContentNote.dismiss()
     }
 
     Component.onCompleted: Navigator.start()

@@ -7,6 +7,10 @@
 #include "data/quiz.h"
 #include "data/quiz_store.h"
 #include "data/settings_file.h"
+#include "importer/bank.h"
+#include "importer/quiz_folder_writer.h"
+#include "shell/bank_cache.h"
+#include "shell/content_note.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -14,6 +18,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -36,10 +41,17 @@ in a settings file of its own, CONFIG/Brainhop/folders/HASH.conf, named by a has
 of the folder's real path; the built-in quizzes' history is in
 CONFIG/Brainhop/Brainhop.conf. CONFIG is $XDG_CONFIG_HOME, or ~/.config.
 
+With --assets, FILE is a question bank: GIFT, Aiken, Moodle XML or a CSV
+spreadsheet, as brainhop-import reads it. It is imported into a folder of the
+user's cache, CACHE/Brainhop/banks/, each time the app starts on it (CACHE is
+$XDG_CACHE_HOME, or ~/.cache); what the import skips is listed on standard
+error and noted in the window. Its history is kept like a folder's, named by a
+hash of the file's real path.
+
 Exit status:
   0  the window was closed; or --help, --version (which need no display)
   1  the settings file cannot be opened, or the window cannot be made (no display)
-  2  a usage error, or FOLDER is not a folder
+  2  a usage error, FOLDER is not a folder, or FILE cannot be read as a bank
 )";
 
 // Qt's own options, which the graphical application and its X11 part take out of
@@ -91,7 +103,7 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
         QStringLiteral("assets"),
         QStringLiteral("Play the quizzes of <folder> instead of the built-in ones: its "
                        "assets/data/category.json, assets/data/quiz.json and the pictures they "
-                       "name."),
+                       "name. Or play a question bank file: GIFT, Aiken, Moodle XML or CSV."),
         QStringLiteral("folder"));
     parser.addOption(assets);
     for (const ToolkitOption &toolkit : toolkitOptions) {
@@ -104,6 +116,25 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
         parser.addOption(option);
     }
     return {help, version, QCommandLineOption(QStringLiteral("help-all")), assets};
+}
+
+// Imports the bank file `given` into its cache folder; the reason when it
+// cannot be read or the folder cannot be written.
+std::optional<QString> importBank(CommandLine &result, const QString &given)
+{
+    result.bankFile = QFileInfo(given).canonicalFilePath();
+    const QString name = QFileInfo(given).fileName();
+    try {
+        const BankCache::Imported imported = BankCache::import(result.bankFile, name);
+        result.quizFolder = QFileInfo(imported.folder).canonicalFilePath();
+        result.importWarnings = imported.warnings;
+        result.importNote = BankCache::note(imported, name);
+    } catch (const BankReadError &error) {
+        return QString::fromUtf8(error.what());
+    } catch (const QuizFolderError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -156,6 +187,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(assets)) {
         const QString given = parser.value(assets);
         const QFileInfo folder(given);
+        if (!given.isEmpty() && folder.isFile()) {
+            if (const auto error = importBank(result, given))
+                return usage(QStringLiteral("--assets %1: %2").arg(given, *error));
+            return result;
+        }
         if (given.isEmpty() || !folder.isDir())
             return usage(QStringLiteral("--assets %1: not a folder").arg(given));
         result.quizFolder = folder.canonicalFilePath();
@@ -167,6 +203,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::settingsFile() const
 {
+    if (!bankFile.isEmpty())
+        return SettingsFile::folderFilePath(bankFile);
     return quizFolder.isEmpty() ? SettingsFile::userFilePath()
                                 : SettingsFile::folderFilePath(quizFolder);
 }
@@ -178,6 +216,9 @@ void CommandLine::useQuizFolder() const
     AssetBundle::setRoot(quizFolder, QStringLiteral(":/"));
 
     QTextStream err(stderr);
+    for (const QString &warning : importWarnings)
+        err << warning << '\n';
+    ContentNote::instance()->setText(importNote);
     const auto check = [&err](const char *file, auto read) {
         try {
             JsonUtil::loadFromJson(QString::fromLatin1(file), read);

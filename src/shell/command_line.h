@@ -8,6 +8,8 @@
 // The app's command line:
 //   brainhop                 plays the built-in quizzes
 //   brainhop --assets DIR    plays the quizzes of the folder DIR
+//   brainhop --assets FILE   plays the questions of a bank file (GIFT, Aiken,
+//                            Moodle XML, CSV), imported into a cache folder
 //   brainhop --help | --help-all | --version
 // It is read before any application object exists, so that what shows no window
 // (help, the version, a usage error) needs no display either. Help, the version
@@ -28,17 +30,25 @@ public:
     // Set when the process ends here: 0 after --help or --version, usageError
     // after an unknown option, a stray argument, or a DIR that is not a folder.
     std::optional<int> exitStatus;
-    // The real path of DIR; empty for the built-in quizzes.
+    // The real path of DIR, or of the cache folder FILE was imported into;
+    // empty for the built-in quizzes.
     QString quizFolder;
+    // The real path of FILE; empty for a folder or the built-in quizzes.
+    QString bankFile;
+    // What the import of FILE skipped or dropped, and the note on it for the screen.
+    QStringList importWarnings;
+    QString importNote;
 
     // The settings file that keeps the history of the quizzes played: the
-    // user's own for the built-in quizzes, one of the folder's own for DIR, so
-    // that the history never names a quiz of the other bank.
+    // user's own for the built-in quizzes, one of the folder's own for DIR
+    // (and FILE's own, by its real path), so that the history never names a
+    // quiz of the other bank.
     QString settingsFile() const;
 
     // Under --assets, makes DIR the root of the assets (the app's own pictures
     // stay at hand for what it lacks), and writes to stderr what of its two data
-    // files does not read, in the words the screens show. Nothing for the
-    // built-in quizzes.
+    // files does not read, in the words the screens show, and what the import
+    // of FILE skipped (also noted on the screen). Nothing for the built-in
+    // quizzes.
     void useQuizFolder() const;
 };

@@ -155,9 +155,10 @@ private slots:
             << QStringList{"--assets", missing}
             << QStringLiteral("brainhop: --assets %1: not a folder; see brainhop --help\n")
                    .arg(missing);
-        QTest::newRow("a file, not a folder")
+        QTest::newRow("a file that is no question bank")
             << QStringList{"--assets", file}
-            << QStringLiteral("brainhop: --assets %1: not a folder; see brainhop --help\n")
+            << QStringLiteral("brainhop: --assets %1: a-file: cannot tell its format: name it "
+                              ".gift, .aiken, .xml or .csv; see brainhop --help\n")
                    .arg(file);
         QTest::newRow("folder not given")
             << QStringList{"--assets"}

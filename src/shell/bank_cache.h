@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A question bank file played as it is: imported into a private folder of the
+// user's cache, one folder per bank by the hash of its real path, which the
+// app then plays as a quiz folder.
+namespace BankCache {
+
+struct Imported {
+    QString folder;       // the quiz folder made of the bank
+    QStringList warnings; // what was skipped or dropped, "FILE:LINE: ..."
+    qsizetype questions = 0;
+};
+
+// The cache folder of the bank at `realPath`.
+QString folderFor(const QString &realPath);
+
+// Imports the bank at `realPath`, replacing an earlier import of it. Throws
+// BankReadError when it cannot be read, QuizFolderError when the cache folder
+// cannot be written. `shownName` names the file in warnings.
+Imported import(const QString &realPath, const QString &shownName);
+
+// A few lines for the screen: how much was imported and the first warnings.
+QString note(const Imported &imported, const QString &shownName);
+
+} // namespace BankCache

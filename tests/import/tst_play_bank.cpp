@@ -1,0 +1,175 @@
+// A question bank file played as it is, through the real window: given on the
+// command line it is imported into the cache, its skipped questions are noted
+// on the screen, one of its quizzes is played to the end and the attempt lands
+// in the bank's own history. "Open…" and the opener take a bank, a folder by
+// its data file, and refuse what does not read.
+
+#include "data/asset_bundle.h"
+#include "data/quiz_history.h"
+#include "data/quiz_store.h"
+#include "data/settings_file.h"
+#include "navigation/open_request.h"
+#include "screens/splash_screen_state.h"
+#include "shell/app_startup.h"
+#include "shell/command_line.h"
+#include "shell/content_note.h"
+#include "shell/content_opener.h"
+#include "support/app_root.h"
+#include "support/files.h"
+#include "support/items.h"
+#include "support/test_support.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray bank = "$CATEGORY: $course$/top/Planets\n"
+                        "\n"
+                        "Which planet is the largest? {=Jupiter ~Mars ~Venus}\n"
+                        "\n"
+                        "Mars is red. {T}\n"
+                        "\n"
+                        "Write about Venus. {}\n";
+
+} // namespace
+
+class PlayBankTest : public QObject {
+    Q_OBJECT
+
+    support::AppRoot root;
+    QTemporaryDir place;
+
+    QQuickItem *piece(const QString &name, int index = 0) const
+    {
+        const QList<QQuickItem *> items = support::itemsNamed(root.current(), name);
+        return index < items.size() ? items.at(index) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppStartup::prepare();
+        SplashScreenState::setDelay(20ms);
+        QVERIFY(place.isValid());
+        support::writeFile(place.filePath("bank.gift"), bank);
+    }
+
+    void cleanupTestCase()
+    {
+        root.close();
+        QuizStore::closePrefs();
+        AssetBundle::setRoot(QStringLiteral(":/"));
+        ContentNote::instance()->dismiss();
+        ContentOpener::setRestart({});
+    }
+
+    void bankFileIsPlayed()
+    {
+        const QString file = place.filePath("bank.gift");
+        const CommandLine line = CommandLine::parse({"brainhop", "--assets", file});
+        QVERIFY(!line.exitStatus);
+        QCOMPARE(line.bankFile, QFileInfo(file).canonicalFilePath());
+        QCOMPARE(line.settingsFile(), SettingsFile::folderFilePath(line.bankFile));
+        QVERIFY(line.quizFolder.startsWith(
+            QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                .canonicalFilePath()));
+        line.useQuizFolder();
+        QVERIFY(support::openHistoryAt(line.settingsFile()));
+        QVERIFY(root.open(QSize(1200, 900)));
+        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+
+        auto *note = root.window->findChild<QQuickItem *>("contentNote");
+        QVERIFY(note);
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->property("text").toString(),
+                 QStringLiteral("bank.gift: 2 questions imported; 1 warning:\n"
+                                "bank.gift:7: skipped: essay is not single-answer multiple "
+                                "choice"));
+        root.shoot("BRAINHOP_IMPORT_SHOTS", QStringLiteral("bank-note"));
+
+        root.click(root.item(QStringLiteral("categoriesTextButton")));
+        QVERIFY(root.reached(QStringLiteral("QuizCategoryScreen")));
+        QTRY_VERIFY(piece(QStringLiteral("categoryListViewItem")));
+        root.click(piece(QStringLiteral("categoryListViewItem")));
+        QVERIFY(root.reached(QStringLiteral("QuizCategoryDetailsScreen")));
+        QTRY_VERIFY(piece(QStringLiteral("categoryDetailsItemView")));
+        root.click(piece(QStringLiteral("categoryDetailsItemView")));
+        QVERIFY(root.reached(QStringLiteral("QuizScreen")));
+
+        // Jupiter, then True: both right. A question shows at the tick after "Next".
+        for (const QString &question :
+             {QStringLiteral("Which planet is the largest?"), QStringLiteral("Mars is red.")}) {
+            QTRY_COMPARE(root.item(QStringLiteral("questionText"))->property("text").toString(),
+                         question);
+            root.click(root.item(QStringLiteral("option0")));
+            root.click(root.item(QStringLiteral("nextButton")));
+        }
+        QVERIFY(root.reached(QStringLiteral("QuizResultScreen")));
+        QuizStore::waitForPendingSaves();
+        const auto history = QuizStore().loadQuizHistoryAsync();
+        QVERIFY(!AppStartup::waitFor(QFuture<void>(history)));
+        QCOMPARE(history.result().size(), 1);
+        QCOMPARE(history.result().at(0).quizTitle, QStringLiteral("Planets"));
+        QCOMPARE(history.result().at(0).score, QStringLiteral("2.0/2"));
+
+        // The note goes when closed.
+        root.click(root.window->findChild<QQuickItem *>("contentNoteClose"));
+        QTRY_VERIFY(!note->isVisible());
+    }
+
+    // "Open…" is the drawer's last entry and asks the root for its dialog.
+    void openEntryShowsTheDialog()
+    {
+        root.close();
+        QVERIFY(root.open(QSize(1200, 900)));
+        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+        QSignalSpy asked(OpenRequest::forEngine(root.engine.get()), &OpenRequest::dialogRequested);
+        root.swipeFromLeftEdge();
+        auto *drawer = root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        auto *exit = drawer->findChild<QQuickItem *>(QStringLiteral("exitEntry"));
+        auto *open = drawer->findChild<QQuickItem *>(QStringLiteral("openEntry"));
+        QVERIFY(open && exit);
+        QCOMPARE(open->property("text").toString(), QStringLiteral("Open…"));
+        QVERIFY(open->mapToScene({0, 0}).y() > exit->mapToScene({0, 0}).y());
+        root.click(open);
+        QCOMPARE(asked.size(), 1);
+        QTRY_VERIFY(root.window->findChild<QObject *>(QStringLiteral("openDialog")));
+    }
+
+    void openerStartsAgainOnWhatReads()
+    {
+        QStringList restarts;
+        ContentOpener::setRestart([&restarts](const QString &assets) { restarts << assets; });
+        ContentOpener *opener = ContentOpener::create(nullptr, nullptr);
+        ContentNote::instance()->dismiss();
+
+        QVERIFY(opener->open(QUrl::fromLocalFile(place.filePath("bank.gift"))));
+        support::writeFile(place.filePath("folder/assets/data/category.json"), "[]");
+        QVERIFY(
+            opener->open(QUrl::fromLocalFile(place.filePath("folder/assets/data/category.json"))));
+        QVERIFY(opener->open(QUrl::fromLocalFile(place.filePath("folder"))));
+        QCOMPARE(restarts, (QStringList{place.filePath("bank.gift"), place.filePath("folder"),
+                                        place.filePath("folder")}));
+        QCOMPARE(ContentNote::instance()->text(), QString());
+
+        support::writeFile(place.filePath("broken.xml"), "<quiz>\n<question>\n</quiz>\n");
+        QVERIFY(!opener->open(QUrl::fromLocalFile(place.filePath("broken.xml"))));
+        QVERIFY(ContentNote::instance()->text().startsWith(
+            QStringLiteral("Cannot open it. broken.xml:3:")));
+        QVERIFY(!opener->open(QUrl(QStringLiteral("https://example.org/bank.gift"))));
+        QCOMPARE(ContentNote::instance()->text(),
+                 QStringLiteral("Cannot open it. https://example.org/bank.gift: not a file on "
+                                "this computer"));
+        QCOMPARE(restarts.size(), 3);
+    }
+};
+
+QTEST_MAIN(PlayBankTest)
+#include "tst_play_bank.moc"
