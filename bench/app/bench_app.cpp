@@ -405,12 +405,16 @@ void idle(const QString &folder, int seconds)
                                 (seconds + 120) * 1000, forcedGl ? withOpenGl() : childEnvironment);
         const double percent = value(probe, "idleCpuPercent");
         std::printf("   %-8s %.1f s: processor time %.0f ms = %.2f%% of one core (%d frames "
-                    "drawn, %d countdown steps, %.1f ms a frame)   goal < 2%%   %s\n",
+                    "drawn, %d countdown steps, %.1f ms a frame)   ",
                     rendererName(value(probe, "renderer")), value(probe, "idleWallMs") / 1000,
                     value(probe, "idleCpuMs"), percent, int(value(probe, "idleFrames")),
                     int(value(probe, "idleCountdownSteps")),
-                    value(probe, "idleCpuMs") / std::max(1.0, value(probe, "idleFrames")),
-                    verdict(percent < 2));
+                    value(probe, "idleCpuMs") / std::max(1.0, value(probe, "idleFrames")));
+        // OpenGL forced is what the app does not choose here: a figure to compare with.
+        if (forcedGl)
+            std::printf("(reference: OpenGL forced)\n");
+        else
+            std::printf("goal < 2%%   %s\n", verdict(percent < 2));
     }
     if (both) {
         // What the choice costs where pages move: both ways again.
