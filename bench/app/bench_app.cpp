@@ -3,6 +3,9 @@
 // from child processes (bench_app_probe, bench_empty_window) so that each start
 // is a fresh process and each resident size is that process's own.
 //
+// Cold start is measured twice: on the machine as it is, and with one core kept
+// busy by another process (this program started with "spin").
+//
 // Children run on the platform named by QT_QPA_PLATFORM, offscreen unless told.
 // After the offscreen figures, bench_app runs itself once more under a real X
 // server (xvfb-run, Mesa's OpenGL in software) for the start-up, memory and idle
@@ -135,6 +138,35 @@ const char *rendererName(double api)
 
 // --- start-up and memory ------------------------------------------------------
 
+// Another process that keeps one core busy for as long as it lives: this program
+// started with "spin".
+class BusyCore {
+public:
+    BusyCore()
+    {
+        _spinner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("spin")});
+        if (!_spinner.waitForStarted(30000))
+            die(QStringLiteral("the busy process could not be started"));
+    }
+    BusyCore(const BusyCore &) = delete;
+    BusyCore &operator=(const BusyCore &) = delete;
+    ~BusyCore()
+    {
+        _spinner.kill();
+        _spinner.waitForFinished();
+    }
+
+private:
+    QProcess _spinner;
+};
+
+[[noreturn]] void spin()
+{
+    volatile unsigned long long sink = 0;
+    while (true)
+        sink = sink + 1;
+}
+
 // One start: milliseconds from the process start to each reported moment.
 struct Start {
     QMap<QByteArray, double> at;
@@ -177,6 +209,28 @@ double medianRss(const std::vector<Start> &starts)
     for (const Start &start : starts)
         values.push_back(start.rssMb);
     return median(values);
+}
+
+// Cold start of the empty window and of the app while another process keeps
+// one core busy, median of `runs` each, printed with its goal.
+void startupWithBusyCore(const QStringList &app, int runs,
+                         const QProcessEnvironment &emptyEnv = childEnvironment)
+{
+    const BusyCore busy;
+    std::vector<Start> empty, full;
+    for (int i = 0; i < runs; ++i) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn + i) % 2 == 0)
+                empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb", emptyEnv));
+            else
+                full.push_back(startOnce(probePath, app, "homePeakRssKb"));
+        }
+    }
+    const double emptyStart = medianAt(empty, "firstFrame");
+    const double appStart = medianAt(full, "firstFrame");
+    std::printf("   with one core kept busy by another process: empty window %7.1f ms   app "
+                "%7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
+                emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
 }
 
 void startupAndMemory(const QString &folder, int runs)
@@ -234,6 +288,7 @@ void startupAndMemory(const QString &folder, int runs)
                 "with no pictures %.1f ms (%.2f)\n",
                 medianAt(drawn, "firstFrame"), medianAt(drawn, "firstFrame") / emptyStart,
                 medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
+    startupWithBusyCore(app, runs);
 
     const double emptyRss = medianRss(empty);
     const double appRss = medianRss(full);
@@ -291,6 +346,7 @@ void startupUnderX(const QString &folder, int runs)
     std::printf("   the app's first frame %.1f ms   goal <= 200 ms (half a peer desktop quiz "
                 "app's 400 ms)   %s\n",
                 appStart, verdict(appStart <= 200));
+    startupWithBusyCore(app, runs);
     std::printf("2. Peak resident memory, home screen shown\n");
     std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n",
                 emptyRss, appRss, appRss / emptyRss, verdict(appRss / emptyRss <= 1.3));
@@ -500,6 +556,8 @@ void runUnderX(const QString &only)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && qstrcmp(argv[1], "spin") == 0)
+        spin();
     QCoreApplication app(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
     probePath = here + QStringLiteral("/bench_app_probe");
