@@ -7,7 +7,6 @@
 
 #include "checker.h"
 #include "data/asset_bundle.h"
-#include "data/json_reader.h"
 #include "data/json_util.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
@@ -233,48 +232,13 @@ void BM_BareParse_QuizFile(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
 }
 
-// For reference: the same parse into a reused arena, as the store parses.
-void BM_ArenaParse_QuizFile(benchmark::State &state)
-{
-    for (auto _ : state) {
-        JsonReader::ParseArena arena(fixture->quizBytes.size());
-        benchmark::DoNotOptimize(JsonReader::parse(fixture->quizBytes, arena.storage()));
-    }
-}
-
-void BM_ArenaParse_History(benchmark::State &state)
-{
-    for (auto _ : state) {
-        JsonReader::ParseArena arena(fixture->historyBytes.size());
-        benchmark::DoNotOptimize(JsonReader::parse(fixture->historyBytes, arena.storage()));
-    }
-}
-
-// For comparison: the road the store took before it read the text as a stream,
-// a document parsed into a reused arena and the records read from it.
-void BM_DecodedRoad_QuizList(benchmark::State &state)
-{
-    for (auto _ : state) {
-        JsonReader::ParseArena arena(fixture->quizBytes.size());
-        const auto document = JsonReader::parse(fixture->quizBytes, arena.storage());
-        const auto quizzes =
-            JsonReader::list(JsonReader::array(document), "", &Quiz::jsonToObject,
-                             [](const boost::json::value &element) {
-                                 const auto *id = element.as_object().if_contains("categoryId");
-                                 return !id || !id->is_int64() || id->get_int64() == 3;
-                             });
-        if (quizzes.size() != quizCount / categoryCount)
-            state.SkipWithError("wrong number of quizzes");
-    }
-}
-
 // The store's reading from bytes already in memory, with no file read.
 void BM_StreamRoad_QuizList(benchmark::State &state)
 {
     const QByteArray bytes = QByteArray::fromStdString(fixture->quizBytes);
     for (auto _ : state) {
         const auto quizzes =
-            JsonUtil::decode(bytes, &Quiz::jsonToObject, JsonStream::Keep::where("categoryId", 3));
+            JsonUtil::decode<Quiz>(bytes, JsonStream::Keep::where("categoryId", 3));
         if (quizzes.size() != quizCount / categoryCount)
             state.SkipWithError("wrong number of quizzes");
     }
@@ -351,22 +315,7 @@ void BM_IniFileWrite(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_ArenaParse_QuizFile)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ArenaParse_History)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareParse_QuizFile)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DecodedRoad_QuizList)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -573,17 +522,12 @@ int main(int argc, char *argv[])
                m["BM_BareParse_QuizFile"], 1);
     printRatio("  the same reading, from bytes in memory", m["BM_StreamRoad_QuizList"],
                m["BM_BareParse_QuizFile"], 1);
-    printReference("  before: decoded document, then records", m["BM_DecodedRoad_QuizList"],
-                   m["BM_BareParse_QuizFile"]);
     printRatio("checker on the quiz file vs the store's read", m["BM_CheckQuizFile"],
                m["BM_LoadQuizListByCategoryAsync"], 1.5);
     printRatio("loadQuizHistoryAsync vs bare parse", m["BM_LoadQuizHistoryAsync"],
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
                3);
-    std::printf("  %-44s %8.2f ms and %.2f ms (reference: the parse the store does)\n",
-                "parse into a reused arena: quiz file, history", m["BM_ArenaParse_QuizFile"],
-                m["BM_ArenaParse_History"]);
     std::printf("  %-44s %8.2f ms (why the store's file is not INI)\n",
                 "same history written in QSettings' INI form", m["BM_IniFileWrite"]);
     std::printf("\nLongest block of the calling thread, %d runs each, with a 1 ms timer on it. "
@@ -609,8 +553,8 @@ int main(int argc, char *argv[])
             const QByteArray bytes =
                 AssetBundle::read(QString::fromLatin1(QuizStore::quizFilePath));
             boost::json::monotonic_resource arena;
-            const auto document =
-                JsonReader::parse({bytes.constData(), std::size_t(bytes.size())}, &arena);
+            const auto document = boost::json::parse(
+                std::string_view(bytes.constData(), std::size_t(bytes.size())), &arena);
             benchmark::DoNotOptimize(document);
         }));
     }

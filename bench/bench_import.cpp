@@ -136,8 +136,8 @@ Figures measure(const QString &work, const QString &name, const QByteArray &bank
 
     AssetBundle::setRoot(folder);
     figures.appReadMs = medianMs([&] {
-        const QList<Quiz> quizzes = JsonUtil::loadFromJson(
-            QString::fromLatin1(QuizStore::quizFilePath), &Quiz::jsonToObject);
+        const QList<Quiz> quizzes =
+            JsonUtil::loadFromJson<Quiz>(QString::fromLatin1(QuizStore::quizFilePath));
         figures.questions = 0;
         for (const Quiz &quiz : quizzes)
             figures.questions += quiz.questions.size();

@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             name != safePictureName(name) || name.contains(QLatin1Char('/')))
             __builtin_trap();
     }
-    if (JsonUtil::decode(folder.categoryJson(), &Category::jsonToObject) != folder.categories ||
-        JsonUtil::decode(folder.quizJson(), &Quiz::jsonToObject) != folder.quizzes)
+    if (JsonUtil::decode<Category>(folder.categoryJson()) != folder.categories ||
+        JsonUtil::decode<Quiz>(folder.quizJson()) != folder.quizzes)
         __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
-// Feeds any bytes to the app's JSON readers and to the checker that runs them,
-// and checks that the stream reader and the decoded road agree, and that a read
-// in pieces agrees with a read of the whole text.
+// Feeds any bytes to the app's JSON reader and to the checker that runs it,
+// and checks that the app's reader agrees with a reader of decoded documents
+// (DocumentReader), and that a read in pieces agrees with a read of the whole
+// text.
 // An input with a NUL byte (never valid JSON) is split there: the part before is
 // read as a category file, the part after as a quiz file; otherwise the whole
 // input is read as both, and as a stored history string.
@@ -8,13 +9,17 @@
 #include "checker.h"
 #include "data/asset_bundle.h"
 #include "data/category.h"
-#include "data/json_reader.h"
 #include "data/json_util.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
+#include "document_reader.h"
 
 #include <QByteArray>
 #include <QDir>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/serialize.hpp>
 
 #include <charconv>
 #include <cstddef>
@@ -23,15 +28,6 @@
 #include <string>
 
 namespace {
-
-// Both roads over the same text: the stream reader (the record's own reader
-// handed to JsonUtil) and the elements of a decoded document. They must agree
-// on every record and on every error, except that a decoded document has lost
-// how an integer beyond 64 bits was written.
-template <typename T> T decodedElement(const boost::json::value &json)
-{
-    return T::jsonToObject(json);
-}
 
 // Whether a message ends by quoting, as written, an integer literal beyond the
 // signed 64-bit range, which the decoded road can only show as a double.
@@ -49,17 +45,21 @@ bool quotesIntegerBeyond64Bits(const std::string &message)
            std::errc::result_out_of_range;
 }
 
-template <typename T> void compareRoads(const QByteArray &input)
+// Both readers over the same text. They must agree on every record and on every
+// error, except that a decoded document has lost how an integer beyond 64 bits
+// was written.
+template <typename T, typename Decode>
+void compareRoads(const QByteArray &input, Decode decodeDocument)
 {
     std::optional<QList<T>> streamed, decoded;
     std::string streamError, decodeError;
     try {
-        streamed = JsonUtil::decode(input, &T::jsonToObject);
+        streamed = JsonUtil::decode<T>(input);
     } catch (const JsonFormatError &error) {
         streamError = error.what();
     }
     try {
-        decoded = JsonUtil::decode(input, &decodedElement<T>);
+        decoded = decodeDocument(input);
     } catch (const JsonFormatError &error) {
         decodeError = error.what();
     }
@@ -92,12 +92,11 @@ void compareKept(const QByteArray &input, qint64 categoryId)
 {
     std::optional<QList<Quiz>> kept, all;
     try {
-        kept = JsonUtil::decode(input, &Quiz::jsonToObject,
-                                JsonStream::Keep::where("categoryId", categoryId));
+        kept = JsonUtil::decode<Quiz>(input, JsonStream::Keep::where("categoryId", categoryId));
     } catch (const JsonFormatError &) {
     }
     try {
-        all = JsonUtil::decode(input, &Quiz::jsonToObject);
+        all = JsonUtil::decode<Quiz>(input);
     } catch (const JsonFormatError &) {
     }
     if (kept.has_value() != all.has_value())
@@ -137,16 +136,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap(); // every finding must stay on one line
 
     if (split < 0) {
-        compareRoads<Category>(input);
-        compareRoads<Quiz>(input);
-        compareRoads<QuizHistory>(input);
+        compareRoads<Category>(input, DocumentReader::categories);
+        compareRoads<Quiz>(input, DocumentReader::quizzes);
+        compareRoads<QuizHistory>(input, DocumentReader::history);
         compareKept(input, 1);
         try {
-            const auto history = JsonUtil::decode(input, &QuizHistory::jsonToObject);
+            const auto history = JsonUtil::decode<QuizHistory>(input);
             // What was read must write back and read again to the same entries.
+            boost::json::array written;
             for (const QuizHistory &entry : history)
-                if (!(QuizHistory::jsonToObject(entry.toJson()) == entry))
-                    __builtin_trap();
+                written.emplace_back(entry.toJson());
+            if (!(JsonUtil::decode<QuizHistory>(
+                      QByteArray::fromStdString(boost::json::serialize(written))) == history))
+                __builtin_trap();
         } catch (const JsonFormatError &) {
         }
     }

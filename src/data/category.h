@@ -8,6 +8,10 @@
 #include <array>
 #include <string_view>
 
+namespace JsonStream {
+template <typename T> class Fields;
+}
+
 // One category of quizzes; quizzes name their category by its id.
 struct Category {
     Q_GADGET
@@ -21,12 +25,9 @@ public:
     QString imagePath;
 
     static constexpr std::array<std::string_view, 3> jsonKeys{"id", "name", "imagePath"};
-    // Reads the record from the keys of one object, whether decoded
-    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
-    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
-    template <typename Fields> static Category read(const Fields &fields);
-    // Reads one element of the category file; throws JsonFormatError.
-    static Category jsonToObject(const boost::json::value &json);
+    // Reads the record from the keys of one object (see JsonStream), asking for
+    // them in the order of jsonKeys; throws JsonFormatError.
+    static Category read(const JsonStream::Fields<Category> &fields);
     // {"id", "name", "imagePath"}
     boost::json::object toJson() const;
 

@@ -3,11 +3,67 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 namespace JsonStream {
+
+namespace {
+
+std::string numberText(double number)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    std::string text(buffer, result.ptr);
+    // Show a whole double as a fraction so that it reads as what it is: 30.0.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return c == '-' || (c >= '0' && c <= '9'); }))
+        text += ".0";
+    return text;
+}
+
+std::string stringText(std::string_view text)
+{
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown)
+        return "the string \"" + std::string(text) + '"';
+    // Cut on a character boundary: UTF-8 continuation bytes are 10xxxxxx.
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "the string \"" + std::string(text.substr(0, cut)) + "...\"";
+}
+
+} // namespace
+
+boost::json::parse_options parseOptions()
+{
+    boost::json::parse_options options;
+    options.max_depth = maxDepth;
+    return options;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.substr(0, mark.size()) == mark)
+        text.remove_prefix(mark.size());
+    return text;
+}
+
+JsonFormatError notJson(std::string_view text, std::size_t offset,
+                        const boost::json::error_code &error)
+{
+    offset = std::min(offset, text.size());
+    const auto consumed = text.substr(0, offset);
+    const auto line = std::count(consumed.begin(), consumed.end(), '\n') + 1;
+    const auto lineStart = consumed.rfind('\n');
+    const auto column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return JsonFormatError("not valid JSON: " + error.message() + " at line " +
+                           std::to_string(line) + ", column " + std::to_string(column));
+}
 
 std::string Value::describe() const
 {
@@ -22,9 +78,9 @@ std::string Value::describe() const
     case Kind::OutOfRange:
         return std::string(text);
     case Kind::Number:
-        return JsonReader::describeNumber(number);
+        return numberText(number);
     case Kind::String:
-        return JsonReader::describeString(text);
+        return stringText(text);
     case Kind::Array:
         return "an array";
     case Kind::Object:
@@ -310,8 +366,8 @@ private:
 
 std::vector<DuplicateKey> duplicateKeys(std::string_view text)
 {
-    const std::string_view json = JsonReader::withoutByteOrderMark(text);
-    boost::json::basic_parser<DuplicateFinder> parser(JsonReader::parseOptions());
+    const std::string_view json = withoutByteOrderMark(text);
+    boost::json::basic_parser<DuplicateFinder> parser(parseOptions());
     boost::json::error_code error;
     const std::size_t consumed = parser.write_some(false, json.data(), json.size(), error);
     if (error || consumed < json.size())
@@ -329,16 +385,16 @@ std::size_t TextInPieces::read(char *buffer, std::size_t capacity)
 
 void run(std::string_view text, Frame &document, Context &context)
 {
-    const std::string_view json = JsonReader::withoutByteOrderMark(text);
+    const std::string_view json = withoutByteOrderMark(text);
     context.begin = json.data();
     context.end = json.data() + json.size();
-    boost::json::basic_parser<Handler> parser(JsonReader::parseOptions(), document);
+    boost::json::basic_parser<Handler> parser(parseOptions(), document);
     boost::json::error_code error;
     const std::size_t consumed = parser.write_some(false, json.data(), json.size(), error);
     if (!error && consumed < json.size())
         error = boost::json::error::extra_data;
     if (error)
-        throw JsonReader::notJson(json, consumed, error);
+        throw notJson(json, consumed, error);
 }
 
 // How much of a text read in pieces is read at a time. Small enough to come
@@ -352,7 +408,7 @@ bool run(Source &text, Frame &document, Context &context)
     context.begin = context.end = nullptr;
     text.rewind();
 
-    boost::json::basic_parser<Handler> parser(JsonReader::parseOptions(), document);
+    boost::json::basic_parser<Handler> parser(parseOptions(), document);
     boost::json::error_code error;
     // The first piece holds a whole byte-order mark, when the text starts with one.
     constexpr std::size_t markSize = 3;
@@ -361,7 +417,7 @@ bool run(Source &text, Frame &document, Context &context)
         got = text.read(buffer.get() + size, pieceSize - size);
         size += got;
     }
-    std::string_view piece = JsonReader::withoutByteOrderMark({buffer.get(), size});
+    std::string_view piece = withoutByteOrderMark({buffer.get(), size});
     while (true) {
         const std::size_t consumed = parser.write_some(true, piece.data(), piece.size(), error);
         if (error || consumed < piece.size())

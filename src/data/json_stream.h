@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/json_reader.h"
+#include "data/json_format_error.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <boost/json/error.hpp>
+#include <boost/json/parse_options.hpp>
 
 #include <array>
 #include <functional>
@@ -16,21 +19,37 @@
 #include <variant>
 #include <vector>
 
-// Reads a JSON array of records straight from its text, without building a
-// document: the parser's events fill the keys of one object at a time, and when
-// the object closes the record's own reader (T::read, the one that also reads
-// decoded values through JsonReader::ObjectFields) checks and takes them, in its
-// own order. So the strictness and the errors are those of the decoded road:
-// the first violation in reading order, with its JSON path, and a text that is
-// not JSON fails as such even when a record before the bad spot was wrong.
+// The app's JSON reader. It reads a JSON array of records straight from its
+// text, without building a document: the parser's events fill the keys of one
+// object at a time, and when the object closes the record's reader (T::read)
+// checks and takes them, in its own order. A value is taken only in its own
+// JSON type, without conversion: integers are numbers written without fraction
+// or exponent, in the signed 64-bit range; a required key that is missing or
+// null fails; keys that are not asked for are ignored. The first violation in
+// reading order fails the read, with its JSON path, and a text that is not JSON
+// fails as such even when a record before the bad spot was wrong.
 //
 // A record type T provides:
 //   static constexpr std::array<std::string_view, N> jsonKeys;  the keys it reads
-//   template <typename Fields> static T read(const Fields &);
+//   static T read(const JsonStream::Fields<T> &);  asks for them in that order
 // and, when one of its keys holds an array of records U:
 //   using JsonListElement = U;  static constexpr std::string_view jsonListKey;
 // A key that is given twice counts with its last value, as in a decoded object.
 namespace JsonStream {
+
+// Arrays and objects nest at most this deep; deeper text is not read at all,
+// wherever it stands, so that a hostile file cannot exhaust the stack.
+inline constexpr std::size_t maxDepth = 128; // as brainhop-check --help states
+boost::json::parse_options parseOptions();
+
+// The text without a UTF-8 byte-order mark at its very start (editors on some
+// systems write one); a mark anywhere else stays and is refused by the parser.
+std::string_view withoutByteOrderMark(std::string_view text);
+
+// The error for a text that is not JSON: the parser's reason and the line and
+// column of `offset`, the byte where the parser stopped.
+JsonFormatError notJson(std::string_view text, std::size_t offset,
+                        const boost::json::error_code &error);
 
 // One value as the parser met it, kept until its object closes.
 struct Value {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/asset_bundle.h"
-#include "data/json_reader.h"
 #include "data/json_stream.h"
 
 #include <QFuture>
@@ -13,6 +12,7 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -50,79 +50,32 @@ private:
     std::optional<AssetReader> _reader;
 };
 
-// Turns a JSON text holding one array into a list of records, each element read
-// by a per-element reader such as Quiz::jsonToObject. The first element that
-// breaks its form fails the whole read with a JsonFormatError naming the text
-// and the path: "assets/data/quiz.json: [3].questions[2].duration: ...".
+// Turns a JSON text holding one array into a list of records of type T, each
+// element read by T::read (JsonStream). The first element that breaks its form
+// fails the whole read with a JsonFormatError naming the text and the path:
+// "assets/data/quiz.json: [3].questions[2].duration: ...". `keep` chooses which
+// records are made; every element is read and checked all the same.
 class JsonUtil {
 public:
-    template <typename Read>
-    using ElementOf = std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>;
-
     // Reads the asset at `assetPath` (AssetBundle, UTF-8) on a worker thread.
-    template <typename Read>
-    static QFuture<QList<ElementOf<Read>>> loadFromJsonAsync(const QString &assetPath, Read read)
+    template <typename T> static QFuture<QList<T>> loadFromJsonAsync(const QString &assetPath)
     {
-        return runAsync([assetPath, read] { return loadFromJson(assetPath, read); });
+        return runAsync([assetPath] { return loadFromJson<T>(assetPath); });
     }
 
     // The same for a JSON text given as a string; decoded on a worker thread.
-    template <typename Read>
-    static QFuture<QList<ElementOf<Read>>> loadFromJsonStringAsync(const QString &json, Read read)
+    template <typename T> static QFuture<QList<T>> loadFromJsonStringAsync(const QString &json)
     {
-        return runAsync([json, read] { return decode(json.toUtf8(), read); });
+        return runAsync([json] { return decode<T>(json.toUtf8()); });
     }
 
     // The synchronous steps, for work that already runs off the interface thread.
-    // A record's own element reader streams the file in pieces (see decode()).
-    template <typename Read>
-    static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read)
+    // The asset is read in pieces: however large it is, only the records kept
+    // are held.
+    template <typename T>
+    static QList<T> loadFromJson(const QString &assetPath,
+                                 JsonStream::Keep keep = JsonStream::Keep::all())
     {
-        using T = ElementOf<Read>;
-        if constexpr (streamable<T, Read>) {
-            if (read == &T::jsonToObject)
-                return loadFromJson(assetPath, read, everyRecord());
-        }
-        const QByteArray text = AssetBundle::read(assetPath);
-        try {
-            return decode(text, read);
-        } catch (const JsonFormatError &error) {
-            throw error.from(assetPath.toStdString());
-        }
-    }
-
-    // A record's own element reader (Quiz::jsonToObject) reads the text as a
-    // stream, straight into records (JsonStream); any other reader is handed
-    // the elements of the decoded document.
-    template <typename Read> static QList<ElementOf<Read>> decode(const QByteArray &json, Read read)
-    {
-        using T = ElementOf<Read>;
-        if constexpr (streamable<T, Read>) {
-            if (read == &T::jsonToObject)
-                return JsonStream::decode<T>(view(json), everyRecord());
-        }
-        JsonReader::ParseArena arena(std::size_t(json.size()));
-        const boost::json::value document = JsonReader::parse(view(json), arena.storage());
-        return JsonReader::list(JsonReader::array(document), "", read);
-    }
-
-    // Only the elements that `keep` accepts become records; every element is
-    // still read and checked.
-    template <typename Read>
-    static QList<ElementOf<Read>> decode(const QByteArray &json, Read read, JsonStream::Keep keep)
-    {
-        using T = ElementOf<Read>;
-        requireOwnReader(read);
-        return JsonStream::decode<T>(view(json), keep);
-    }
-
-    // Read in pieces: however large the file, only the records kept are held.
-    template <typename Read>
-    static QList<ElementOf<Read>> loadFromJson(const QString &assetPath, Read read,
-                                               JsonStream::Keep keep)
-    {
-        using T = ElementOf<Read>;
-        requireOwnReader(read);
         AssetText text(assetPath);
         try {
             return JsonStream::decode<T>(text, keep);
@@ -131,32 +84,10 @@ public:
         }
     }
 
-private:
-    // Every record, made in full unless the read only checks.
-    static JsonStream::Keep everyRecord()
+    template <typename T>
+    static QList<T> decode(const QByteArray &json, JsonStream::Keep keep = JsonStream::Keep::all())
     {
-        return JsonReader::validatingOnly() ? JsonStream::Keep::textless()
-                                            : JsonStream::Keep::all();
-    }
-
-    // A filtered read streams, so it takes only the record's own reader.
-    template <typename Read> static void requireOwnReader([[maybe_unused]] Read read)
-    {
-        using T = ElementOf<Read>;
-        static_assert(streamable<T, Read>, "a filtered read streams with the record's own reader");
-        Q_ASSERT(read == &T::jsonToObject);
-    }
-
-    template <typename T, typename Read>
-    static constexpr bool streamable =
-        std::is_same_v<Read, T (*)(const boost::json::value &)> &&requires
-    {
-        T::jsonKeys;
-        &T::jsonToObject;
-    };
-
-    static std::string_view view(const QByteArray &json)
-    {
-        return {json.constData(), std::size_t(json.size())};
+        return JsonStream::decode<T>(std::string_view(json.constData(), std::size_t(json.size())),
+                                     keep);
     }
 };

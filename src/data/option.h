@@ -8,6 +8,10 @@
 #include <array>
 #include <string_view>
 
+namespace JsonStream {
+template <typename T> class Fields;
+}
+
 // One answer option of a question.
 struct Option {
     Q_GADGET
@@ -19,12 +23,9 @@ public:
     bool isCorrect = false;
 
     static constexpr std::array<std::string_view, 2> jsonKeys{"text", "isCorrect"};
-    // Reads the record from the keys of one object, whether decoded
-    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
-    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
-    template <typename Fields> static Option read(const Fields &fields);
-    // Reads an option object; throws JsonFormatError.
-    static Option fromJson(const boost::json::value &json);
+    // Reads the record from the keys of one object (see JsonStream), asking for
+    // them in the order of jsonKeys; throws JsonFormatError.
+    static Option read(const JsonStream::Fields<Option> &fields);
     // {"text", "isCorrect"}
     boost::json::object toJson() const;
 

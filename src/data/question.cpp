@@ -1,24 +1,20 @@
 #include "data/question.h"
 
-#include "data/json_reader.h"
 #include "data/json_stream.h"
+#include "data/json_writer.h"
 
-template <typename Fields> Question Question::read(const Fields &fields)
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+Question Question::read(const JsonStream::Fields<Question> &fields)
 {
     Question question;
     question.text = fields.string("text");
     question.test = fields.string("test");
     question.duration = fields.integer("duration");
     question.shuffleOptions = fields.boolean("shuffleOptions");
-    question.options = fields.template list<Option>("options");
+    question.options = fields.list<Option>("options");
     return question;
-}
-template Question Question::read(const JsonReader::ObjectFields &);
-template Question Question::read(const JsonStream::Fields<Question> &);
-
-Question Question::fromJson(const boost::json::value &json)
-{
-    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object Question::toJson() const

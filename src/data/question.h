@@ -11,6 +11,10 @@
 #include <array>
 #include <string_view>
 
+namespace JsonStream {
+template <typename T> class Fields;
+}
+
 // One question of a quiz; it owns its options in stored order.
 struct Question {
     Q_GADGET
@@ -31,13 +35,9 @@ public:
                                                               "shuffleOptions", "options"};
     using JsonListElement = Option;
     static constexpr std::string_view jsonListKey = "options";
-    // Reads the record from the keys of one object, whether decoded
-    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
-    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
-    template <typename Fields> static Question read(const Fields &fields);
-    // Reads a question object, each of its "options" by Option::fromJson;
-    // throws JsonFormatError.
-    static Question fromJson(const boost::json::value &json);
+    // Reads the record from the keys of one object (see JsonStream), asking for
+    // them in the order of jsonKeys; throws JsonFormatError.
+    static Question read(const JsonStream::Fields<Question> &fields);
     // {"text", "test", "duration", "shuffleOptions", "options"}
     boost::json::object toJson() const;
 

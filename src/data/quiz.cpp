@@ -1,9 +1,12 @@
 #include "data/quiz.h"
 
-#include "data/json_reader.h"
 #include "data/json_stream.h"
+#include "data/json_writer.h"
 
-template <typename Fields> Quiz Quiz::read(const Fields &fields)
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+
+Quiz Quiz::read(const JsonStream::Fields<Quiz> &fields)
 {
     Quiz quiz;
     quiz.id = fields.integer("id");
@@ -12,15 +15,8 @@ template <typename Fields> Quiz Quiz::read(const Fields &fields)
     quiz.shuffleQuestions = fields.boolean("shuffleQuestions");
     quiz.imagePath = fields.string("imagePath");
     quiz.categoryId = fields.integer("categoryId");
-    quiz.questions = fields.template optionalList<Question>("questions");
+    quiz.questions = fields.optionalList<Question>("questions");
     return quiz;
-}
-template Quiz Quiz::read(const JsonReader::ObjectFields &);
-template Quiz Quiz::read(const JsonStream::Fields<Quiz> &);
-
-Quiz Quiz::jsonToObject(const boost::json::value &json)
-{
-    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object Quiz::toJson() const

@@ -11,6 +11,10 @@
 #include <array>
 #include <string_view>
 
+namespace JsonStream {
+template <typename T> class Fields;
+}
+
 // One quiz; it owns its questions in stored order.
 struct Quiz {
     Q_GADGET
@@ -35,13 +39,9 @@ public:
         "id", "title", "description", "shuffleQuestions", "imagePath", "categoryId", "questions"};
     using JsonListElement = Question;
     static constexpr std::string_view jsonListKey = "questions";
-    // Reads the record from the keys of one object, whether decoded
-    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
-    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
-    template <typename Fields> static Quiz read(const Fields &fields);
-    // Reads one element of the quiz file, each of its "questions" by
-    // Question::fromJson; throws JsonFormatError.
-    static Quiz jsonToObject(const boost::json::value &json);
+    // Reads the record from the keys of one object (see JsonStream), asking for
+    // them in the order of jsonKeys; throws JsonFormatError.
+    static Quiz read(const JsonStream::Fields<Quiz> &fields);
     // {"id", "title", "description", "shuffleQuestions", "imagePath", "categoryId", "questions"}
     boost::json::object toJson() const;
 

@@ -1,10 +1,12 @@
 #include "data/quiz_history.h"
 
-#include "data/json_reader.h"
 #include "data/json_stream.h"
+#include "data/json_writer.h"
 #include "data/local_date_time.h"
 
 #include <QTimeZone>
+
+#include <boost/json/object.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -48,10 +50,12 @@ std::optional<std::pair<QDateTime, int>> parseWrittenForm(std::string_view text)
         text.size() == 26 ? number(23, 3) : 0};
 }
 
+} // namespace
+
 // "yyyy-MM-ddTHH:mm:ss[.fraction][zone]". Qt parses the date, the clock time and
 // any zone; the fraction is read here because Qt rounds it to milliseconds and
 // the microseconds are wanted too.
-std::pair<QDateTime, int> parseDate(std::string_view text)
+std::pair<QDateTime, int> QuizHistory::readDate(std::string_view text)
 {
     if (auto written = parseWrittenForm(text))
         return *written;
@@ -104,8 +108,6 @@ std::pair<QDateTime, int> parseDate(std::string_view text)
     return {LocalDateTime::fromWallClock(local.date(), local.time()), micros};
 }
 
-} // namespace
-
 QuizHistory::QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QString score,
                          QString timeTaken, QDateTime quizDate, QString status, int quizDateMicros)
     : quizId(quizId), categoryId(categoryId), quizTitle(std::move(quizTitle)),
@@ -113,7 +115,7 @@ QuizHistory::QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QS
       quizDateMicros(quizDateMicros), status(std::move(status))
 {}
 
-template <typename Fields> QuizHistory QuizHistory::read(const Fields &fields)
+QuizHistory QuizHistory::read(const JsonStream::Fields<QuizHistory> &fields)
 {
     QuizHistory entry;
     entry.quizId = fields.integer("quizId");
@@ -121,16 +123,9 @@ template <typename Fields> QuizHistory QuizHistory::read(const Fields &fields)
     entry.categoryId = fields.integer("categoryId");
     entry.score = fields.string("score");
     entry.timeTaken = fields.string("timeTaken");
-    std::tie(entry.quizDate, entry.quizDateMicros) = parseDate(fields.utf8("quizDate"));
+    std::tie(entry.quizDate, entry.quizDateMicros) = readDate(fields.utf8("quizDate"));
     entry.status = fields.string("status");
     return entry;
-}
-template QuizHistory QuizHistory::read(const JsonReader::ObjectFields &);
-template QuizHistory QuizHistory::read(const JsonStream::Fields<QuizHistory> &);
-
-QuizHistory QuizHistory::jsonToObject(const boost::json::value &json)
-{
-    return read(JsonReader::ObjectFields(json));
 }
 
 boost::json::object QuizHistory::toJson() const

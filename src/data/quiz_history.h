@@ -10,6 +10,10 @@
 #include <string_view>
 #include <utility>
 
+namespace JsonStream {
+template <typename T> class Fields;
+}
+
 // One finished attempt, as kept in the stored history.
 struct QuizHistory {
     Q_GADGET
@@ -44,13 +48,14 @@ public:
 
     static constexpr std::array<std::string_view, 7> jsonKeys{
         "quizId", "quizTitle", "categoryId", "score", "timeTaken", "quizDate", "status"};
-    // Reads the record from the keys of one object, whether decoded
-    // (JsonReader::ObjectFields) or met in a stream of text (JsonStream::Fields);
-    // throws JsonFormatError. Asks for the keys in the order of jsonKeys.
-    template <typename Fields> static QuizHistory read(const Fields &fields);
-    // Reads one element of the history string; throws JsonFormatError (also for
-    // a "quizDate" that is not an ISO 8601 date and time).
-    static QuizHistory jsonToObject(const boost::json::value &json);
+    // Reads the record from the keys of one object (see JsonStream), asking for
+    // them in the order of jsonKeys; throws JsonFormatError, also for a
+    // "quizDate" that is not an ISO 8601 date and time (see readDate).
+    static QuizHistory read(const JsonStream::Fields<QuizHistory> &fields);
+    // The value of "quizDate" as quizDate and quizDateMicros: the writer's form,
+    // or any ISO 8601 date and time (one with a zone is taken to local time).
+    // Throws JsonFormatError at "quizDate".
+    static std::pair<QDateTime, int> readDate(std::string_view text);
     // The keys in the order quizId, quizTitle, categoryId, score, timeTaken,
     // quizDate, status. "quizDate" is the local date and time without a zone,
     // yyyy-MM-ddTHH:mm:ss.zzz, followed by three more digits when

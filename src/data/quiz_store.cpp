@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <random>
 
 namespace {
@@ -59,10 +58,9 @@ QList<QuizHistory> decodeHistory(const QVariant &stored, bool checkOnly = false)
                                   stored.metaType().name(),
                               {}, historySource().toStdString());
     try {
-        std::optional<JsonReader::ValidationScope> validating;
-        if (checkOnly)
-            validating.emplace();
-        return JsonUtil::decode(stored.toString().toUtf8(), &QuizHistory::jsonToObject);
+        return JsonUtil::decode<QuizHistory>(stored.toString().toUtf8(),
+                                             checkOnly ? JsonStream::Keep::textless()
+                                                       : JsonStream::Keep::all());
     } catch (const JsonFormatError &error) {
         throw error.from(historySource().toStdString());
     }
@@ -124,8 +122,8 @@ template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettin
 // fully but not kept.
 QList<Quiz> quizzesOf(const QString &quizFile, qint64 categoryId)
 {
-    return JsonUtil::loadFromJson(quizFile, &Quiz::jsonToObject,
-                                  JsonStream::Keep::where("categoryId", categoryId));
+    return JsonUtil::loadFromJson<Quiz>(quizFile,
+                                        JsonStream::Keep::where("categoryId", categoryId));
 }
 
 } // namespace
@@ -164,13 +162,13 @@ void QuizStore::waitForPendingSaves()
 
 QFuture<QList<Category>> QuizStore::loadCategoriesAsync() const
 {
-    return JsonUtil::loadFromJsonAsync(_categoryFile, &Category::jsonToObject);
+    return JsonUtil::loadFromJsonAsync<Category>(_categoryFile);
 }
 
 QFuture<Category> QuizStore::getCategoryAsync(qint64 categoryId) const
 {
     return runAsync([file = _categoryFile, categoryId] {
-        const auto categories = JsonUtil::loadFromJson(file, &Category::jsonToObject);
+        const auto categories = JsonUtil::loadFromJson<Category>(file);
         const auto found =
             std::find_if(categories.begin(), categories.end(),
                          [categoryId](const Category &c) { return c.id == categoryId; });
@@ -207,7 +205,7 @@ QFuture<Quiz> QuizStore::getQuizByIdAsync(qint64 quizId, qint64 categoryId) cons
 QFuture<Quiz> QuizStore::getRandomQuizAsync() const
 {
     return runAsync([file = _quizFile] {
-        const auto quizzes = JsonUtil::loadFromJson(file, &Quiz::jsonToObject);
+        const auto quizzes = JsonUtil::loadFromJson<Quiz>(file);
         if (quizzes.isEmpty())
             throw std::out_of_range(
                 QStringLiteral("%1 holds no quiz to draw from").arg(file).toStdString());

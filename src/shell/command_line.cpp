@@ -201,6 +201,20 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     return result;
 }
 
+namespace {
+
+// A data file of the folder that does not read, said on standard error at start.
+template <typename T> void reportUnreadable(QTextStream &err, const char *file)
+{
+    try {
+        JsonUtil::loadFromJson<T>(QString::fromLatin1(file));
+    } catch (...) {
+        err << "brainhop: " << errorText(std::current_exception()) << '\n';
+    }
+}
+
+} // namespace
+
 QString CommandLine::settingsFile() const
 {
     if (!bankFile.isEmpty())
@@ -219,13 +233,6 @@ void CommandLine::useQuizFolder() const
     for (const QString &warning : importWarnings)
         err << warning << '\n';
     ContentNote::instance()->setText(importNote);
-    const auto check = [&err](const char *file, auto read) {
-        try {
-            JsonUtil::loadFromJson(QString::fromLatin1(file), read);
-        } catch (...) {
-            err << "brainhop: " << errorText(std::current_exception()) << '\n';
-        }
-    };
-    check(QuizStore::categoryFilePath, &Category::jsonToObject);
-    check(QuizStore::quizFilePath, &Quiz::jsonToObject);
+    reportUnreadable<Category>(err, QuizStore::categoryFilePath);
+    reportUnreadable<Quiz>(err, QuizStore::quizFilePath);
 }

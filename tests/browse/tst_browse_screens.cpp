@@ -15,6 +15,7 @@
 #include "shell/app_startup.h"
 #include "support/app_root.h"
 #include "support/items.h"
+#include "support/record_json.h"
 #include "support/test_support.h"
 
 #include <QAccessible>
@@ -855,7 +856,7 @@ private slots:
         const QuizHistory written = entry(1, 1, QStringLiteral("x"), date);
         QCOMPARE(QuizHistoryScreenState::dateText(written), text);
         // The same line for the entry as stored and read back.
-        const QuizHistory readBack = QuizHistory::jsonToObject(written.toJson());
+        const auto readBack = support::readRecord<QuizHistory>(written.toJson());
         QCOMPARE(QuizHistoryScreenState::dateText(readBack), text);
     }
 

@@ -48,7 +48,7 @@ QString readError(const QString &assetPath)
 QString streamedReadError(const QString &assetPath)
 {
     try {
-        JsonUtil::loadFromJson(assetPath, &Quiz::jsonToObject, JsonStream::Keep::all());
+        JsonUtil::loadFromJson<Quiz>(assetPath);
     } catch (const AssetError &error) {
         return QString::fromUtf8(error.what());
     } catch (const JsonFormatError &) {

@@ -2,12 +2,13 @@
 // Runs in the Europe/Berlin zone so that local times cross real DST transitions.
 
 #include "data/category.h"
-#include "data/json_reader.h"
 #include "data/json_util.h"
 #include "data/local_date_time.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
+#include "document_reader.h"
+#include "support/record_json.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -78,14 +79,26 @@ QByteArray nested(int depth)
            QByteArray("]").repeated(depth) + quiz;
 }
 
-template <typename Read> QString errorOf(const QByteArray &json, Read read)
+template <typename Decode> QString errorOf(const Decode &decode)
 {
     try {
-        JsonUtil::decode(json, read);
+        decode();
     } catch (const JsonFormatError &error) {
         return QString::fromStdString(error.what());
     }
     return {};
+}
+
+// The error of the app's reader for a file of T records; empty when it reads.
+template <typename T> QString errorOf(const QByteArray &json)
+{
+    return errorOf([&] { return JsonUtil::decode<T>(json); });
+}
+
+// The same from the reader of decoded documents, for comparison.
+QString documentErrorOf(const QByteArray &json)
+{
+    return errorOf([&] { return DocumentReader::quizzes(json); });
 }
 
 // What a read gives: its records, or its error.
@@ -118,13 +131,6 @@ void checkReadInPieces(const QByteArray &json, JsonStream::Keep keep = JsonStrea
                  where + ": " + pieces.error.toUtf8() + " instead of " + whole.error.toUtf8());
         QVERIFY2(pieces.quizzes == whole.quizzes, where);
     }
-}
-
-// Quiz::jsonToObject over decoded elements, for comparison: JsonUtil hands a
-// reader other than the record's own the elements of a decoded document.
-Quiz decodedQuiz(const boost::json::value &json)
-{
-    return Quiz::jsonToObject(json);
 }
 
 } // namespace
@@ -267,11 +273,11 @@ private slots:
         QFETCH(QString, error);
 
         const QByteArray json = quizFile(mutate, raw.toStdString());
-        const QString actual = errorOf(json, &Quiz::jsonToObject);
+        const QString actual = errorOf<Quiz>(json);
         QCOMPARE(actual, error);
         checkReadInPieces(json);
         if (error.isEmpty()) {
-            const auto quizzes = JsonUtil::decode(json, &Quiz::jsonToObject);
+            const auto quizzes = JsonUtil::decode<Quiz>(json);
             QCOMPARE(quizzes.size(), 2);
             QCOMPARE(quizzes.at(0).id, 1);
         }
@@ -279,7 +285,7 @@ private slots:
 
     void quizFieldsRead()
     {
-        const auto quizzes = JsonUtil::decode(quizFile({}), &Quiz::jsonToObject);
+        const auto quizzes = JsonUtil::decode<Quiz>(quizFile({}));
         const Quiz &quiz = quizzes.at(1);
         QCOMPARE(quiz.id, 2);
         QCOMPARE(quiz.title, QStringLiteral("Planets"));
@@ -299,9 +305,8 @@ private slots:
         QCOMPARE(second.options.at(1).isCorrect, false);
 
         // Extremes of the integer range read exactly.
-        const auto extreme =
-            JsonUtil::decode(quizFile({}, {}).replace("\"id\":2", "\"id\":-9223372036854775808"),
-                             &Quiz::jsonToObject);
+        const auto extreme = JsonUtil::decode<Quiz>(
+            quizFile({}, {}).replace("\"id\":2", "\"id\":-9223372036854775808"));
         QCOMPARE(extreme.at(1).id, std::numeric_limits<qint64>::min());
     }
 
@@ -347,7 +352,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, error);
-        QCOMPARE(errorOf(json, &Quiz::jsonToObject), error);
+        QCOMPARE(errorOf<Quiz>(json), error);
         checkReadInPieces(json);
     }
 
@@ -373,7 +378,7 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, error);
-        QCOMPARE(errorOf(json, &Category::jsonToObject), error);
+        QCOMPARE(errorOf<Category>(json), error);
     }
 
     // A key given twice counts with its last value, whether the text is read as a
@@ -408,11 +413,10 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, error);
-        QCOMPARE(errorOf(json, &Quiz::jsonToObject), error);
-        QCOMPARE(errorOf(json, decodedQuiz), error);
+        QCOMPARE(errorOf<Quiz>(json), error);
+        QCOMPARE(documentErrorOf(json), error);
         if (error.isEmpty())
-            QCOMPARE(JsonUtil::decode(json, &Quiz::jsonToObject),
-                     JsonUtil::decode(json, decodedQuiz));
+            QCOMPARE(JsonUtil::decode<Quiz>(json), DocumentReader::quizzes(json));
     }
 
     // The quizzes of one category only, read from the stream: the others are still
@@ -455,8 +459,8 @@ private slots:
         QFETCH(QString, error);
         checkReadInPieces(json, JsonStream::Keep::where("categoryId", 3));
         try {
-            const auto quizzes = JsonUtil::decode(json, &Quiz::jsonToObject,
-                                                  JsonStream::Keep::where("categoryId", 3));
+            const auto quizzes =
+                JsonUtil::decode<Quiz>(json, JsonStream::Keep::where("categoryId", 3));
             QVERIFY2(error.isEmpty(), "read although it should fail");
             QList<qint64> read;
             for (const Quiz &quiz : quizzes) {
@@ -473,7 +477,8 @@ private slots:
         }
     }
 
-    // The stream reader and the decoded road agree on every record and every error.
+    // The app's reader and the reader of decoded documents agree on every record
+    // and every error.
     void streamAgreesWithDecoded_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -496,11 +501,10 @@ private slots:
     void streamAgreesWithDecoded()
     {
         QFETCH(QByteArray, json);
-        QCOMPARE(errorOf(json, &Quiz::jsonToObject), errorOf(json, decodedQuiz));
+        QCOMPARE(errorOf<Quiz>(json), documentErrorOf(json));
         checkReadInPieces(json);
-        if (errorOf(json, decodedQuiz).isEmpty())
-            QCOMPARE(JsonUtil::decode(json, &Quiz::jsonToObject),
-                     JsonUtil::decode(json, decodedQuiz));
+        if (documentErrorOf(json).isEmpty())
+            QCOMPARE(JsonUtil::decode<Quiz>(json), DocumentReader::quizzes(json));
     }
 
     void errorNamesItsAsset()
@@ -517,7 +521,7 @@ private slots:
 
     void writersKeepKeyOrder()
     {
-        const auto quizzes = JsonUtil::decode(quizFile({}), &Quiz::jsonToObject);
+        const auto quizzes = JsonUtil::decode<Quiz>(quizFile({}));
         const Quiz &quiz = quizzes.at(1);
         const std::string text = boost::json::serialize(quiz.toJson());
         QCOMPARE(
@@ -529,7 +533,7 @@ private slots:
                 R"("options":[{"text":"Jupiter","isCorrect":true},{"text":"Mars","isCorrect":false}]},)"
                 R"({"text":"Closest to the sun?","test":"assets/images/q2.png","duration":15,"shuffleOptions":true,)"
                 R"("options":[{"text":"Mercury","isCorrect":true},{"text":"Venus","isCorrect":false}]}]})"));
-        QCOMPARE(Quiz::jsonToObject(quiz.toJson()), quiz);
+        QCOMPARE(support::readRecord<Quiz>(quiz.toJson()), quiz);
 
         Category category;
         category.id = 4;
@@ -538,7 +542,7 @@ private slots:
         QCOMPARE(
             QString::fromStdString(boost::json::serialize(category.toJson())),
             QStringLiteral(R"({"id":4,"name":"الجغرافيا","imagePath":"assets/images/geo.png"})"));
-        QCOMPARE(Category::jsonToObject(category.toJson()), category);
+        QCOMPARE(support::readRecord<Category>(category.toJson()), category);
     }
 
     void historyRoundTrip_data()
@@ -577,7 +581,7 @@ private slots:
                      "\"status\":\"Complete\"}")
                      .arg(written));
 
-        const QuizHistory back = QuizHistory::jsonToObject(boost::json::parse(text));
+        const auto back = support::readRecord<QuizHistory>(text);
         QCOMPARE(back.quizDate, entry.quizDate);
         QCOMPARE(back.quizDate.date(), date);
         QCOMPARE(back.quizDate.time(), time);
@@ -594,7 +598,7 @@ private slots:
         const QuizHistory entry(1, QStringLiteral("t"), 2, QStringLiteral("0.0/1"),
                                 QStringLiteral("00:00:01"), date, QStringLiteral("Complete"),
                                 micros);
-        QVERIFY(QuizHistory::jsonToObject(entry.toJson()) == entry);
+        QVERIFY(support::readRecord<QuizHistory>(entry.toJson()) == entry);
     }
 
     void historyDates_data()
@@ -631,17 +635,15 @@ private slots:
             "\"timeTaken\":\"00:00:01\",\"quizDate\":\"" +
             text.toStdString() + "\",\"status\":\"Complete\"}]";
         if (!expected.isValid()) {
-            QVERIFY2(
-                errorOf(QByteArray::fromStdString(json), &QuizHistory::jsonToObject)
-                    .startsWith(
-                        QStringLiteral(
-                            "[0].quizDate: expected an ISO 8601 date and time, found \"%1\"")
-                            .arg(text)),
-                qPrintable(errorOf(QByteArray::fromStdString(json), &QuizHistory::jsonToObject)));
+            QVERIFY2(errorOf<QuizHistory>(QByteArray::fromStdString(json))
+                         .startsWith(
+                             QStringLiteral(
+                                 "[0].quizDate: expected an ISO 8601 date and time, found \"%1\"")
+                                 .arg(text)),
+                     qPrintable(errorOf<QuizHistory>(QByteArray::fromStdString(json))));
             return;
         }
-        const auto entries =
-            JsonUtil::decode(QByteArray::fromStdString(json), &QuizHistory::jsonToObject);
+        const auto entries = JsonUtil::decode<QuizHistory>(QByteArray::fromStdString(json));
         QCOMPARE(entries.at(0).quizDate, expected);
         QCOMPARE(entries.at(0).quizDateMicros, micros);
         // Shown in local wall-clock fields.
@@ -651,19 +653,16 @@ private slots:
     void historyRequiredKeys()
     {
         QCOMPARE(
-            errorOf(
-                R"([{"quizId":1,"quizTitle":"t","categoryId":"2","score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120","status":"Complete"}])",
-                &QuizHistory::jsonToObject),
+            errorOf<QuizHistory>(
+                R"([{"quizId":1,"quizTitle":"t","categoryId":"2","score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120","status":"Complete"}])"),
             QStringLiteral(R"([0].categoryId: expected an integer, found the string "2")"));
         QCOMPARE(
-            errorOf(
-                R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":20240307,"status":"Complete"}])",
-                &QuizHistory::jsonToObject),
+            errorOf<QuizHistory>(
+                R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":20240307,"status":"Complete"}])"),
             QStringLiteral("[0].quizDate: expected a string, found 20240307"));
         QCOMPARE(
-            errorOf(
-                R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120"}])",
-                &QuizHistory::jsonToObject),
+            errorOf<QuizHistory>(
+                R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120"}])"),
             QStringLiteral("[0].status: required key is missing"));
     }
 

@@ -1,7 +1,6 @@
 // QuizStore: asset lookups in file order, the stored history, and what bad input gets.
 
 #include "data/asset_bundle.h"
-#include "data/json_reader.h"
 #include "data/json_util.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
@@ -245,14 +244,14 @@ private slots:
 
     void jsonUtilLoaders()
     {
-        QCOMPARE(valueOf(JsonUtil::loadFromJsonAsync(QStringLiteral("assets/data/category.json"),
-                                                     &Category::jsonToObject))
+        QCOMPARE(valueOf(JsonUtil::loadFromJsonAsync<Category>(
+                             QStringLiteral("assets/data/category.json")))
                      .size(),
                  4);
-        QCOMPARE(failure<JsonFormatError>(JsonUtil::loadFromJsonStringAsync(
-                     QStringLiteral(R"([{"id":1,"name":"a","imagePath":""},{"id":2,"name":"b"}])"),
-                     &Category::jsonToObject)),
-                 QStringLiteral("[1].imagePath: required key is missing"));
+        QCOMPARE(
+            failure<JsonFormatError>(JsonUtil::loadFromJsonStringAsync<Category>(
+                QStringLiteral(R"([{"id":1,"name":"a","imagePath":""},{"id":2,"name":"b"}])"))),
+            QStringLiteral("[1].imagePath: required key is missing"));
     }
 
     // Results come back to the caller's thread through then(context, ...).
@@ -335,8 +334,7 @@ private slots:
     {
         AssetBundle::setRoot(QStringLiteral(":/"));
         const auto categories = valueOf(QuizStore().loadCategoriesAsync());
-        const auto quizzes =
-            JsonUtil::loadFromJson(QStringLiteral("assets/data/quiz.json"), &Quiz::jsonToObject);
+        const auto quizzes = JsonUtil::loadFromJson<Quiz>(QStringLiteral("assets/data/quiz.json"));
         QSet<qint64> ids;
         for (const auto &category : categories)
             ids.insert(category.id);

@@ -18,6 +18,7 @@
 // BRAINHOP_DURABILITY_SEED replays a run (the seed is printed).
 
 #include "durability_entry.h"
+#include "support/record_json.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,12 +29,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <boost/json/parse.hpp>
-
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -112,8 +112,8 @@ class TestDurability : public QObject {
             if (line.isEmpty())
                 continue;
             try {
-                entries.append(QuizHistory::jsonToObject(
-                    boost::json::parse(std::string_view(line.constData(), size_t(line.size())))));
+                entries.append(support::readRecord<QuizHistory>(
+                    std::string_view(line.constData(), size_t(line.size()))));
             } catch (const std::exception &e) {
                 *error = QStringLiteral("unreadable listing line %1: %2")
                              .arg(QString::fromUtf8(line), QString::fromUtf8(e.what()));

@@ -76,9 +76,8 @@ QString describe(const Question &question)
 QStringList content(const QString &folder)
 {
     const QList<Category> categories =
-        JsonUtil::decode(readAll(folder + "/assets/data/category.json"), &Category::jsonToObject);
-    const QList<Quiz> quizzes =
-        JsonUtil::decode(readAll(folder + "/assets/data/quiz.json"), &Quiz::jsonToObject);
+        JsonUtil::decode<Category>(readAll(folder + "/assets/data/category.json"));
+    const QList<Quiz> quizzes = JsonUtil::decode<Quiz>(readAll(folder + "/assets/data/quiz.json"));
     QStringList lines;
     for (const Quiz &quiz : quizzes) {
         QString category;

@@ -1,7 +1,6 @@
 #include "checker.h"
 
 #include "data/asset_bundle.h"
-#include "data/json_reader.h"
 #include "data/json_stream.h"
 #include "data/json_util.h"
 
@@ -134,9 +133,8 @@ QByteArray Checker::readFile(const QString &fileName, qint64 limit)
 Checker::Checker(QString assetRootName) : _assetRootName(std::move(assetRootName))
 {}
 
-template <typename Read>
-auto Checker::decode(const QString &file, const QByteArray &text, Read read)
-    -> std::optional<QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>
+template <typename T>
+std::optional<QList<T>> Checker::decode(const QString &file, const QByteArray &text)
 {
     // The search for keys given twice is a pass over the text of its own: on a
     // second core it costs no time. It reads `text`, so it ends before this does.
@@ -145,7 +143,7 @@ auto Checker::decode(const QString &file, const QByteArray &text, Read read)
     });
     const auto waitForDuplicates = qScopeGuard([&duplicates] { duplicates.waitForFinished(); });
     try {
-        auto records = JsonUtil::decode(text, read);
+        auto records = JsonUtil::decode<T>(text);
         warnDuplicateKeys(file, duplicates.result());
         return records;
     } catch (const JsonFormatError &error) {
@@ -161,13 +159,13 @@ auto Checker::decode(const QString &file, const QByteArray &text, Read read)
 void Checker::readCategories(const QString &file, const QByteArray &text)
 {
     _categoryFile = file;
-    _categories = decode(file, text, &Category::jsonToObject);
+    _categories = decode<Category>(file, text);
 }
 
 void Checker::readQuizzes(const QString &file, const QByteArray &text)
 {
     _quizFile = file;
-    _quizzes = decode(file, text, &Quiz::jsonToObject);
+    _quizzes = decode<Quiz>(file, text);
 }
 
 bool Checker::hasErrors() const

@@ -37,9 +37,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Checks a category file and a quiz file. The texts are decoded exactly as the
-// app decodes its assets (JsonUtil::decode with Category::jsonToObject and
-// Quiz::jsonToObject), so a file passes here if and only if the app reads it.
+// Checks a category file and a quiz file. The texts are read exactly as the app
+// reads its assets (JsonUtil with Category and Quiz), so a file passes here if
+// and only if the app reads it.
 // Pictures are looked up through AssetBundle, under whatever root it has.
 class Checker {
 public:
@@ -72,9 +72,8 @@ public:
     static constexpr qint64 maxDuration = 600;
 
 private:
-    template <typename Read>
-    auto decode(const QString &file, const QByteArray &text, Read read) -> std::optional<
-        QList<std::decay_t<std::invoke_result_t<Read, const boost::json::value &>>>>;
+    template <typename T>
+    std::optional<QList<T>> decode(const QString &file, const QByteArray &text);
 
     void warn(const QString &file, const QString &path, const QString &message);
     void warnDuplicateKeys(const QString &file,
