@@ -54,11 +54,4 @@ FocusScope {
         enabled: page.backKeys && page.settledOnTop && page.pageState.onTop
         onActivated: page.pageState.goBack()
     }
-
-    // Out of the accessibility tree and the Tab order while covered, by a page above or by a
-    // modal drawer or dialog; focus comes back to the control that opened what covered it.
-    PageFocus {
-        page: page
-        active: page.settledOnTop
-    }
 }

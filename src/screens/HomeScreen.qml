@@ -206,10 +206,9 @@ BrainhopPage {
         // the drawer while the About dialog is open over it. Opened anew it starts at "Home";
         // shown again after a screen opened from it, at the entry that last had focus (the one
         // that opened the screen, when the keys did).
-        PageFocus {
-            page: navigationDrawer.contentItem
-            modal: true
-            active: navigationDrawer.visible
+        ModalPart {
+            item: navigationDrawer.contentItem
+            open: navigationDrawer.visible
             keepFocus: pageState.drawerOpen
             initialFocus: homeEntry
         }

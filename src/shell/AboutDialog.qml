@@ -29,11 +29,10 @@ Dialog {
 
     // Modal for assistive tools too: while the dialog is open nothing under it is offered
     // and "Ok" has focus; once it closes, focus goes back to where it was.
-    PageFocus {
+    ModalPart {
         // The dialog's own item, which holds its title, its text and its button.
-        page: aboutDialog.contentItem.parent
-        modal: true
-        active: aboutDialog.visible
+        item: aboutDialog.contentItem.parent
+        open: aboutDialog.visible
         initialFocus: okButton
     }
 

@@ -50,6 +50,14 @@ ApplicationWindow {
         anchors.bottom: contentNote.top
     }
 
+    // Only the part on top (the page on top of the stack, or the drawer or dialog opened
+    // last) is offered to assistive tools and holds focus; focus comes back to the control
+    // that opened what covered it.
+    TopPart {
+        page: pageStack.currentItem
+        pageSettled: !pageStack.busy
+    }
+
     Binding {
         target: Navigator
         property: "depth"

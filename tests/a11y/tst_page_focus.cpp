@@ -1,3 +1,6 @@
+#include "shell/accessible_properties.h"
+#include "shell/top_part.h"
+
 #include <QAccessible>
 #include <QPointer>
 #include <QQmlComponent>
@@ -12,18 +15,18 @@
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
-// A page of three buttons, one of them left out of the tree by its own choice, under a
-// PageFocus that starts covered. The page makes rows while it stands (as a list makes its
-// delegates, or a question its options), and one item gets its accessibility object only
-// when asked (as a control makes its own once a screen reader turns accessibility on).
-// Over the page, two modal parts: a drawer, and a dialog opened from it.
+// A page of three buttons, one of them left out of the tree by its own choice, that the
+// window's TopPart is handed during its transition (not yet on top). The page makes rows while
+// it stands (as a list makes its delegates, or a question its options), and one item gets its
+// accessibility object only when asked (as a control makes its own once a screen reader turns
+// accessibility on). Over the page, two modal parts: a drawer, and a dialog opened from it.
 static const QByteArray pageQml = R"(
 import QtQuick
 import Brainhop
 Item {
     width: 400; height: 300
     property int made: 0
-    Item {
+    FocusScope {
         id: page
         objectName: "page"
         anchors.fill: parent
@@ -48,7 +51,6 @@ Item {
             function expose() { Accessible.role = Accessible.Button; Accessible.name = "Late" }
         }
     }
-    PageFocus { objectName: "pageFocus"; page: page }
 
     Item {
         id: drawer
@@ -56,7 +58,7 @@ Item {
         Key { id: home; objectName: "home"; Accessible.name: "Home" }
         Key { objectName: "about"; y: 50; Accessible.name: "About" }
     }
-    PageFocus { objectName: "drawerFocus"; page: drawer; modal: true; initialFocus: home }
+    ModalPart { objectName: "drawerPart"; item: drawer; initialFocus: home }
 
     Item {
         id: dialog
@@ -64,7 +66,7 @@ Item {
         x: 150; width: 100; height: 100
         Key { id: ok; objectName: "ok"; Accessible.name: "Ok" }
     }
-    PageFocus { objectName: "dialogFocus"; page: dialog; modal: true; initialFocus: ok }
+    ModalPart { objectName: "dialogPart"; item: dialog; initialFocus: ok }
 
     component Key: Rectangle {
         width: 80; height: 40
@@ -165,12 +167,13 @@ private slots:
         QVERIFY2(_root, qPrintable(component.errorString()));
         _window = std::make_unique<QQuickWindow>();
         _window->resize(400, 300);
+        // Before the parts come into the window, where the modal ones find it.
+        _top = new TopPart(_window.get());
+        _top->setPage(item("page"));
         _root->setParentItem(_window->contentItem());
         _window->show();
         _window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(_window.get()));
-        _focus = _root->findChild<QObject *>(QStringLiteral("pageFocus"));
-        QVERIFY(_focus);
     }
 
     void cleanup()
@@ -180,6 +183,21 @@ private slots:
         _root.reset();
         _window.reset();
         _engine.reset();
+    }
+
+    // Covering a part takes each of its items out through Qt's object behind `Accessible`:
+    // found on an item that has the properties, and none made on one that has none (making
+    // one would put it in the tree).
+    void accessiblePropertiesAreFound()
+    {
+        QObject *properties = accessiblePropertiesOf(item("first"));
+        QVERIFY2(properties, "not found: a covered part would stay in reach of assistive tools");
+        QCOMPARE(properties->property("name").toString(), QStringLiteral("First"));
+        QVERIFY(properties->property("ignored").isValid());
+
+        QQuickItem *plain = item("late");
+        QVERIFY(!accessiblePropertiesOf(plain));
+        QVERIFY(!QAccessible::queryAccessibleInterface(plain));
     }
 
     // Covered, nothing of the page is offered; uncovered, all of it is again, except
@@ -211,9 +229,10 @@ private slots:
         QCOMPARE(_window->activeFocusItem(), item("third"));
     }
 
+    // A page is a focus scope: the item it gives focus to takes it the first time.
     void initialFocusWinsOnFirstShow()
     {
-        _focus->setProperty("initialFocus", QVariant::fromValue(item("first")));
+        item("first")->setFocus(true);
         setActive(true);
         QCOMPARE(_window->activeFocusItem(), item("first"));
     }
@@ -234,7 +253,7 @@ private slots:
         const QStringList made = {"Row 0", "Row 1", "Late"};
         const auto cover = [&](bool covered) {
             if (underModal)
-                setActive("drawerFocus", covered);
+                setActive("drawerPart", covered);
             else
                 setActive(!covered);
         };
@@ -263,20 +282,20 @@ private slots:
         setActive(true);
         item("third")->forceActiveFocus(Qt::TabFocusReason);
 
-        setActive("drawerFocus", true);
+        setActive("drawerPart", true);
         QCOMPARE(offered(), QStringList({"Home", "About"}));
         QCOMPARE(_window->activeFocusItem(), item("home"));
         item("about")->forceActiveFocus(Qt::TabFocusReason);
 
-        setActive("dialogFocus", true);
+        setActive("dialogPart", true);
         QCOMPARE(offered(), QStringList({"Ok"}));
         QCOMPARE(_window->activeFocusItem(), item("ok"));
 
-        setActive("dialogFocus", false);
+        setActive("dialogPart", false);
         QCOMPARE(offered(), QStringList({"Home", "About"}));
         QCOMPARE(_window->activeFocusItem(), item("about"));
 
-        setActive("drawerFocus", false);
+        setActive("drawerPart", false);
         QCOMPARE(offered(), QStringList({"Page", "First", "Third"}));
         QCOMPARE(_window->activeFocusItem(), item("third"));
     }
@@ -296,16 +315,16 @@ private slots:
     {
         QFETCH(bool, destroyed);
         QFETCH(QStringList, offeredAfter);
-        setActive("dialogFocus", true);
+        setActive("dialogPart", true);
         setActive(true);
         QCOMPARE(offered(), QStringList({"Ok"}));
         QCOMPARE(_window->activeFocusItem(), item("ok"));
 
         if (destroyed) {
-            delete _root->findChild<QObject *>(QStringLiteral("dialogFocus"));
+            delete _root->findChild<QObject *>(QStringLiteral("dialogPart"));
         } else {
             item("dialog")->setParentItem(nullptr);
-            setActive("dialogFocus", false);
+            setActive("dialogPart", false);
         }
         QTRY_COMPARE(offered(), offeredAfter);
         QCOMPARE(_window->activeFocusItem(), item("page"));
@@ -315,18 +334,18 @@ private slots:
     // closed by the person (keepFocus false) and opened again, it starts at its first entry.
     void closedDrawerOpensAtItsStart()
     {
-        QObject *drawerFocus = _root->findChild<QObject *>(QStringLiteral("drawerFocus"));
+        QObject *drawer = _root->findChild<QObject *>(QStringLiteral("drawerPart"));
         setActive(true);
-        setActive("drawerFocus", true);
+        setActive("drawerPart", true);
         item("about")->forceActiveFocus(Qt::TabFocusReason);
-        setActive("drawerFocus", false);
-        setActive("drawerFocus", true);
+        setActive("drawerPart", false);
+        setActive("drawerPart", true);
         QCOMPARE(_window->activeFocusItem(), item("about"));
 
-        QVERIFY(drawerFocus->setProperty("keepFocus", false));
-        setActive("drawerFocus", false);
-        QVERIFY(drawerFocus->setProperty("keepFocus", true));
-        setActive("drawerFocus", true);
+        QVERIFY(drawer->setProperty("keepFocus", false));
+        setActive("drawerPart", false);
+        QVERIFY(drawer->setProperty("keepFocus", true));
+        setActive("drawerPart", true);
         QCOMPARE(_window->activeFocusItem(), item("home"));
     }
 
@@ -339,14 +358,14 @@ private slots:
         // The modal part that covers it; none: a page comes on top of it.
         QTest::addColumn<QByteArray>("over");
         QTest::addColumn<bool>("makeUnderCover");
-        QTest::newRow("page under a page") << QByteArray("pageFocus") << QByteArray() << false;
+        QTest::newRow("page under a page") << QByteArray("page") << QByteArray() << false;
         QTest::newRow("page under the drawer")
-            << QByteArray("pageFocus") << QByteArray("drawerFocus") << false;
+            << QByteArray("page") << QByteArray("drawerPart") << false;
         QTest::newRow("drawer under the dialog")
-            << QByteArray("drawerFocus") << QByteArray("dialogFocus") << false;
-        QTest::newRow("rows made under a page") << QByteArray("pageFocus") << QByteArray() << true;
+            << QByteArray("drawerPart") << QByteArray("dialogPart") << false;
+        QTest::newRow("rows made under a page") << QByteArray("page") << QByteArray() << true;
         QTest::newRow("rows made under the drawer")
-            << QByteArray("pageFocus") << QByteArray("drawerFocus") << true;
+            << QByteArray("page") << QByteArray("drawerPart") << true;
     }
 
     void toolsAreToldWhatLeavesAndComesBack()
@@ -359,7 +378,7 @@ private slots:
         QFETCH(QByteArray, over);
         QFETCH(bool, makeUnderCover);
         setActive(true);
-        if (part != "pageFocus")
+        if (part != "page")
             setActive(part, true);
         const auto cover = [&](bool covered) {
             if (over.isEmpty())
@@ -427,12 +446,18 @@ private:
         return _root->findChild<QQuickItem *>(QLatin1String(name));
     }
 
-    void setActive(bool active) { setActive("pageFocus", active); }
+    // The page is on top of the stack, its transition over, or it is covered by the page
+    // coming on top; a modal part is open or closed.
+    void setActive(bool active) { setActive("page", active); }
     void setActive(const QByteArray &part, bool active) const
     {
-        auto *focus = _root->findChild<QObject *>(QLatin1String(part));
-        QVERIFY(focus);
-        QVERIFY(focus->setProperty("active", active));
+        if (part == "page") {
+            _top->setPageSettled(active);
+            return;
+        }
+        auto *modal = _root->findChild<QObject *>(QLatin1String(part));
+        QVERIFY(modal);
+        QVERIFY(modal->setProperty("open", active));
     }
 
     // The page makes `count` rows, and the events that finish them are handled.
@@ -458,12 +483,7 @@ private:
         QList<QQuickItem *> items = {_root.get()};
         for (qsizetype i = 0; i < items.size(); ++i)
             items += items.at(i)->childItems();
-        items.removeIf([](const QQuickItem *item) {
-            const auto &children = item->children();
-            return std::none_of(children.cbegin(), children.cend(), [](const QObject *child) {
-                return child->inherits("QQuickAccessibleAttached");
-            });
-        });
+        items.removeIf([](QQuickItem *item) { return !accessiblePropertiesOf(item); });
         return items;
     }
 
@@ -488,7 +508,7 @@ private:
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
-    QObject *_focus = nullptr;
+    TopPart *_top = nullptr;
 };
 
 QTEST_MAIN(TestPageFocus)
