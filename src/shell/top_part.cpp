@@ -75,11 +75,10 @@ bool TopPart::covers(const ModalPart *part) const
 
 ModalPart *TopPart::topModal() const
 {
-    for (auto it = _opened.crbegin(); it != _opened.crend(); ++it) {
-        if (covers(*it))
-            return *it;
-    }
-    return nullptr;
+    const auto found =
+        std::find_if(_opened.crbegin(), _opened.crend(),
+                     [this](const QPointer<ModalPart> &part) { return covers(part); });
+    return found != _opened.crend() ? found->data() : nullptr;
 }
 
 TopPart::Part &TopPart::partOf(QQuickItem *item)

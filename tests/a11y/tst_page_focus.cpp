@@ -334,7 +334,7 @@ private slots:
     // closed by the person (keepFocus false) and opened again, it starts at its first entry.
     void closedDrawerOpensAtItsStart()
     {
-        QObject *drawer = _root->findChild<QObject *>(QStringLiteral("drawerPart"));
+        auto *drawer = _root->findChild<QObject *>(QStringLiteral("drawerPart"));
         setActive(true);
         setActive("drawerPart", true);
         item("about")->forceActiveFocus(Qt::TabFocusReason);
