@@ -46,6 +46,8 @@ void QuizEngine::start()
     _takeNewQuestion = true;
     _quizStartTime = _questionStartTime = _time->now();
     _currentQuestion.reset();
+    _questionLimit.reset();
+    _questionMultiplier.reset();
     tick();
 }
 
@@ -88,6 +90,16 @@ void QuizEngine::stop()
     }
 }
 
+void QuizEngine::setTimeMultiplier(std::optional<int> factor)
+{
+    _timeMultiplier = factor ? std::optional<int>(std::max(1, *factor)) : std::nullopt;
+}
+
+void QuizEngine::setLastSecondsCallback(LastSecondsCallback onLastSeconds)
+{
+    _onLastSeconds = std::move(onLastSeconds);
+}
+
 void QuizEngine::tick()
 {
     _pendingTick = 0;
@@ -100,6 +112,9 @@ void QuizEngine::tick()
                 _takeNewQuestion = false;
                 ++_questionIndex;
                 _questionStartTime = _time->now();
+                _questionLimit = limitOf(_quiz.questions.at(*_currentQuestion));
+                _questionMultiplier = _timeMultiplier;
+                _lastSecondsAnnounced = false;
                 if (_onNextQuestion) {
                     // Copies: the callback may destroy this engine.
                     const NextQuestionCallback callback = _onNextQuestion;
@@ -114,9 +129,16 @@ void QuizEngine::tick()
         }
 
         // Time limit: less than one whole second left ends the question.
-        if (_currentQuestion) {
-            const Question &question = _quiz.questions.at(*_currentQuestion);
-            const auto remaining = _questionStartTime + durationOf(question) - _time->now();
+        if (_currentQuestion && _questionLimit) {
+            const auto remaining = _questionStartTime + *_questionLimit - _time->now();
+            if (_announceLastSeconds && _onLastSeconds && !_lastSecondsAnnounced &&
+                *_questionLimit > lastSeconds && remaining <= lastSeconds) {
+                _lastSecondsAnnounced = true;
+                const LastSecondsCallback callback = _onLastSeconds;
+                callback();
+                if (alive.expired() || !_isRunning)
+                    return;
+            }
             if (std::chrono::duration_cast<std::chrono::seconds>(remaining).count() < 1)
                 _takeNewQuestion = true;
         }
@@ -176,8 +198,11 @@ std::optional<qint64> QuizEngine::_nextQuestion(const Quiz &quiz, qint64 index)
     return std::nullopt; // not reached: fewer served than count leaves a free position
 }
 
-std::chrono::seconds QuizEngine::durationOf(const Question &question) const
+std::optional<std::chrono::seconds> QuizEngine::limitOf(const Question &question) const
 {
+    if (!_timeMultiplier)
+        return std::nullopt;
     // A limit of zero or less would end the question before anyone saw it.
-    return std::chrono::seconds(std::clamp<qint64>(question.duration, 1, maxDurationSeconds));
+    return std::chrono::seconds(std::clamp<qint64>(question.duration, 1, maxDurationSeconds) *
+                                *_timeMultiplier);
 }

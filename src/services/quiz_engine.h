@@ -25,8 +25,11 @@ public:
     using QuizCompleteCallback =
         std::function<void(const Quiz &, double score, std::chrono::microseconds elapsedTime)>;
     using StopCallback = std::function<void(const Quiz &)>;
+    using LastSecondsCallback = std::function<void()>;
 
     static constexpr std::chrono::milliseconds tickPause{500};
+    // The time left when the last seconds of a question are announced.
+    static constexpr std::chrono::seconds lastSeconds{10};
 
     // `time` must outlive the engine; nullptr uses a SteadyTimeSource of the engine's own.
     QuizEngine(Quiz quiz, NextQuestionCallback onNextQuestion, QuizCompleteCallback onQuizComplete,
@@ -51,6 +54,15 @@ public:
     // out and the run ends there. Calls onStop every time, also when the run is already over.
     void stop();
 
+    // Each question's limit is its own duration times `factor`; with none, a question never
+    // runs out of time (the time taken is still measured). Taken up when a question is served.
+    void setTimeMultiplier(std::optional<int> factor);
+    // Called from a tick, once per question, when `lastSeconds` or less are left of a limit
+    // longer than that, while announcing is on (it is off at first). A question without a
+    // limit is never announced.
+    void setLastSecondsCallback(LastSecondsCallback onLastSeconds);
+    void setAnnounceLastSeconds(bool enabled) { _announceLastSeconds = enabled; }
+
     const Quiz &quiz() const { return _quiz; }
     // Questions served so far in this run.
     qint64 questionIndex() const { return _questionIndex; }
@@ -62,12 +74,16 @@ public:
     qint64 currentQuestionIndex() const { return _currentQuestion.value_or(-1); }
     // Position in quiz().questions → whether the last option chosen for it is correct.
     const QMap<qint64, bool> &answers() const { return _answers; }
+    // The limit of the question now shown, as it was served; none without a limit.
+    std::optional<std::chrono::seconds> questionLimit() const { return _questionLimit; }
+    // The factor the question now shown was served with; none without a limit.
+    std::optional<int> questionTimeMultiplier() const { return _questionMultiplier; }
 
 private:
     void tick();
     void scheduleTick();
     std::optional<qint64> _nextQuestion(const Quiz &quiz, qint64 index);
-    std::chrono::seconds durationOf(const Question &question) const;
+    std::optional<std::chrono::seconds> limitOf(const Question &question) const;
 
     qint64 _questionIndex = 0;
     bool _isRunning = false;
@@ -82,6 +98,12 @@ private:
     StopCallback _onStop;
 
     std::optional<qint64> _currentQuestion;
+    std::optional<int> _timeMultiplier = 1;
+    std::optional<std::chrono::seconds> _questionLimit;
+    std::optional<int> _questionMultiplier;
+    bool _announceLastSeconds = false;
+    bool _lastSecondsAnnounced = false;
+    LastSecondsCallback _onLastSeconds;
     std::unique_ptr<QuizTimeSource> _ownTime;
     QuizTimeSource *_time = nullptr;
     QuizTimeSource::TimerId _pendingTick = 0;

@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 using std::chrono::microseconds;
 
 Q_DECLARE_METATYPE(microseconds)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace QTest {
 template <> char *toString(const microseconds &time)
@@ -107,6 +108,11 @@ private slots:
     void lastChoiceCounts();
     void timeLimit_data();
     void timeLimit();
+    void timeMultiplier_data();
+    void timeMultiplier();
+    void noTimeLimit();
+    void lastSecondsAnnounced_data();
+    void lastSecondsAnnounced();
     void nextCoalesces_data();
     void nextCoalesces();
     void pauseFollowsEndOfTick();
@@ -345,6 +351,100 @@ void TestQuizEngine::timeLimit()
     QCOMPARE(run.servedAt.value(1, -1us), replacedAt);
     QCOMPARE(run.served, (QList<qint64>{0, 1}));
     QCOMPARE(run.completions, 0);
+}
+
+void TestQuizEngine::timeMultiplier_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<microseconds>("replacedAt");
+    // 20 s times the factor; the tick at the last whole second marks it, the next replaces it.
+    QTest::newRow("as the quiz sets") << 1 << microseconds(20s);
+    QTest::newRow("double") << 2 << microseconds(40s);
+    QTest::newRow("ten times") << 10 << microseconds(200s);
+}
+
+void TestQuizEngine::timeMultiplier()
+{
+    QFETCH(int, factor);
+    QFETCH(microseconds, replacedAt);
+
+    Run run(makeQuiz({20, 20}));
+    run.engine->setTimeMultiplier(factor);
+    run.engine->start();
+    QCOMPARE(run.engine->questionLimit(), std::optional(std::chrono::seconds(20 * factor)));
+    run.clock.advance(replacedAt - 1ms);
+    QCOMPARE(run.served, QList<qint64>{0});
+    run.clock.advance(1ms);
+    QCOMPARE(run.served, (QList<qint64>{0, 1}));
+
+    // A change applies from the next question on: the one shown keeps the limit it came with.
+    run.engine->setTimeMultiplier(factor == 1 ? 2 : 1);
+    QCOMPARE(run.engine->questionLimit(), std::optional(std::chrono::seconds(20 * factor)));
+    run.clock.advance(replacedAt - 1ms);
+    QCOMPARE(run.completions, 0);
+    run.clock.advance(1ms);
+    QCOMPARE(run.completions, 1);
+}
+
+void TestQuizEngine::noTimeLimit()
+{
+    Run run(makeQuiz({20, 20}));
+    run.engine->setTimeMultiplier(std::nullopt);
+    run.engine->start();
+    QCOMPARE(run.engine->questionLimit(), std::nullopt);
+    // Still waiting after ten times its duration, and much longer.
+    run.clock.advance(200s + 500ms);
+    QVERIFY(!run.engine->takeNewQuestion());
+    run.clock.advance(3h);
+    QCOMPARE(run.served, QList<qint64>{0});
+    QCOMPARE(run.completions, 0);
+
+    // The time taken is measured as ever.
+    run.engine->updateAnswer(0, correctOption);
+    run.engine->next();
+    run.clock.advance(500ms);
+    run.engine->updateAnswer(1, correctOption);
+    run.clock.advance(500ms);
+    QCOMPARE(run.completions, 1);
+    QCOMPARE(run.elapsed, microseconds(200s + 500ms + 3h + 1s));
+    QCOMPARE(run.score, 2.0);
+}
+
+void TestQuizEngine::lastSecondsAnnounced_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<std::optional<int>>("factor");
+    QTest::addColumn<QList<qint64>>("durations");
+    QTest::addColumn<QList<microseconds>>("announcedAt");
+    // 10 s left at 10 s of 20 s; the second question is served at 20 s.
+    QTest::newRow("once per question")
+        << true << std::optional(1) << QList<qint64>{20, 20} << QList<microseconds>{10s, 30s};
+    QTest::newRow("ten times") << true << std::optional(10) << QList<qint64>{20}
+                               << QList<microseconds>{190s};
+    // A question of 10 s or less starts with its last seconds; nothing counts down to them.
+    QTest::newRow("short questions")
+        << true << std::optional(1) << QList<qint64>{10, 5} << QList<microseconds>{};
+    QTest::newRow("no limit") << true << std::optional<int>() << QList<qint64>{20}
+                              << QList<microseconds>{};
+    QTest::newRow("off") << false << std::optional(1) << QList<qint64>{20, 20}
+                         << QList<microseconds>{};
+}
+
+void TestQuizEngine::lastSecondsAnnounced()
+{
+    QFETCH(bool, enabled);
+    QFETCH(std::optional<int>, factor);
+    QFETCH(QList<qint64>, durations);
+    QFETCH(QList<microseconds>, announcedAt);
+
+    Run run(makeQuiz(durations));
+    QList<microseconds> announced;
+    run.engine->setLastSecondsCallback([&] { announced.append(run.clock.now()); });
+    run.engine->setAnnounceLastSeconds(enabled);
+    run.engine->setTimeMultiplier(factor);
+    run.engine->start();
+    run.clock.advance(1000s);
+    QCOMPARE(announced, announcedAt);
 }
 
 void TestQuizEngine::nextCoalesces_data()
