@@ -262,6 +262,41 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
     return future;
 }
 
+QFuture<void> QuizStore::saveSetting(const QString &key, const QVariant &value)
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+        if (key == QLatin1String(historyKey))
+            throw PrefsError("the history is not a setting");
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    return runAsync(
+        [location, key, value] {
+            QString lockError;
+            const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
+            if (!lock)
+                throw PrefsError(QStringLiteral("the setting %1 could not be saved to %2: %3")
+                                     .arg(key, location.fileName, lockError)
+                                     .toStdString());
+            QSettings store(location.fileName, location.format);
+            const QVariant stored = store.value(key);
+            store.setValue(key, value);
+            store.sync();
+            if (store.status() != QSettings::NoError) {
+                if (stored.isValid())
+                    store.setValue(key, stored);
+                else
+                    store.remove(key);
+                throw PrefsError(QStringLiteral("the setting %1 could not be written to %2")
+                                     .arg(key, location.fileName)
+                                     .toStdString());
+            }
+        },
+        historyPool());
+}
+
 QFuture<QList<QuizHistory>> QuizStore::loadQuizHistoryAsync() const
 {
     StoreLocation location;

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -85,6 +86,11 @@ public:
     QFuture<void> saveQuizHistory(const QuizHistory &history) const;
     // The stored entries, newest first; empty when nothing was saved yet.
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const;
+
+    // Stores `value` under `key`, which must not be the history's, in turn with the history
+    // saves and under the same lock; completes once the file holds it. A failed write fails
+    // with a PrefsError and leaves the stored value as it was.
+    static QFuture<void> saveSetting(const QString &key, const QVariant &value);
 
 private:
     QString _categoryFile;

@@ -1,5 +1,6 @@
 #include "shell/app_startup.h"
 
+#include "data/app_settings.h"
 #include "data/error_text.h"
 #include "data/quiz_store.h"
 #include "navigation/navigator.h"
@@ -140,6 +141,8 @@ int AppStartup::run(int argc, char *argv[])
                      qUtf8Printable(*error));
         return 1;
     }
+    // The learner's settings come with the store, before the first page is laid out.
+    AppSettings::instance()->load(QuizStore::prefs());
 
     QQmlApplicationEngine engine;
     if (!showRoot(engine)) {

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "data/app_settings.h"
 #include "data/quiz_store.h"
 #include "shell/app_startup.h"
 
@@ -29,7 +30,11 @@ void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QS
 bool openHistoryAt(const QString &filePath)
 {
     QuizStore::closePrefs();
-    return !AppStartup::waitFor(QuizStore::initPrefs(filePath)).has_value();
+    if (AppStartup::waitFor(QuizStore::initPrefs(filePath)).has_value())
+        return false;
+    // As the application does: the settings kept in that file, or the defaults.
+    AppSettings::instance()->load(QuizStore::prefs());
+    return true;
 }
 
 bool FreshHistory::open()

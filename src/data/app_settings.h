@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QSettings;
+
+// The learner's own choices: the time given to each question, whether the last seconds of a
+// question are announced to assistive tools, and the zoom. They live in the settings store
+// beside the history, each under a key of its own; a default is never written, so a store that
+// holds none of them gives the application as it always was.
+//
+// One instance per process, on the interface thread. A change applies at once (the signals
+// tell) and is then saved; the save's future fails with a PrefsError naming the file when the
+// store cannot take it, and saveError() keeps that message until a later save succeeds.
+class AppSettings : public QObject {
+    Q_OBJECT
+
+public:
+    enum class QuestionTime { AsTheQuizSets, Double, TenTimes, NoLimit };
+    Q_ENUM(QuestionTime)
+
+    static constexpr auto questionTimeKey = "QuestionTimeKey";
+    static constexpr auto announceKey = "AnnounceLastSecondsKey";
+    static constexpr auto zoomKey = "ZoomPercentKey";
+
+    static AppSettings *instance();
+
+    // Takes the choices kept in `store`, or the defaults where it holds none (or is nullptr).
+    // A stored value that is not one of the choices is ignored with one warning, and the
+    // default stands.
+    void load(const QSettings *store);
+
+    QuestionTime questionTime() const { return _questionTime; }
+    // The factor applied to each question's own duration; none means no time limit.
+    std::optional<int> timeMultiplier() const;
+    bool announceLastSeconds() const { return _announceLastSeconds; }
+    // One of zoomSteps().
+    int zoomPercent() const { return _zoomPercent; }
+    static QList<int> zoomSteps() { return {100, 125, 150, 200}; }
+    // The message of the last save that failed, or empty.
+    QString saveError() const { return _saveError; }
+
+    QFuture<void> setQuestionTime(QuestionTime time);
+    QFuture<void> setAnnounceLastSeconds(bool announce);
+    // A percentage that is not one of zoomSteps() changes nothing.
+    QFuture<void> setZoomPercent(int percent);
+    // The next step up or down; at either end the zoom stays.
+    QFuture<void> zoomIn();
+    QFuture<void> zoomOut();
+
+signals:
+    void questionTimeChanged();
+    void announceLastSecondsChanged();
+    void zoomPercentChanged();
+    void saveErrorChanged();
+
+private:
+    AppSettings() = default;
+    QFuture<void> save(const char *key, const QVariant &value);
+    void setSaveError(const QString &message);
+
+    QuestionTime _questionTime = QuestionTime::AsTheQuizSets;
+    bool _announceLastSeconds = true;
+    int _zoomPercent = 100;
+    QString _saveError;
+};

@@ -1,0 +1,221 @@
+// The learner's settings in the settings store: kept across starts beside the history, and what
+// a value the application does not know gets.
+
+#include "data/app_settings.h"
+#include "data/quiz_history.h"
+#include "data/quiz_store.h"
+#include "support/files.h"
+#include "support/test_support.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+namespace {
+
+using QuestionTime = AppSettings::QuestionTime;
+
+boost::json::object storedObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return boost::json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+        .as_object();
+}
+
+QuizHistory entry(const QString &title)
+{
+    return QuizHistory(5, title, 1, QStringLiteral("3.0/5"), QStringLiteral("00:01:23"),
+                       QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3, 120)),
+                       QStringLiteral("Complete"), 417);
+}
+
+} // namespace
+
+class TestAppSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    AppSettings *settings = AppSettings::instance();
+
+    QString file(const char *name) const { return folder.filePath(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(folder.isValid());
+    }
+
+    void cleanupTestCase() { QuizStore::closePrefs(); }
+
+    // Chosen in one run, found in the next; the history under its own key, as it was.
+    void keptAcrossStarts()
+    {
+        const QString path = file("kept.conf");
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(settings->questionTime(), QuestionTime::AsTheQuizSets);
+        QCOMPARE(settings->timeMultiplier(), std::optional(1));
+        QVERIFY(settings->announceLastSeconds());
+        QCOMPARE(settings->zoomPercent(), 100);
+        QuizStore().saveQuizHistory(entry(QStringLiteral("Before"))).waitForFinished();
+        const auto historyBefore = storedObject(path).at(QuizStore::historyKey);
+
+        QSignalSpy timeChanged(settings, &AppSettings::questionTimeChanged);
+        settings->setQuestionTime(QuestionTime::NoLimit).waitForFinished();
+        settings->setAnnounceLastSeconds(false).waitForFinished();
+        settings->setZoomPercent(150).waitForFinished();
+        QCOMPARE(timeChanged.size(), 1);
+        QCOMPARE(settings->timeMultiplier(), std::nullopt);
+
+        // Each under a key of its own; the history string is untouched.
+        const boost::json::object stored = storedObject(path);
+        QCOMPARE(stored.at(AppSettings::questionTimeKey), boost::json::value("noLimit"));
+        QCOMPARE(stored.at(AppSettings::announceKey), boost::json::value(false));
+        QCOMPARE(stored.at(AppSettings::zoomKey), boost::json::value(150));
+        QCOMPARE(stored.at(QuizStore::historyKey), historyBefore);
+        QCOMPARE(stored.size(), std::size_t(4));
+
+        // Another start: the store opened again from the file.
+        settings->load(nullptr);
+        QCOMPARE(settings->questionTime(), QuestionTime::AsTheQuizSets);
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(settings->questionTime(), QuestionTime::NoLimit);
+        QVERIFY(!settings->announceLastSeconds());
+        QCOMPARE(settings->zoomPercent(), 150);
+        // A later attempt still lands in the history.
+        QuizStore().saveQuizHistory(entry(QStringLiteral("After"))).waitForFinished();
+        QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 2);
+
+        // Each choice round the store.
+        for (QuestionTime time :
+             {QuestionTime::Double, QuestionTime::TenTimes, QuestionTime::AsTheQuizSets}) {
+            settings->setQuestionTime(time).waitForFinished();
+            QVERIFY(support::openHistoryAt(path));
+            QCOMPARE(settings->questionTime(), time);
+        }
+        QCOMPARE(settings->timeMultiplier(), std::optional(1));
+    }
+
+    // A store that never saw a setting gets none written: the file is as it always was.
+    void defaultsWriteNothing()
+    {
+        const QString path = file("defaults.conf");
+        QVERIFY(support::openHistoryAt(path));
+        settings->setQuestionTime(QuestionTime::AsTheQuizSets).waitForFinished();
+        settings->setZoomPercent(100).waitForFinished();
+        settings->setZoomPercent(175).waitForFinished(); // not a step
+        QuizStore().saveQuizHistory(entry(QStringLiteral("Only"))).waitForFinished();
+        const boost::json::object stored = storedObject(path);
+        QCOMPARE(stored.size(), std::size_t(1));
+        QVERIFY(stored.contains(QuizStore::historyKey));
+    }
+
+    void zoomSteps()
+    {
+        QVERIFY(support::openHistoryAt(file("zoom.conf")));
+        QList<int> seen;
+        for (int i = 0; i < 5; ++i) {
+            settings->zoomIn().waitForFinished();
+            seen.append(settings->zoomPercent());
+        }
+        for (int i = 0; i < 5; ++i) {
+            settings->zoomOut().waitForFinished();
+            seen.append(settings->zoomPercent());
+        }
+        QCOMPARE(seen, (QList<int>{125, 150, 200, 200, 200, 150, 125, 100, 100, 100}));
+    }
+
+    void unknownValuesIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown time")
+            << QByteArray(R"({"QuestionTimeKey":"triple"})") << "QuestionTimeKey"
+            << "\"triple\"";
+        QTest::newRow("time as a number")
+            << QByteArray(R"({"QuestionTimeKey":2})") << "QuestionTimeKey"
+            << "2";
+        QTest::newRow("announce as text")
+            << QByteArray(R"({"AnnounceLastSecondsKey":"yes"})") << "AnnounceLastSecondsKey"
+            << "\"yes\"";
+        QTest::newRow("zoom between steps")
+            << QByteArray(R"({"ZoomPercentKey":175})") << "ZoomPercentKey"
+            << "175";
+        QTest::newRow("zoom as text")
+            << QByteArray(R"({"ZoomPercentKey":"125"})") << "ZoomPercentKey"
+            << "\"125\"";
+        QTest::newRow("zoom as a real")
+            << QByteArray(R"({"ZoomPercentKey":125.0})") << "ZoomPercentKey"
+            << "125.0";
+    }
+
+    // One warning naming the file, the key and the value; the default stands, and the other
+    // settings are read as stored.
+    void unknownValuesIgnored()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+        const QString path = file(QTest::currentDataTag());
+        json.chop(1);
+        json += R"(,"QuizHistoryListKey":"[]")";
+        if (key != QLatin1String(AppSettings::questionTimeKey))
+            json += R"(,"QuestionTimeKey":"double")";
+        else
+            json += R"(,"ZoomPercentKey":200)";
+        json += '}';
+        support::writeFile(path, json);
+
+        support::WarningCapture capture;
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(capture.warnings().size(), 1);
+        const QString warning = capture.warnings().constFirst();
+        QVERIFY2(warning.contains(path) && warning.contains(key) && warning.contains(shown),
+                 qPrintable(warning));
+
+        if (key == QLatin1String(AppSettings::questionTimeKey)) {
+            QCOMPARE(settings->questionTime(), QuestionTime::AsTheQuizSets);
+            QCOMPARE(settings->zoomPercent(), 200);
+        } else {
+            QCOMPARE(settings->questionTime(), QuestionTime::Double);
+            QVERIFY(settings->announceLastSeconds());
+            QCOMPARE(settings->zoomPercent(), 100);
+        }
+        // Nothing is rewritten until the learner chooses.
+        QFile stored(path);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), json);
+    }
+
+    // A save that fails says so, and the choice still applies for this run.
+    void failedSaveIsShown()
+    {
+        QVERIFY(support::openHistoryAt(file("closed.conf")));
+        QuizStore::closePrefs();
+        QSignalSpy errorChanged(settings, &AppSettings::saveErrorChanged);
+        support::WarningCapture capture;
+        settings->setQuestionTime(QuestionTime::TenTimes);
+        QTRY_COMPARE(errorChanged.size(), 1);
+        QVERIFY2(settings->saveError().startsWith(QStringLiteral("The setting was not saved: ")),
+                 qPrintable(settings->saveError()));
+        QVERIFY(settings->saveError().contains(QStringLiteral("not open")));
+        QCOMPARE(settings->questionTime(), QuestionTime::TenTimes);
+        QCOMPARE(capture.warnings().size(), 1);
+
+        // A store opened anew starts without one.
+        QVERIFY(support::openHistoryAt(file("open-again.conf")));
+        QVERIFY(settings->saveError().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppSettings)
+#include "tst_app_settings.moc"
