@@ -16,6 +16,7 @@ BrainhopPage {
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: root.quiz.title
+    Accessible.description: screenState.questionNumberText
 
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
@@ -32,6 +33,18 @@ BrainhopPage {
     }
 
     FullScreenBackground {}
+
+    // Tells a screen reader of the last seconds without taking focus: a notification that
+    // appears (assistive tools hear it show) and is gone again with the next question. It
+    // draws nothing.
+    Item {
+        objectName: "timeAnnouncement"
+        width: 1
+        height: 1
+        visible: screenState.announcement !== ""
+        Accessible.role: Accessible.Notification
+        Accessible.name: screenState.announcement
+    }
 
     Flickable {
         id: scroller
@@ -150,8 +163,10 @@ BrainhopPage {
                 Layout.topMargin: 20
                 spacing: 2
 
+                // With no time limit the words below stand alone.
                 TimeIndicator {
                     objectName: "timeIndicator"
+                    visible: screenState.timeLimited
                     anchors.horizontalCenter: parent.horizontalCenter
                     totalTime: screenState.totalTime
                     timeLeft: screenState.remainingSeconds

@@ -1,5 +1,6 @@
 #include "screens/quiz_screen_state.h"
 
+#include "data/app_settings.h"
 #include "data/asset_bundle.h"
 #include "data/duration_text.h"
 #include "data/error_text.h"
@@ -7,6 +8,7 @@
 #include "data/quiz_result.h"
 #include "services/quiz_engine.h"
 
+#include <QAccessible>
 #include <QFuture>
 #include <QVariant>
 
@@ -17,6 +19,7 @@
 namespace {
 
 QuizTimeSource *timeSourceForTesting = nullptr;
+bool (*assistiveToolActive)() = &QAccessible::isActive;
 
 // Shown in the picture's place while no question is shown.
 constexpr auto placeholderImage = "/images/back2.png";
@@ -49,6 +52,11 @@ void QuizScreenState::setTimeSourceForTesting(QuizTimeSource *time)
     timeSourceForTesting = time;
 }
 
+void QuizScreenState::setAssistiveToolCheckForTesting(bool (*active)())
+{
+    assistiveToolActive = active ? active : &QAccessible::isActive;
+}
+
 void QuizScreenState::setQuiz(const Quiz &quiz)
 {
     if (started()) {
@@ -69,6 +77,17 @@ void QuizScreenState::start()
             onQuizComplete(quiz, score, elapsed);
         },
         [this](const Quiz &quiz) { onStop(quiz); }, _time);
+    // The learner's time per question and announcement; a change applies from the next
+    // question on.
+    AppSettings *settings = AppSettings::instance();
+    const auto takeSettings = [this, settings] {
+        _engine->setTimeMultiplier(settings->timeMultiplier());
+        _engine->setAnnounceLastSeconds(settings->announceLastSeconds());
+    };
+    takeSettings();
+    connect(settings, &AppSettings::questionTimeChanged, this, takeSettings);
+    connect(settings, &AppSettings::announceLastSecondsChanged, this, takeSettings);
+    _engine->setLastSecondsCallback([this] { lastSecondsLeft(); });
     // Serves the first question (or completes a quiz without questions) before returning.
     _engine->start();
 }
@@ -111,12 +130,21 @@ int QuizScreenState::selectedOption() const
     return -1;
 }
 
+QString QuizScreenState::questionNumberText() const
+{
+    if (!_currentQuestion || !_engine)
+        return {};
+    return QStringLiteral("Question %1 of %2")
+        .arg(_engine->questionIndex())
+        .arg(_quiz.questions.size());
+}
+
 int QuizScreenState::totalTime() const
 {
     // The countdown bar needs at least one second.
-    if (!_currentQuestion)
+    if (!_currentQuestion || !_limitSeconds)
         return 1;
-    return int(std::clamp<qint64>(_currentQuestion->duration, 1, INT_MAX));
+    return int(std::clamp<qint64>(*_limitSeconds, 1, INT_MAX));
 }
 
 int QuizScreenState::shownSeconds() const
@@ -126,6 +154,8 @@ int QuizScreenState::shownSeconds() const
 
 QString QuizScreenState::remainingText() const
 {
+    if (!_timeLimited)
+        return QStringLiteral("No time limit");
     return QString::number(_remainingSeconds) + QStringLiteral(" Seconds");
 }
 
@@ -203,7 +233,19 @@ void QuizScreenState::onNextQuestion(const Question &question)
 
     _currentQuestion = question;
     _currentQuestionPosition = _engine ? _engine->currentQuestionIndex() : -1;
-    _remainingSeconds = question.duration;
+    // The question's duration times the factor the engine served it with, or no limit.
+    const std::optional<int> factor = _engine ? _engine->questionTimeMultiplier() : 1;
+    _timeLimited = factor.has_value();
+    _limitSeconds.reset();
+    if (factor) {
+        // Far beyond any real duration; keeps the product in range.
+        constexpr qint64 longest = qint64(1) << 40;
+        _limitSeconds = *factor == 1 ? question.duration
+                                     : std::clamp(question.duration, -longest, longest) * *factor;
+    }
+    // Without a limit there is nothing to count down.
+    _remainingSeconds = _limitSeconds.value_or(0);
+    setAnnouncement({});
     _optionSelections.clear();
     for (int position = 0; position < question.options.size(); ++position)
         _optionSelections.insert(position, OptionSelection(false, letterOf(position)));
@@ -212,7 +254,8 @@ void QuizScreenState::onNextQuestion(const Question &question)
     emit selectionChanged();
     emit remainingSecondsChanged();
 
-    _countdown.start();
+    if (_timeLimited)
+        _countdown.start();
 }
 
 void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
@@ -303,6 +346,22 @@ void QuizScreenState::countdownSecond()
         _countdown.stop();
         qWarning("Quiz screen: the countdown stopped");
     }
+}
+
+void QuizScreenState::lastSecondsLeft()
+{
+    // Only a screen reader hears it; with none running there is nobody to tell.
+    if (!assistiveToolActive() || !isShown())
+        return;
+    setAnnouncement(QStringLiteral("%1 seconds left").arg(QuizEngine::lastSeconds.count()));
+}
+
+void QuizScreenState::setAnnouncement(const QString &text)
+{
+    if (_announcement == text)
+        return;
+    _announcement = text;
+    emit announcementChanged();
 }
 
 void QuizScreenState::setRemainingSeconds(qint64 seconds)

@@ -42,12 +42,20 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(QStringList optionLetters READ optionLetters NOTIFY questionChanged)
     // Position of the chosen option, or -1.
     Q_PROPERTY(int selectedOption READ selectedOption NOTIFY selectionChanged)
-    // The question's whole time in seconds; 1 while no question is shown.
+    // "Question 3 of 8", for assistive tools.
+    Q_PROPERTY(QString questionNumberText READ questionNumberText NOTIFY questionChanged)
+    // The question on screen has a time limit; false with no time limit.
+    Q_PROPERTY(bool timeLimited READ timeLimited NOTIFY questionChanged)
+    // The question's whole time in seconds, the chosen time per question included; 1 while no
+    // question is shown.
     Q_PROPERTY(int totalTime READ totalTime NOTIFY questionChanged)
     // The seconds left as the countdown shows them; may reach -1.
     Q_PROPERTY(int remainingSeconds READ shownSeconds NOTIFY remainingSecondsChanged)
-    // "10 Seconds"
+    // "10 Seconds", or "No time limit"
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY remainingSecondsChanged)
+    // What assistive tools are told without moving focus ("10 seconds left"), or empty. Set
+    // only while an assistive tool is active; emptied when the next question comes.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
     // True once the engine has reported the end of the attempt.
     Q_PROPERTY(bool completing READ isCompleting NOTIFY completingChanged)
 
@@ -63,6 +71,9 @@ public:
     // The clock and timers of every state made from now on; nullptr goes back to the steady
     // clock. The source must outlive those states.
     static void setTimeSourceForTesting(QuizTimeSource *time);
+    // Whether an assistive tool listens, asked when the last seconds begin; nullptr goes back
+    // to asking the platform (QAccessible::isActive), which offscreen has no tool to tell.
+    static void setAssistiveToolCheckForTesting(bool (*active)());
 
     const Quiz &quiz() const { return _quiz; }
     void setQuiz(const Quiz &quiz);
@@ -73,12 +84,15 @@ public:
     QStringList optionTexts() const;
     QStringList optionLetters() const;
     int selectedOption() const;
+    QString questionNumberText() const;
+    bool timeLimited() const { return _timeLimited; }
     int totalTime() const;
     qint64 remainingSeconds() const { return _remainingSeconds; }
     // The same within the range of the view's integers.
     int shownSeconds() const;
     QString remainingText() const;
     bool isCompleting() const { return _completing; }
+    QString announcement() const { return _announcement; }
 
     // One entry per option of the question on screen, keyed by the option's position.
     const QMap<int, OptionSelection> &optionSelections() const { return _optionSelections; }
@@ -103,6 +117,7 @@ signals:
     void selectionChanged();
     void remainingSecondsChanged();
     void completingChanged();
+    void announcementChanged();
     void completionStepChanged(QuizScreenState::CompletionStep step);
 
 protected:
@@ -118,6 +133,8 @@ private:
     void onStop(const Quiz &quiz);
 
     void countdownSecond();
+    void lastSecondsLeft();
+    void setAnnouncement(const QString &text);
     void setRemainingSeconds(qint64 seconds);
 
     void findCategory(const QuizResult &result);
@@ -133,6 +150,10 @@ private:
     std::optional<Question> _currentQuestion;
     qint64 _currentQuestionPosition = -1; // in _quiz.questions
     qint64 _remainingSeconds = 0;
+    // The limit of the question on screen, as the engine served it.
+    std::optional<qint64> _limitSeconds;
+    bool _timeLimited = true;
+    QString _announcement;
     QMap<int, OptionSelection> _optionSelections;
     bool _completing = false;
     // The result to show once the screen is on top.
