@@ -40,6 +40,8 @@ Route RouteGenerator::generateRoute(const RouteSettings &settings)
         route = pageFor(screenUrl(QStringLiteral("QuizCategoryScreen.qml")));
     else if (settings.name == QLatin1String("/quizHistory"))
         route = pageFor(screenUrl(QStringLiteral("QuizHistoryScreen.qml")));
+    else if (settings.name == QLatin1String("/settings"))
+        route = pageFor(screenUrl(QStringLiteral("SettingsScreen.qml")));
     else if (settings.name == QLatin1String("/categoryDetails"))
         route =
             withRecord<Category>(QStringLiteral("QuizCategoryDetailsScreen.qml"), "category", args);

@@ -54,4 +54,11 @@ FocusScope {
         enabled: page.backKeys && page.settledOnTop && page.pageState.onTop
         onActivated: page.pageState.goBack()
     }
+
+    // The settings screen from anywhere it may open.
+    Shortcut {
+        sequence: "Ctrl+,"
+        enabled: page.settledOnTop && page.pageState.onTop
+        onActivated: page.pageState.openSettings()
+    }
 }

@@ -180,8 +180,10 @@ BrainhopPage {
     Drawer {
         id: navigationDrawer
         objectName: "navigationDrawer"
-        width: Math.min(304, home.width * 0.85)
-        height: home.height
+        // The drawer lies over the window, outside the zoomed pages: it is sized in the window's
+        // pixels and its list drawn at the zoom.
+        width: Math.min(304, home.width * 0.85) * Zoom.factor
+        height: home.height * Zoom.factor
         edge: Qt.LeftEdge
         interactive: pageState.shown
         visible: pageState.drawerShown
@@ -216,7 +218,10 @@ BrainhopPage {
         Flickable {
             id: drawerList
             objectName: "drawerList"
-            anchors.fill: parent
+            width: parent.width / Zoom.factor
+            height: parent.height / Zoom.factor
+            scale: Zoom.factor
+            transformOrigin: Item.TopLeft
             contentHeight: drawerColumn.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -286,6 +291,14 @@ BrainhopPage {
                     text: "Quiz History"
                     onActivated: pageState.openHistory()
                     KeyNavigation.up: categoryEntry
+                    KeyNavigation.down: settingsEntry
+                }
+                DrawerEntry {
+                    id: settingsEntry
+                    objectName: "settingsEntry"
+                    text: "Settings"
+                    onActivated: pageState.openSettings()
+                    KeyNavigation.up: historyEntry
                     KeyNavigation.down: aboutEntry
                 }
 
@@ -308,7 +321,7 @@ BrainhopPage {
                     objectName: "aboutEntry"
                     text: "About"
                     onActivated: pageState.showAbout()
-                    KeyNavigation.up: historyEntry
+                    KeyNavigation.up: settingsEntry
                     KeyNavigation.down: exitEntry
                 }
                 DrawerEntry {

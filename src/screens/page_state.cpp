@@ -96,3 +96,9 @@ void PageState::showFailed(const char *step, const std::exception_ptr &error)
     _loadError = errorText(error);
     emit loadErrorChanged();
 }
+
+void PageState::openSettings()
+{
+    if (onTop() && settingsOpenOver() && _navigator)
+        _navigator->push(QStringLiteral("/settings"));
+}

@@ -108,6 +108,8 @@ public:
     // Every way back (back icon, Escape, Alt+Left, the Back key, "Cancel", "Close"): pops
     // this page, once, and only while it is on top with a page below it.
     Q_INVOKABLE void goBack();
+    // Ctrl+Comma: the settings screen over this page, while it is on top and lets it.
+    Q_INVOKABLE void openSettings();
 
 signals:
     void shownChanged();
@@ -122,6 +124,9 @@ protected:
     virtual void start() {}
     // The page leaves by its own way back or replacement; it is still on top.
     virtual void leaving() {}
+    // Whether the settings screen may open over the page; not over itself, nor over a page
+    // that moves on by itself.
+    virtual bool settingsOpenOver() const { return true; }
 
     // Puts the page for `name` in this page's place, once, while it is on top. True
     // when the replacement was asked for.

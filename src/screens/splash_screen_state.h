@@ -35,6 +35,8 @@ public:
 
 protected:
     void start() override;
+    // It replaces itself when its time is up, which it could not do while covered.
+    bool settingsOpenOver() const override { return false; }
 
 private:
     // The timer fired: the home page replaces the splash screen if it is still

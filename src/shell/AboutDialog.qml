@@ -9,6 +9,8 @@ Dialog {
     title: "About us"
     modal: true
     anchors.centerIn: Overlay.overlay
+    // It lies over the window, outside the zoomed pages: drawn at the zoom about its centre.
+    scale: Zoom.factor
     closePolicy: Popup.CloseOnEscape
 
     leftPadding: 24

@@ -40,14 +40,36 @@ ApplicationWindow {
     palette.toolTipBase: theme.colorScheme.surface
     palette.toolTipText: theme.textColor
 
-    // The content note, when there is one, takes its own room under the pages.
-    StackView {
-        id: pageStack
-        objectName: "pageStack"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: contentNote.top
+    // The zoom: the pages are laid out at their room's size divided by the factor and drawn
+    // enlarged by it, so text, controls and pictures grow together and a page that no longer
+    // fits scrolls as on a smaller window. The content note, when there is one, takes its own
+    // room under the pages.
+    Item {
+        id: zoomed
+        objectName: "zoomed"
+        width: parent.width / Zoom.factor
+        height: (parent.height - contentNote.height) / Zoom.factor
+        scale: Zoom.factor
+        transformOrigin: Item.TopLeft
+
+        StackView {
+            id: pageStack
+            objectName: "pageStack"
+            anchors.fill: parent
+        }
+    }
+
+    Shortcut {
+        sequences: ["Ctrl++", "Ctrl+="]
+        onActivated: Zoom.zoomIn()
+    }
+    Shortcut {
+        sequence: "Ctrl+-"
+        onActivated: Zoom.zoomOut()
+    }
+    Shortcut {
+        sequence: "Ctrl+0"
+        onActivated: Zoom.reset()
     }
 
     // Only the part on top (the page on top of the stack, or the drawer or dialog opened

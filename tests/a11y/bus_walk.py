@@ -34,10 +34,14 @@ WAIT = 20.0  # seconds for any one thing to appear
 POLL = 0.1
 
 HOME_BUTTONS = ("المحاور", "الامتحانات", "Quiz History")
-DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "About", "Exit")
+DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "Settings", "About",
+                  "Exit")
+TIME_CHOICES = ("As the quiz sets", "Double time", "Ten times the time", "No time limit")
+ZOOM_CHOICES = ("100%", "125%", "150%", "200%")
 RESULT_MESSAGES = ("Congratulations!", "TRY AGAIN YOU HAVE BEEN FAILED :( !")
 SECONDS_TEXT = re.compile(r"^-?\d+ Seconds$")
-TIME_BAR_TEXT = re.compile(r"^\d+ of \d+ seconds$")
+TIME_BAR_TEXT = re.compile(r"^\d+ of (\d+) seconds$")
+QUESTION_NUMBER = re.compile(r"^Question (\d+) of (\d+)$")
 SCORE_TEXT = re.compile(r"^(\d+)\.0/(\d+)$")
 
 
@@ -106,6 +110,7 @@ class Walk:
         self.process = None
         self.app = None
         self.heard = []  # (event type, object path, detail1) as they arrive
+        self.durations = {}  # question text -> its whole time as the time bar read it
         self.TEXT_ROLES = frozenset((pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT))
 
     # --- running -------------------------------------------------------------
@@ -145,7 +150,8 @@ class Walk:
         self.atspi.Accessible.set_cache_mask(self.app, self.atspi.Cache.NONE)
         # Qt sends a child's removal only to those who also listen to state changes.
         self.listener = self.atspi.EventListener.new(self.hear)
-        for event in ("object:children-changed", "object:state-changed:showing"):
+        for event in ("object:children-changed", "object:state-changed:showing",
+                      "object:property-change:accessible-name"):
             self.listener.register(event)
 
     def hear(self, event):
@@ -485,6 +491,141 @@ class Walk:
         self.check_screen(nodes, covered=[(heading, "المحاور")], focus=home_focus)
         self.check_told(home_objects, went=False)
 
+        self.walk_settings(category.name, quiz.name, home_buttons)
+
+    # --- the settings and what they do to a quiz -------------------------------
+
+    def open_settings(self, home_buttons):
+        """From home, its drawer open or not: the drawer's "Settings"; returns the screen's
+        nodes."""
+        P = self.pyatspi
+        nodes = self.wait_nodes("the home buttons or the drawer", lambda ns: (
+            all(self.find(ns, r, n) for r, n in home_buttons)
+            or self.find(ns, P.ROLE_LIST_ITEM, "Settings")))
+        if not self.find(nodes, P.ROLE_LIST_ITEM, "Settings"):
+            self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Menu"))
+        nodes = self.wait_nodes("the drawer's 'Settings'",
+                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, "Settings"))
+        self.press(self.one(nodes, P.ROLE_LIST_ITEM, "Settings"))
+        self.enter("settings")
+        return self.wait_nodes("the heading 'Settings' and its choices", lambda ns: (
+            self.find(ns, P.ROLE_HEADING, "Settings")
+            and all(self.find(ns, P.ROLE_RADIO_BUTTON, n) for n in TIME_CHOICES + ZOOM_CHOICES)
+            and self.find(ns, P.ROLE_CHECK_BOX, "Announce the last 10 seconds")))
+
+    def choose(self, nodes, name):
+        """Presses a radio button of the settings screen and waits until it is checked."""
+        P = self.pyatspi
+        self.press(self.one(nodes, P.ROLE_RADIO_BUTTON, name))
+        nodes = self.wait_nodes(f"'{name}' checked", lambda ns: any(
+            n.checked for n in self.find(ns, P.ROLE_RADIO_BUTTON, name)))
+        others = [n for n in self.find(nodes, P.ROLE_RADIO_BUTTON)
+                  if n.checked and n.name in TIME_CHOICES and n.name != name]
+        self.check(not others, f"'{name}' and {others} are checked together")
+        print(f"  checked: '{name}' is the one time choice checked")
+        return nodes
+
+    def leave_settings(self, nodes, home_buttons):
+        """Back from the settings screen, then the drawer's "Quiz Category" to the quiz."""
+        P = self.pyatspi
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Back"))
+        nodes = self.wait_nodes("the drawer again",
+                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, "Quiz Category")
+                                and not self.find(ns, P.ROLE_HEADING, "Settings"))
+        self.press(self.one(nodes, P.ROLE_LIST_ITEM, "Quiz Category"))
+
+    def open_quiz(self, category, quiz):
+        P = self.pyatspi
+        nodes = self.wait_nodes(f"the category '{category}'",
+                                lambda ns: self.find(ns, P.ROLE_PUSH_BUTTON, category))
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, category))
+        nodes = self.wait_nodes(f"the quiz '{quiz}'",
+                                lambda ns: self.find(ns, P.ROLE_PUSH_BUTTON, quiz))
+        self.heard.clear()
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, quiz))
+        self.enter(f"quiz '{quiz}' again")
+        return self.wait_nodes("a question", lambda ns: self.question(ns) is not None)
+
+    def back_home(self, nodes):
+        """Cancel, then back from the quizzes and the categories to home."""
+        P = self.pyatspi
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Cancel"))
+        for title in ("التمارين", "المحاور"):
+            nodes = self.wait_nodes(f"the heading '{title}'",
+                                    lambda ns: self.find(ns, P.ROLE_HEADING, title))
+            self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Back"))
+
+    def walk_settings(self, category, quiz, home_buttons):
+        P = self.pyatspi
+        self.enter("home, to the settings")
+        nodes = self.open_settings(home_buttons)
+        self.title(nodes, "Settings")
+        checked = [n.name for n in self.find(nodes, P.ROLE_RADIO_BUTTON) if n.checked]
+        self.check(checked == ["As the quiz sets", "100%"],
+                   f"the defaults are not the ones checked: {checked}")
+        self.check(self.one(nodes, P.ROLE_CHECK_BOX, "Announce the last 10 seconds").checked,
+                   "'Announce the last 10 seconds' is not checked by default")
+        self.check_screen(nodes)
+        nodes = self.choose(nodes, "No time limit")
+        self.leave_settings(nodes, home_buttons)
+
+        nodes = self.open_quiz(category, quiz)
+        shown = self.question(nodes)
+        self.check(not self.find(nodes, P.ROLE_PROGRESS_BAR), "a time bar is shown with no limit")
+        self.check(any(n.name == "No time limit" for n in self.find(nodes, self.TEXT_ROLES)),
+                   "the words 'No time limit' are not there")
+        panes = [n for n in nodes if n.showing and QUESTION_NUMBER.match(n.description)]
+        if self.check(panes, "no pane tells 'Question 1 of N'"):
+            self.check(QUESTION_NUMBER.match(panes[0].description).group(1) == "1",
+                       f"the pane says '{panes[0].description}' on the first question")
+            print(f"  checked: {panes[0]} says '{panes[0].description}'")
+        duration = self.durations.get(shown)
+        if self.check(duration, f"the time of '{shown}' was not read in the first attempt"):
+            print(f"  waiting {duration + 2} s, past the question's {duration} s")
+            time.sleep(duration + 2)
+            nodes = self.snapshot()
+            self.check(self.question(nodes) == shown,
+                       f"'{shown}' gave way to '{self.question(nodes)}' with no time limit")
+            print(f"  checked: '{shown}' still waits after {duration + 2} s")
+        self.back_home(nodes)
+
+        self.enter("home, to the settings again")
+        nodes = self.open_settings(home_buttons)
+        nodes = self.choose(nodes, "Ten times the time")
+        self.leave_settings(nodes, home_buttons)
+        nodes = self.open_quiz(category, quiz)
+        nodes = self.wait_nodes("the time bar", lambda ns: self.find(ns, P.ROLE_PROGRESS_BAR))
+        shown = self.question(nodes)
+        bar = self.find(nodes, P.ROLE_PROGRESS_BAR)[0]
+        read = TIME_BAR_TEXT.match(bar.description)
+        expected = self.durations.get(shown)
+        self.check(read and expected and int(read.group(1)) == 10 * expected,
+                   f"the time bar reads '{bar.description}' for '{shown}' of {expected} s")
+        print(f"  checked: time bar '{bar.description}' for a question of {expected} s")
+        self.back_home(nodes)
+
+        self.enter("home, back to the quiz's own time")
+        nodes = self.open_settings(home_buttons)
+        nodes = self.choose(nodes, "As the quiz sets")
+        self.leave_settings(nodes, home_buttons)
+        nodes = self.open_quiz(category, quiz)
+        shown = self.question(nodes)
+        duration = self.durations.get(shown) or 0
+        if duration <= 10:
+            print(f"  '{shown}' has {duration} s: no last seconds to announce")
+        else:
+            # A screen reader hears a notification appear, without focus moving to it.
+            nodes = self.wait_nodes("the notification '10 seconds left'", lambda ns: self.find(
+                ns, P.ROLE_NOTIFICATION, "10 seconds left"), timeout=duration)
+            notice = self.one(nodes, P.ROLE_NOTIFICATION, "10 seconds left")
+            shown_paths = {path for kind, path, detail in self.heard
+                           if kind == "object:state-changed:showing" and detail == 1}
+            self.check(notice.acc.path in shown_paths,
+                       "the notification '10 seconds left' was not announced shown")
+            self.check(not notice.focused, "the notification took focus")
+            print(f"  checked: {notice} announced shown, focus stays where it was")
+        self.back_home(nodes)
+
     def result_texts(self, nodes):
         texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing]
         messages = [t for t in texts if t in RESULT_MESSAGES]
@@ -520,6 +661,9 @@ class Walk:
                 if bars:
                     print(f"  checked: time bar '{bars[0].description}'")
             key = self.question(nodes)
+            bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
+            if bars and TIME_BAR_TEXT.match(bars[0].description):
+                self.durations.setdefault(key, int(TIME_BAR_TEXT.match(bars[0].description).group(1)))
             option = self.find(nodes, P.ROLE_RADIO_BUTTON)[0]
             try:
                 self.press(option)

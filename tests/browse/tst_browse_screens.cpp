@@ -335,12 +335,13 @@ private slots:
                 headerTexts << item->property("text").toString();
         QCOMPARE(headerTexts, QStringList({"Brainhop", "Version: 1.00"}));
 
-        // Top to bottom: header, four entries, divider, two entries.
+        // Top to bottom: header, five entries, divider, two entries.
         const QStringList names = {"drawerHeader",  "homeEntry",    "startQuizEntry",
-                                   "categoryEntry", "historyEntry", "drawerDivider",
-                                   "aboutEntry",    "exitEntry"};
-        const QStringList titles = {"", "Home",  "Start Quiz", "Quiz Category", "Quiz History",
-                                    "", "About", "Exit"};
+                                   "categoryEntry", "historyEntry", "settingsEntry",
+                                   "drawerDivider", "aboutEntry",   "exitEntry"};
+        const QStringList titles = {
+            "",         "Home", "Start Quiz", "Quiz Category", "Quiz History",
+            "Settings", "",     "About",      "Exit"};
         qreal previousY = -1;
         for (qsizetype i = 0; i < names.size(); ++i) {
             QQuickItem *item = drawer->findChild<QQuickItem *>(names.at(i));

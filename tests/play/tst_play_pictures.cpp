@@ -2,6 +2,7 @@
 // fonts, checked at a few telling pixels. With BRAINHOP_PLAY_SHOTS set to a folder, every
 // picture is also saved there as PNG.
 
+#include "data/app_settings.h"
 #include "data/asset_bundle.h"
 #include "data/quiz_result.h"
 #include "play_fixture.h"
@@ -187,6 +188,43 @@ private slots:
                 .toAlignedRect();
         const QColor ring(0xFF009688u);
         QVERIFY(countNear(image, focused, ring, 30) > focused.width());
+    }
+
+    // The settings screen with its defaults: the first choice of each group marked.
+    void settingsScreen()
+    {
+        QVERIFY(root.open(QSize(1200, 900)));
+        root.navigator->push(QStringLiteral("/settings"));
+        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        const QImage image = shoot(QStringLiteral("settings"));
+        QVERIFY(!image.isNull());
+        QVERIFY(distance(image.pixelColor(2, 2), white) > 4);
+        for (const char *name : {"timeChoice0", "zoomChoice0"}) {
+            QQuickItem *marker =
+                PlayRoot::find(root.item(QLatin1String(name)), QStringLiteral("marker"));
+            const QPoint centre = marker->mapToScene(QPointF(14, 14)).toPoint();
+            QVERIFY2(distance(image.pixelColor(centre), deepPurple) <= 8, name);
+        }
+        QQuickItem *unchosen =
+            PlayRoot::find(root.item(QStringLiteral("timeChoice1")), QStringLiteral("marker"));
+        QVERIFY(distance(image.pixelColor(unchosen->mapToScene(QPointF(14, 14)).toPoint()),
+                         white) <= 2);
+        QVERIFY(countNear(image, rectOf("announceCheck"), deepPurple, 8) > 300);
+    }
+
+    // A quiz at 150%: everything one and a half times its size, the picture giving way.
+    void quizZoomed()
+    {
+        AppSettings::instance()->setZoomPercent(150);
+        QVERIFY(root.open(QSize(1200, 900)));
+        openQuiz(202, 2);
+        time.advance(6s);
+        const QImage image = shoot(QStringLiteral("quiz-zoom-150"));
+        QVERIFY(!image.isNull());
+        QCOMPARE(rectOf("quizQuestion").width(), 750);
+        QCOMPARE(rectOf("timeIndicator").size(), QSize(450, 38));
+        QVERIFY(QRect(0, 0, 1200, 900).contains(rectOf("quizQuestion")));
+        QVERIFY(countNear(image, rectOf("timeIndicator"), accent) > 0);
     }
 
     void result_data()

@@ -1,0 +1,69 @@
+#include "screens/settings_screen_state.h"
+
+#include "data/app_settings.h"
+
+SettingsScreenState::SettingsScreenState(QObject *parent) : PageState(parent)
+{
+    const AppSettings *settings = AppSettings::instance();
+    connect(settings, &AppSettings::questionTimeChanged, this,
+            &SettingsScreenState::timeChoiceChanged);
+    connect(settings, &AppSettings::announceLastSecondsChanged, this,
+            &SettingsScreenState::announceLastSecondsChanged);
+    connect(settings, &AppSettings::zoomPercentChanged, this,
+            &SettingsScreenState::zoomChoiceChanged);
+    connect(settings, &AppSettings::saveErrorChanged, this, &SettingsScreenState::saveErrorChanged);
+}
+
+QStringList SettingsScreenState::timeChoices()
+{
+    return {QStringLiteral("As the quiz sets"), QStringLiteral("Double time"),
+            QStringLiteral("Ten times the time"), QStringLiteral("No time limit")};
+}
+
+int SettingsScreenState::timeChoice() const
+{
+    return int(AppSettings::instance()->questionTime());
+}
+
+bool SettingsScreenState::announceLastSeconds() const
+{
+    return AppSettings::instance()->announceLastSeconds();
+}
+
+QStringList SettingsScreenState::zoomChoices()
+{
+    QStringList labels;
+    for (int percent : AppSettings::zoomSteps())
+        labels.append(QStringLiteral("%1%").arg(percent));
+    return labels;
+}
+
+int SettingsScreenState::zoomChoice() const
+{
+    return int(AppSettings::zoomSteps().indexOf(AppSettings::instance()->zoomPercent()));
+}
+
+QString SettingsScreenState::saveError() const
+{
+    return AppSettings::instance()->saveError();
+}
+
+void SettingsScreenState::chooseTime(int position)
+{
+    if (position < 0 || position >= timeChoices().size())
+        return;
+    AppSettings::instance()->setQuestionTime(AppSettings::QuestionTime(position));
+}
+
+void SettingsScreenState::setAnnounceLastSeconds(bool announce)
+{
+    AppSettings::instance()->setAnnounceLastSeconds(announce);
+}
+
+void SettingsScreenState::chooseZoom(int position)
+{
+    const QList<int> steps = AppSettings::zoomSteps();
+    if (position < 0 || position >= steps.size())
+        return;
+    AppSettings::instance()->setZoomPercent(steps.at(position));
+}

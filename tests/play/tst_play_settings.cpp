@@ -1,0 +1,406 @@
+// The settings screen through the real root view, and what its choices do to a quiz and to
+// every screen's size.
+
+#include "data/app_settings.h"
+#include "data/asset_bundle.h"
+#include "play_fixture.h"
+#include "screens/quiz_screen_state.h"
+#include "services/virtual_time_source.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <chrono>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+using namespace std::chrono_literals;
+using QuestionTime = AppSettings::QuestionTime;
+
+namespace {
+
+constexpr std::pair<qint64, qint64> fiveQuestions{1, 1}; // 30 s each
+constexpr std::pair<qint64, qint64> quick{2, 2};         // 10 s each, three questions
+
+QAccessibleInterface *accessible(QQuickItem *item)
+{
+    return support::accessibleOf(item);
+}
+
+QRectF sceneBox(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(QPointF(), item->size()));
+}
+
+} // namespace
+
+class TestPlaySettings : public QObject {
+    Q_OBJECT
+
+    VirtualTimeSource time;
+    support::FreshHistory history;
+    PlayRoot root;
+    AppSettings *settings = AppSettings::instance();
+    std::chrono::microseconds t0{};
+
+    QuizScreenState *quizState() const { return root.state<QuizScreenState>(); }
+    QQuickItem *item(const QString &name) const { return root.item(name); }
+    QString shownText(const QString &name) const
+    {
+        QQuickItem *text = item(name);
+        return text ? text->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
+    void openQuiz(std::pair<qint64, qint64> which)
+    {
+        const Quiz quiz = QuizStore().getQuizByIdAsync(which.first, which.second).result();
+        t0 = time.now();
+        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        QVERIFY(root.reached(QStringLiteral("QuizScreen")));
+        QVERIFY(quizState());
+    }
+    void advanceTo(std::chrono::microseconds offset)
+    {
+        time.advance(t0 + offset - time.now());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void openHome()
+    {
+        root.navigator->replace(QStringLiteral("/home"));
+        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(root.window, Qt::Key(key), modifiers);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppStartup::prepare();
+        AssetBundle::setRoot(QStringLiteral(BRAINHOP_FIXTURES));
+        QuizScreenState::setTimeSourceForTesting(&time);
+    }
+
+    void init()
+    {
+        QVERIFY(history.open());
+        QVERIFY(root.open(QSize(1200, 900)));
+    }
+
+    void cleanup()
+    {
+        root.close();
+        QuizScreenState::setAssistiveToolCheckForTesting(nullptr);
+    }
+
+    void cleanupTestCase()
+    {
+        QuizScreenState::setTimeSourceForTesting(nullptr);
+        QuizStore::closePrefs();
+    }
+
+    // "Settings" follows "Quiz History" in the drawer, and opens the screen with its heading and
+    // every choice named by its label, the defaults chosen.
+    void openedFromTheDrawer()
+    {
+        openHome();
+        QObject *drawer = root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QList<QQuickItem *> entries;
+        for (QQuickItem *entry : drawer->findChildren<QQuickItem *>()) {
+            if (entry->objectName().endsWith(QLatin1String("Entry")))
+                entries.append(entry);
+        }
+        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        QStringList titles;
+        for (QQuickItem *entry : std::as_const(entries))
+            titles.append(entry->property("text").toString());
+        titles.removeAll(QStringLiteral("Progress")); // comes between, when there
+        QCOMPARE(titles, (QStringList{"Home", "Start Quiz", "Quiz Category", "Quiz History",
+                                      "Settings", "About", "Exit"}));
+
+        root.state<PageState>()->setProperty("drawerOpen", true);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        root.click(drawer->findChild<QQuickItem *>(QStringLiteral("settingsEntry")));
+        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+
+        QAccessibleInterface *title =
+            accessible(PlayRoot::find(item(QStringLiteral("screenHeader")), "title"));
+        QCOMPARE(title->role(), QAccessible::Heading);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Settings"));
+        const QStringList labels{"As the quiz sets",
+                                 "Double time",
+                                 "Ten times the time",
+                                 "No time limit",
+                                 "100%",
+                                 "125%",
+                                 "150%",
+                                 "200%"};
+        const QStringList names{"timeChoice0", "timeChoice1", "timeChoice2", "timeChoice3",
+                                "zoomChoice0", "zoomChoice1", "zoomChoice2", "zoomChoice3"};
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QAccessibleInterface *choice = accessible(item(names.at(i)));
+            QCOMPARE(choice->role(), QAccessible::RadioButton);
+            QCOMPARE(choice->text(QAccessible::Name), labels.at(i));
+            QCOMPARE(choice->state().checked, i == 0 || i == 4);
+        }
+        QAccessibleInterface *announce = accessible(item(QStringLiteral("announceCheck")));
+        QCOMPARE(announce->role(), QAccessible::CheckBox);
+        QCOMPARE(announce->text(QAccessible::Name), QStringLiteral("Announce the last 10 seconds"));
+        QVERIFY(announce->state().checked);
+
+        // Changes apply at once: a tap, an assistive press, the check box.
+        root.click(item(QStringLiteral("timeChoice3")));
+        QCOMPARE(settings->questionTime(), QuestionTime::NoLimit);
+        QVERIFY(accessible(item(QStringLiteral("timeChoice3")))->state().checked);
+        QVERIFY(!accessible(item(QStringLiteral("timeChoice0")))->state().checked);
+        support::pressAccessibly(item(QStringLiteral("timeChoice1")));
+        QCOMPARE(settings->questionTime(), QuestionTime::Double);
+        root.click(item(QStringLiteral("announceCheck")));
+        QVERIFY(!settings->announceLastSeconds());
+        QVERIFY(!accessible(item(QStringLiteral("announceCheck")))->state().checked);
+        support::pressAccessibly(item(QStringLiteral("announceCheck")));
+        QVERIFY(settings->announceLastSeconds());
+        QuizStore::waitForPendingSaves();
+        QVERIFY(item(QStringLiteral("saveError"))->property("message").toString().isEmpty());
+
+        // Back to the home screen, the drawer still open under it.
+        press(Qt::Key_Escape);
+        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+    }
+
+    // Tab reaches the choices, Up and Down move between them, Space and Enter choose.
+    void keyboard()
+    {
+        openHome();
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        QQuickItem *first = item(QStringLiteral("timeChoice0"));
+        while (!first->hasActiveFocus() && !QTest::currentTestFailed()) {
+            press(Qt::Key_Tab);
+            QVERIFY(root.window->activeFocusItem());
+        }
+        press(Qt::Key_Down);
+        QVERIFY(item(QStringLiteral("timeChoice1"))->hasActiveFocus());
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        QCOMPARE(settings->questionTime(), QuestionTime::TenTimes);
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        QCOMPARE(settings->questionTime(), QuestionTime::Double);
+    }
+
+    // Ctrl+Comma opens the screen over any page that lets it, and never a second one.
+    void ctrlComma()
+    {
+        openQuiz(quick);
+        const int depth = root.depth();
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        QCOMPARE(root.depth(), depth + 1);
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(root.render());
+        QCOMPARE(root.depth(), depth + 1);
+        press(Qt::Key_Escape);
+        QVERIFY(root.reached(QStringLiteral("QuizScreen")));
+    }
+
+    // No time limit: the words stand in the bar's place, the question waits, and the time taken
+    // is stored as ever. The pane tells which question it is.
+    void noTimeLimit()
+    {
+        settings->setQuestionTime(QuestionTime::NoLimit);
+        openQuiz(quick);
+        QVERIFY(!item(QStringLiteral("timeIndicator"))->isVisible());
+        QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("No time limit"));
+        QCOMPARE(accessible(root.current())->text(QAccessible::Description),
+                 QStringLiteral("Question 1 of 3"));
+
+        advanceTo(100s + 500ms); // ten times its duration, and more
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
+        QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("No time limit"));
+        root.click(item(QStringLiteral("option2")));
+        root.click(item(QStringLiteral("nextButton")));
+        advanceTo(101s);
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("Second"));
+        QCOMPARE(accessible(root.current())->text(QAccessible::Description),
+                 QStringLiteral("Question 2 of 3"));
+        root.click(item(QStringLiteral("option0")));
+        root.click(item(QStringLiteral("nextButton")));
+        advanceTo(101s + 500ms);
+        root.click(item(QStringLiteral("option1")));
+        advanceTo(102s);
+        QTRY_VERIFY(root.reached(QStringLiteral("QuizResultScreen")));
+        const QList<QuizHistory> stored = QuizStore().loadQuizHistoryAsync().result();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.constFirst().timeTaken, QStringLiteral("00:01:42"));
+        QCOMPARE(stored.constFirst().score, QStringLiteral("3.0/3"));
+    }
+
+    // Ten times: the bar counts from ten times the duration and says so; a change applies from
+    // the next question on.
+    void tenTimes()
+    {
+        settings->setQuestionTime(QuestionTime::TenTimes);
+        openQuiz(quick);
+        QAccessibleInterface *bar = accessible(item(QStringLiteral("timeIndicator")));
+        QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("100 of 100 seconds"));
+        QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("100 Seconds"));
+        advanceTo(30s);
+        QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("70 of 100 seconds"));
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
+
+        settings->setQuestionTime(QuestionTime::AsTheQuizSets);
+        advanceTo(99s);
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
+        advanceTo(100s);
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("Second"));
+        bar = accessible(item(QStringLiteral("timeIndicator")));
+        QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("10 of 10 seconds"));
+        QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("10 Seconds"));
+    }
+
+    void lastSecondsAnnounced_data()
+    {
+        QTest::addColumn<bool>("toolActive");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("screen reader, on") << true << true;
+        QTest::newRow("screen reader, off") << true << false;
+        QTest::newRow("no screen reader") << false << true;
+    }
+
+    // With a screen reader running, a notification appears at 10 s left, once per question.
+    void lastSecondsAnnounced()
+    {
+        QFETCH(bool, toolActive);
+        QFETCH(bool, enabled);
+        QuizScreenState::setAssistiveToolCheckForTesting(toolActive ? +[] { return true; }
+                                                                    : +[] { return false; });
+        settings->setAnnounceLastSeconds(enabled);
+        openQuiz(fiveQuestions);
+        QQuickItem *notice = item(QStringLiteral("timeAnnouncement"));
+        QVERIFY(!notice->isVisible());
+        QSignalSpy announced(quizState(), &QuizScreenState::announcementChanged);
+
+        advanceTo(20s - 1ms);
+        QVERIFY(!notice->isVisible());
+        advanceTo(20s + 500ms);
+        const bool heard = toolActive && enabled;
+        QCOMPARE(notice->isVisible(), heard);
+        QCOMPARE(announced.size(), heard ? 1 : 0);
+        if (heard) {
+            QAccessibleInterface *iface = accessible(notice);
+            QCOMPARE(iface->role(), QAccessible::Notification);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("10 seconds left"));
+        }
+        // Gone with the next question, and told once again in it.
+        advanceTo(30s);
+        QVERIFY(!notice->isVisible());
+        advanceTo(50s + 500ms);
+        QCOMPARE(notice->isVisible(), heard);
+        QCOMPARE(announced.size(), heard ? 3 : 0);
+    }
+
+    void zoomFits_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("125%") << 125;
+        QTest::newRow("150%") << 150;
+        QTest::newRow("200%") << 200;
+    }
+
+    // At 125% the quiz still fits 1366×720 on first display, the picture giving way first; at
+    // larger zooms it scrolls, and nothing is cut off or overlaps.
+    void zoomFits()
+    {
+        QFETCH(int, percent);
+        settings->setZoomPercent(percent);
+        root.window->resize(1366, 720);
+        openQuiz(quick);
+        QTRY_VERIFY(item(QStringLiteral("option3")) &&
+                    item(QStringLiteral("option3"))->y() > item(QStringLiteral("option2"))->y());
+        QVERIFY(root.render());
+        const qreal factor = percent / 100.0;
+        QCOMPARE(sceneBox(item(QStringLiteral("quizQuestion"))).width(), 500 * factor);
+
+        QQuickItem *scroller = item(QStringLiteral("quizScroller"));
+        const bool scrolls = scroller->property("contentHeight").toReal() > scroller->height();
+        if (percent == 125)
+            QVERIFY(!scrolls);
+        if (percent == 200)
+            QVERIFY(scrolls);
+        const QStringList pieces{"quizQuestion",  "option0",      "option1",
+                                 "option2",       "option3",      "timeIndicator",
+                                 "remainingText", "cancelButton", "nextButton"};
+        QList<QRectF> boxes;
+        for (const QString &name : pieces) {
+            QQuickItem *piece = item(name);
+            if (!scrolls)
+                QVERIFY2(root.inWindow(piece), qPrintable(name));
+            PlayRoot::reveal(piece);
+            QVERIFY(root.render());
+            QVERIFY2(root.inWindow(piece), qPrintable(name));
+            boxes.append(
+                sceneBox(piece).translated(0, scroller->property("contentY").toReal() * factor));
+        }
+        for (qsizetype a = 0; a < boxes.size(); ++a) {
+            for (qsizetype b = a + 1; b < boxes.size(); ++b) {
+                QVERIFY2(!boxes.at(a).intersects(boxes.at(b)),
+                         qPrintable(pieces.at(a) + " overlaps " + pieces.at(b)));
+            }
+        }
+        for (int position = 0; position < 4; ++position) {
+            QQuickItem *text = PlayRoot::find(item(QStringLiteral("option%1").arg(position)),
+                                              QStringLiteral("optionText"));
+            QCOMPARE(text->property("lineCount").toInt(), 1);
+        }
+        // The picture gives way first, and is all that does.
+        if (percent == 125)
+            QVERIFY(item(QStringLiteral("quizImage"))->height() > 0);
+        if (scrolls)
+            QVERIFY(!item(QStringLiteral("quizImage"))->isVisible());
+    }
+
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 anywhere; the settings screen follows.
+    void zoomKeys()
+    {
+        openHome();
+        QQuickItem *zoomed = root.window->findChild<QQuickItem *>(QStringLiteral("zoomed"));
+        QVERIFY(zoomed);
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(settings->zoomPercent(), 125);
+        QCOMPARE(zoomed->scale(), 1.25);
+        QCOMPARE(zoomed->width(), 1200 / 1.25);
+        press(Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(settings->zoomPercent(), 150);
+        press(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(settings->zoomPercent(), 125);
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        QVERIFY(accessible(item(QStringLiteral("zoomChoice1")))->state().checked);
+        press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(settings->zoomPercent(), 100);
+        QCOMPARE(zoomed->scale(), 1.0);
+        QVERIFY(accessible(item(QStringLiteral("zoomChoice0")))->state().checked);
+        root.click(item(QStringLiteral("zoomChoice3")));
+        QCOMPARE(zoomed->scale(), 2.0);
+        // The screen itself scrolls to its last choice at 200% in the smallest window.
+        root.window->resize(800, 600);
+        QVERIFY(root.render());
+        QQuickItem *last = item(QStringLiteral("zoomChoice3"));
+        PlayRoot::reveal(last);
+        QVERIFY(root.render());
+        QVERIFY(root.inWindow(last));
+        root.click(item(QStringLiteral("zoomChoice0")));
+        QCOMPARE(settings->zoomPercent(), 100);
+    }
+};
+
+QTEST_MAIN(TestPlaySettings)
+#include "tst_play_settings.moc"
