@@ -56,9 +56,11 @@ private slots:
         QTest::keyClick(window, Qt::Key_F10);
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
-        for (int i = 0; i < 4; ++i)
+        while (window->activeFocusItem() != entry("aboutEntry") && !QTest::currentTestFailed()) {
+            QQuickItem *before = window->activeFocusItem();
             QTest::keyClick(window, Qt::Key_Down);
-        QCOMPARE(window->activeFocusItem(), entry("aboutEntry"));
+            QVERIFY(window->activeFocusItem() != before);
+        }
 
         QTest::keyClick(window, Qt::Key_Return);
         QObject *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));

@@ -367,6 +367,44 @@ private slots:
             QVERIFY(!item(QStringLiteral("quizImage"))->isVisible());
     }
 
+    // The drawer and the About dialog lie over the zoomed pages: they are drawn at the zoom too,
+    // wholly in the window, and the drawer's entries still take a tap.
+    void zoomedDrawerAndDialog()
+    {
+        settings->setZoomPercent(150);
+        root.window->resize(1366, 720);
+        openHome();
+        QObject *drawer = root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        root.state<PageState>()->setProperty("drawerOpen", true);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QVERIFY(root.render());
+        for (const char *name : {"homeEntry", "settingsEntry", "exitEntry"}) {
+            QQuickItem *entry = drawer->findChild<QQuickItem *>(QLatin1String(name));
+            QCOMPARE(sceneBox(entry).height(), 52 * 1.5);
+            // The list scrolls where the window is too low for it.
+            PlayRoot::reveal(entry);
+            QVERIFY(root.render());
+            QVERIFY2(root.inWindow(entry), name);
+        }
+        QQuickItem *list = drawer->findChild<QQuickItem *>(QStringLiteral("drawerList"));
+        QCOMPARE(sceneBox(list).height(), 720.0);
+        root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("drawer-zoom-150"));
+        list->setProperty("contentY", 0);
+
+        root.click(drawer->findChild<QQuickItem *>(QStringLiteral("aboutEntry")));
+        auto *ok = root.window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
+        QTRY_VERIFY(ok && ok->isVisible());
+        QTest::qWait(300); // the dialog fades in
+        QVERIFY(root.inWindow(ok));
+        QCOMPARE(sceneBox(ok).height(), ok->height() * 1.5);
+        root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("about-zoom-150"));
+        root.click(ok);
+        QTRY_VERIFY(!ok->isVisible());
+
+        root.click(drawer->findChild<QQuickItem *>(QStringLiteral("settingsEntry")));
+        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+    }
+
     // Ctrl+Plus, Ctrl+Minus and Ctrl+0 anywhere; the settings screen follows.
     void zoomKeys()
     {

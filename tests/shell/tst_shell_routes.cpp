@@ -101,7 +101,9 @@ private slots:
         QTest::newRow("/categoryDetails with a category id")
             << "/categoryDetails" << QVariant(qint64(2)) << error << QString();
 
-        QTest::newRow("unknown name") << "/settings" << QVariant() << error << QString();
+        QTest::newRow("/settings")
+            << "/settings" << QVariant() << screen("SettingsScreen.qml") << QString();
+        QTest::newRow("unknown name") << "/preferences" << QVariant() << error << QString();
         QTest::newRow("empty name") << "" << QVariant() << error << QString();
         QTest::newRow("letter case") << "/Home" << QVariant() << error << QString();
         QTest::newRow("letter case with a right argument") << "/QUIZ" << quiz << error << QString();
