@@ -123,7 +123,7 @@ private slots:
             titles.append(entry->property("text").toString());
         titles.removeAll(QStringLiteral("Progress")); // comes between, when there
         QCOMPARE(titles, (QStringList{"Home", "Start Quiz", "Quiz Category", "Quiz History",
-                                      "Settings", "About", "Exit"}));
+                                      "Settings", "About", "Exit", "Open…"}));
 
         root.state<PageState>()->setProperty("drawerOpen", true);
         QTRY_VERIFY(drawer->property("opened").toBool());
