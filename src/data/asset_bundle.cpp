@@ -7,6 +7,14 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -143,10 +151,10 @@ AssetReader::AssetReader(const QString &assetPath) : _assetPath(assetPath)
             fail(QStringLiteral("refused, a symbolic link that leads out of the asset folder"));
         realPath = *inside;
     }
-    _file.setFileName(realPath);
     // Unbuffered: the pieces asked for are large, and a second copy gains nothing.
-    if (!_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(QStringLiteral("cannot be read (%1)").arg(_file.errorString()));
+    if (const auto refused = openRegularFile(_file, realPath, QIODevice::Unbuffered))
+        fail(refused->notRegular ? notRegularFile
+                                 : QStringLiteral("cannot be read (%1)").arg(refused->reason));
     if (size() > AssetBundle::maxFileSize)
         fail(QStringLiteral("larger than %1 MiB, the most the app reads")
                  .arg(AssetBundle::maxFileSize >> 20));
@@ -180,6 +188,37 @@ std::size_t AssetReader::read(char *buffer, std::size_t capacity)
 void AssetReader::fail(const QString &why) const
 {
     throw AssetError(QStringLiteral("%1: %2").arg(_assetPath, why).toStdString());
+}
+
+std::optional<OpenRefusal> openRegularFile(QFile &file, const QString &path,
+                                           QIODevice::OpenMode extraMode)
+{
+    const QIODevice::OpenMode mode = QIODevice::ReadOnly | extraMode;
+    file.setFileName(path);
+#ifdef Q_OS_UNIX
+    if (!path.startsWith(QLatin1Char(':'))) {
+        // Opened without waiting and looked at before anything is read: a named
+        // pipe would block the open until a writer came, and a device never ends.
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return OpenRefusal{QString::fromLocal8Bit(std::strerror(errno)), false};
+        struct stat status = {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(fd);
+            return OpenRefusal{notRegularFile, true};
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return OpenRefusal{file.errorString(), false};
+        }
+        return std::nullopt;
+    }
+#endif
+    if (!file.open(mode))
+        return OpenRefusal{file.errorString(), false};
+    return std::nullopt;
 }
 
 QUrl AssetBundle::url(const QString &assetPath)

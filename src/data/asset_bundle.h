@@ -51,6 +51,21 @@ public:
     static QUrl url(const QString &assetPath);
 };
 
+// Why openRegularFile() did not open a file: the system's reason, or
+// notRegularFile for a named pipe, a device, a socket or a folder.
+struct OpenRefusal {
+    QString reason;
+    bool notRegular = false;
+};
+inline const QString notRegularFile = QStringLiteral("not a regular file");
+
+// Opens the file at `path` for reading (ReadOnly | extraMode) only when it is a
+// regular file, without ever waiting: a named pipe would block the open until a
+// writer came and a device may never end, so anything but a regular file is
+// refused at once, before a byte is read. Nothing when it opened.
+std::optional<OpenRefusal> openRegularFile(QFile &file, const QString &path,
+                                           QIODevice::OpenMode extraMode = {});
+
 // An asset read in pieces, with the checks and errors of AssetBundle::read(), so
 // that a large file is never held whole in memory.
 class AssetReader {

@@ -2,6 +2,8 @@
 // line it prints. The base fixtures (category.json, quiz.json) are clean; each row
 // changes them at a JSON pointer, or replaces a whole file, in a scratch folder.
 
+#include "data/shown_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +252,17 @@ void TestCheck::changes_data()
     row("no options", {quiz("/0/questions/0/options", "[]")}, 0,
         {"quiz.json: [0].questions[0].options: warning: no options, so the question cannot be "
          "answered"});
+    const QString longText = '"' + QStringLiteral("x").repeated(ShownText::maxLength + 1) + '"';
+    const QString longWarning = QStringLiteral("warning: text of %1 characters, too long to show "
+                                               "whole: the app shows the first %2, then \u2026")
+                                    .arg(ShownText::maxLength + 1)
+                                    .arg(ShownText::maxLength - 1);
+    row("texts too long to show whole",
+        {cat("/0/name", longText), quiz("/0/description", longText),
+         quiz("/0/questions/0/options/1/text", longText)},
+        0,
+        {"category.json: [0].name: " + longWarning, "quiz.json: [0].description: " + longWarning,
+         "quiz.json: [0].questions[0].options[1].text: " + longWarning});
     row("duration 1", {quiz("/0/questions/0/duration", "1")}, 0,
         {"quiz.json: [0].questions[0].duration: warning: 1 is under 2 seconds, too short to "
          "answer in"});
@@ -541,9 +555,12 @@ void TestCheck::unreadableFiles_data()
     QTest::newRow("200 MB") << "huge.json"
                             << "huge.json: larger than 64 MiB, the most this "
                                "checker reads";
-    // Endless, and without a size to look at: refused once 64 MiB have come in.
-    QTest::newRow("endless") << "/dev/zero"
-                             << "/dev/zero: larger than 64 MiB, the most this checker reads";
+    // A device or a named pipe (no writer: opening it would wait for one) is refused before
+    // anything is read, as the app refuses it.
+    QTest::newRow("a device") << "/dev/zero"
+                              << "/dev/zero: not a regular file";
+    QTest::newRow("a named pipe") << "pipe.json"
+                                  << "pipe.json: not a regular file";
 }
 
 void TestCheck::unreadableFiles()
@@ -561,6 +578,8 @@ void TestCheck::unreadableFiles()
     QVERIFY(huge.open(QIODevice::WriteOnly));
     QVERIFY(huge.resize(200 * 1024 * 1024));
     huge.close();
+    QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath(QStringLiteral("pipe.json"))).constData(),
+                     0600) == 0);
 
     const Run run = runCheck({QStringLiteral("category.json"), quizFile}, scratch.path());
     QCOMPARE(run.err, err);

@@ -3,6 +3,7 @@
 #include "data/asset_bundle.h"
 #include "data/json_stream.h"
 #include "data/json_util.h"
+#include "data/shown_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,16 +101,17 @@ QByteArray Checker::readFile(const QString &fileName, qint64 limit)
     };
     if (QFileInfo(fileName).isDir())
         fail(QStringLiteral("cannot be read: it is a folder"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    QFile file;
+    if (const auto refused = openRegularFile(file, fileName))
+        fail(refused->notRegular ? refused->reason
+                                 : QStringLiteral("cannot be read: %1").arg(refused->reason));
     const QString tooLarge = QStringLiteral("larger than %1 MiB, the most this checker reads")
                                  .arg(limit / (qint64{1024} * 1024));
     if (!file.isSequential() && file.size() > limit)
         fail(tooLarge);
 
-    // A device or a pipe says nothing of its size up front: read in chunks and
-    // stop as soon as the limit is passed.
+    // Read in chunks and stop as soon as the limit is passed: a file can grow
+    // while it is read.
     QByteArray text;
     constexpr qint64 chunk = qint64{64} * 1024;
     // A file's whole size at once, rather than one copy for each time it grows.
@@ -202,6 +204,12 @@ void Checker::checkText(const QString &file, const Place &place, const char *key
 {
     if (blank(text))
         warn(file, place(key), emptyText);
+    else if (text.size() > ShownText::maxLength)
+        warn(file, place(key),
+             QStringLiteral("text of %1 characters, too long to show whole: the app shows the "
+                            "first %2, then \u2026")
+                 .arg(text.size())
+                 .arg(ShownText::maxLength - 1));
 }
 
 // The same lookups the views make through AssetBundle::url, once for each
