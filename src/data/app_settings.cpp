@@ -56,7 +56,7 @@ void warnUnknown(const QSettings &store, const char *key, const QVariant &value)
 
 AppSettings *AppSettings::instance()
 {
-    static AppSettings *settings = new AppSettings; // lives as long as the process
+    static auto *settings = new AppSettings; // lives as long as the process
     return settings;
 }
 
