@@ -13,6 +13,7 @@
 #include "data/quiz.h"
 #include "data/quiz_history.h"
 #include "document_reader.h"
+#include "support/text_in_pieces.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -72,8 +73,8 @@ void compareRoads(const QByteArray &input, Decode decodeDocument)
 
     // A read in pieces (as the store reads its files), cut anywhere, gives
     // exactly what the whole text gives.
-    JsonStream::TextInPieces pieces({input.constData(), std::size_t(input.size())},
-                                    1 + std::size_t(input.size()) % 7);
+    TextInPieces pieces({input.constData(), std::size_t(input.size())},
+                        1 + std::size_t(input.size()) % 7);
     std::optional<QList<T>> piecewise;
     std::string piecewiseError;
     try {

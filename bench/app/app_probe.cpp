@@ -40,9 +40,9 @@
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_pictures.h"
 #include "screens/splash_screen_state.h"
-#include "services/virtual_time_source.h"
 #include "shell/app_startup.h"
 #include "support/items.h"
+#include "support/virtual_time_source.h"
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -669,7 +669,7 @@ int idle(const QString &settingsFile, int seconds)
                          QVariant::fromValue(longQuestionQuiz(seconds + 30)));
     root.waitFor(QStringLiteral("QuizScreen"));
     auto *state = root.current()->findChild<QuizScreenState *>();
-    if (!state || !state->hasQuestion())
+    if (!state || state->questionText().isEmpty())
         die(QStringLiteral("no question on the quiz screen"));
     runFor(2000); // the first countdown steps and any start-up work are over
 
@@ -683,7 +683,7 @@ int idle(const QString &settingsFile, int seconds)
     runFor(seconds * 1000);
     const qint64 cpu = Probe::cpuNs() - cpuStart;
     const qint64 wall = Probe::monotonicNs() - wallStart;
-    if (typeOf(root.current()) != QLatin1String("QuizScreen") || !state->hasQuestion())
+    if (typeOf(root.current()) != QLatin1String("QuizScreen") || state->questionText().isEmpty())
         die(QStringLiteral("the question left the screen during the measurement"));
     Probe::report("idleWallMs", double(wall) / 1e6);
     Probe::report("idleCpuMs", double(cpu) / 1e6);
@@ -822,10 +822,13 @@ int attempts(const QString &settingsFile, int count)
         // Answer every question at once, one option in turn, then go on; the
         // engine serves the next question on its next tick.
         int answered = 0;
-        while (!state->isCompleting()) {
-            if (!runUntil([&] { return state->hasQuestion() || state->isCompleting(); }, 5000))
+        const auto ended = [state] {
+            return state->completionStep() != QuizScreenState::CompletionStep::None;
+        };
+        while (!ended()) {
+            if (!runUntil([&] { return !state->questionText().isEmpty() || ended(); }, 5000))
                 die(QStringLiteral("no question served"));
-            if (state->isCompleting())
+            if (ended())
                 break;
             state->selectOption((attempt + answered) % int(state->optionTexts().size()));
             state->next();

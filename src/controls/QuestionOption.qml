@@ -60,7 +60,7 @@ T.RadioButton {
                 width: 40
                 height: 40
                 radius: 20
-                color: root.isSelected ? ThemeHelper.themePrimaryColor : ThemeHelper.cardColor
+                color: root.isSelected ? ThemeHelper.swatchColor : ThemeHelper.cardColor
                 border.width: 4
                 border.color: ThemeHelper.optionRingColor
             }
@@ -73,7 +73,7 @@ T.RadioButton {
             text: root.text
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.Wrap
-            color: ThemeHelper.themePrimaryColor
+            color: ThemeHelper.swatchColor
             font.pixelSize: 25
         }
     }

@@ -29,7 +29,7 @@ Item {
         radius: root.frameHeight / 2
         color: "white"
         border.width: root.borderWidth
-        border.color: ThemeHelper.primaryColor
+        border.color: ThemeHelper.brandColor
     }
 
     Rectangle {

@@ -375,14 +375,6 @@ std::vector<DuplicateKey> duplicateKeys(std::string_view text)
     return std::move(parser.handler().found);
 }
 
-std::size_t TextInPieces::read(char *buffer, std::size_t capacity)
-{
-    const std::string_view piece = _text.substr(_next, std::min(capacity, _piece));
-    std::copy(piece.begin(), piece.end(), buffer);
-    _next += piece.size();
-    return piece.size();
-}
-
 void run(std::string_view text, Frame &document, Context &context)
 {
     const std::string_view json = withoutByteOrderMark(text);

@@ -106,20 +106,6 @@ public:
     virtual std::size_t read(char *buffer, std::size_t capacity) = 0;
 };
 
-// A text in memory handed out at most `piece` bytes at a time: a read in pieces
-// must give what a read of the whole text gives.
-class TextInPieces final : public Source {
-public:
-    TextInPieces(std::string_view text, std::size_t piece) : _text(text), _piece(piece) {}
-    void rewind() override { _next = 0; }
-    std::size_t read(char *buffer, std::size_t capacity) override;
-
-private:
-    std::string_view _text;
-    std::size_t _piece;
-    std::size_t _next = 0;
-};
-
 // Shared by the frames of one read.
 struct Context {
     // The input text, when it is in memory as a whole. A text read in pieces

@@ -63,12 +63,6 @@ public:
         return runAsync([assetPath] { return loadFromJson<T>(assetPath); });
     }
 
-    // The same for a JSON text given as a string; decoded on a worker thread.
-    template <typename T> static QFuture<QList<T>> loadFromJsonStringAsync(const QString &json)
-    {
-        return runAsync([json] { return decode<T>(json.toUtf8()); });
-    }
-
     // The synchronous steps, for work that already runs off the interface thread.
     // The asset is read in pieces: however large it is, only the records kept
     // are held.

@@ -45,7 +45,7 @@ Route RouteGenerator::generateRoute(const RouteSettings &settings)
     else if (settings.name == QLatin1String("/categoryDetails"))
         route =
             withRecord<Category>(QStringLiteral("QuizCategoryDetailsScreen.qml"), "category", args);
-    return route ? *route : _errorRoute();
+    return route ? *route : errorRoute();
 }
 
 Route RouteGenerator::pageFor(const QUrl &page, const QVariantMap &properties)
@@ -58,7 +58,7 @@ QUrl RouteGenerator::screenUrl(const QString &fileName)
     return QUrl(QStringLiteral("qrc:/Brainhop/screens/") + fileName);
 }
 
-Route RouteGenerator::_errorRoute()
+Route RouteGenerator::errorRoute()
 {
     return Route{screenUrl(QStringLiteral("ErrorPage.qml")), {}, true};
 }

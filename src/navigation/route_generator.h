@@ -22,5 +22,5 @@ public:
     static QUrl screenUrl(const QString &fileName);
 
 private:
-    static Route _errorRoute();
+    static Route errorRoute();
 };

@@ -17,7 +17,7 @@ BrainhopPage {
 
         header: ToolBar {
             implicitHeight: 56
-            palette.button: ThemeHelper.themePrimaryColor
+            palette.button: ThemeHelper.swatchColor
 
             ThemedText {
                 id: errorTitle

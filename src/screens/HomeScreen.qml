@@ -151,7 +151,7 @@ BrainhopPage {
                     objectName: "examsButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: "الامتحانات"
-                    labelColor: ThemeHelper.primaryColor
+                    labelColor: ThemeHelper.brandColor
                     labelFontSize: 30
                     isActive: false
                     buttonWidth: 250
@@ -164,7 +164,7 @@ BrainhopPage {
                     objectName: "historyButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: "Quiz History"
-                    labelColor: ThemeHelper.primaryColor
+                    labelColor: ThemeHelper.brandColor
                     labelFontSize: 30
                     isActive: false
                     buttonWidth: 250

@@ -90,7 +90,7 @@ BrainhopPage {
                         width: 150
                         height: badgeLabel.implicitHeight
                         radius: 15
-                        color: ThemeHelper.primaryColor
+                        color: ThemeHelper.brandColor
 
                         Rectangle {
                             anchors.right: parent.right

@@ -82,7 +82,7 @@ BrainhopPage {
                             width: 10
                             height: 115
                             radius: 10
-                            color: ThemeHelper.primaryColor
+                            color: ThemeHelper.brandColor
                         }
 
                         Item {

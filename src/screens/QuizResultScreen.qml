@@ -142,7 +142,7 @@ BrainhopPage {
                 DiscoButton {
                     objectName: "closeButton"
                     label: "Close"
-                    labelColor: ThemeHelper.themePrimaryColor
+                    labelColor: ThemeHelper.swatchColor
                     labelFontSize: 20
                     isActive: false
                     buttonWidth: 150
@@ -157,7 +157,7 @@ BrainhopPage {
                 DiscoButton {
                     objectName: "correctionButton"
                     label: "Correction"
-                    labelColor: ThemeHelper.themePrimaryColor
+                    labelColor: ThemeHelper.swatchColor
                     labelFontSize: 20
                     isActive: false
                     buttonWidth: 150

@@ -5,12 +5,6 @@
 
 #include <QCoreApplication>
 
-#if defined(Q_OS_ANDROID)
-#include <QJniObject>
-#elif defined(Q_OS_IOS)
-#include <cstdlib>
-#endif
-
 HomeScreenState::HomeScreenState(QObject *parent) : PageState(parent)
 {
     connect(this, &PageState::shownChanged, this, &HomeScreenState::drawerShownChanged);
@@ -76,14 +70,5 @@ void HomeScreenState::openFile()
 
 void HomeScreenState::exitApplication()
 {
-#if defined(Q_OS_ANDROID)
-    // What the system does for a back action on the last page: the activity finishes.
-    QJniObject activity(QNativeInterface::QAndroidApplication::context());
-    QNativeInterface::QAndroidApplication::runOnAndroidMainThread(
-        [activity]() mutable { activity.callMethod<void>("finish"); });
-#elif defined(Q_OS_IOS)
-    std::exit(0);
-#else
     QCoreApplication::quit();
-#endif
 }

@@ -45,8 +45,7 @@ public:
     Q_INVOKABLE void showAbout();
     // "Open…": the dialog that opens a quiz folder or a question bank.
     Q_INVOKABLE void openFile();
-    // "Exit": on Android a back action on the last page, on iOS the process
-    // ends at once, elsewhere the application quits.
+    // "Exit": the application quits.
     Q_INVOKABLE void exitApplication();
 
 signals:

@@ -113,14 +113,6 @@ QStringList QuizScreenState::optionTexts() const
     return texts;
 }
 
-QStringList QuizScreenState::optionLetters() const
-{
-    QStringList letters;
-    for (const OptionSelection &selection : _optionSelections)
-        letters.append(selection.optionLetter);
-    return letters;
-}
-
 int QuizScreenState::selectedOption() const
 {
     for (auto it = _optionSelections.cbegin(); it != _optionSelections.cend(); ++it) {
@@ -261,13 +253,9 @@ void QuizScreenState::onNextQuestion(const Question &question)
 void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
                                      std::chrono::microseconds elapsedTime)
 {
-    if (isShown())
+    if (!gone())
         setRemainingSeconds(0);
     _countdown.stop();
-    if (!_completing) {
-        _completing = true;
-        emit completingChanged();
-    }
 
     // The save starts at once: the application waits for queued saves before it exits, so
     // an ended attempt is stored however the window closes.
@@ -304,7 +292,7 @@ void QuizScreenState::failCompletion(const char *what, const std::exception_ptr 
 void QuizScreenState::completed(const QuizResult &result)
 {
     setCompletionStep(CompletionStep::Saved);
-    if (!isShown())
+    if (gone())
         return;
     _result = result;
     showResultWhenOnTop();
@@ -336,7 +324,7 @@ void QuizScreenState::onStop(const Quiz &)
 void QuizScreenState::countdownSecond()
 {
     try {
-        if (_remainingSeconds < 0 || !isShown())
+        if (_remainingSeconds < 0 || gone())
             return;
         setRemainingSeconds(_remainingSeconds - 1);
     } catch (const std::exception &error) {

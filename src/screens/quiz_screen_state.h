@@ -33,13 +33,11 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(Quiz quiz READ quiz WRITE setQuiz NOTIFY quizChanged REQUIRED)
 
     // The question on screen; until the first one is served there is none.
-    Q_PROPERTY(bool hasQuestion READ hasQuestion NOTIFY questionChanged)
     Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
     // The question's picture, or the placeholder picture while no question is shown.
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY questionChanged)
-    // The options' texts and letters, in stored order.
+    // The options' texts, in stored order.
     Q_PROPERTY(QStringList optionTexts READ optionTexts NOTIFY questionChanged)
-    Q_PROPERTY(QStringList optionLetters READ optionLetters NOTIFY questionChanged)
     // Position of the chosen option, or -1.
     Q_PROPERTY(int selectedOption READ selectedOption NOTIFY selectionChanged)
     // "Question 3 of 8", for assistive tools.
@@ -56,8 +54,6 @@ class QuizScreenState : public PageState {
     // What assistive tools are told without moving focus ("10 seconds left"), or empty. Set
     // only while an assistive tool is active; emptied when the next question comes.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
-    // True once the engine has reported the end of the attempt.
-    Q_PROPERTY(bool completing READ isCompleting NOTIFY completingChanged)
 
 public:
     // How far the saving of a finished attempt has come.
@@ -78,11 +74,9 @@ public:
     const Quiz &quiz() const { return _quiz; }
     void setQuiz(const Quiz &quiz);
 
-    bool hasQuestion() const { return _currentQuestion.has_value(); }
     QString questionText() const;
     QUrl imageUrl() const;
     QStringList optionTexts() const;
-    QStringList optionLetters() const;
     int selectedOption() const;
     QString questionNumberText() const;
     bool timeLimited() const { return _timeLimited; }
@@ -91,7 +85,6 @@ public:
     // The same within the range of the view's integers.
     int shownSeconds() const;
     QString remainingText() const;
-    bool isCompleting() const { return _completing; }
     QString announcement() const { return _announcement; }
 
     // One entry per option of the question on screen, keyed by the option's position.
@@ -116,7 +109,6 @@ signals:
     void questionChanged();
     void selectionChanged();
     void remainingSecondsChanged();
-    void completingChanged();
     void announcementChanged();
     void completionStepChanged(QuizScreenState::CompletionStep step);
 
@@ -143,8 +135,6 @@ private:
     void showResultWhenOnTop();
     void failCompletion(const char *what, const std::exception_ptr &error);
     void setCompletionStep(CompletionStep step);
-    // The screen is on the navigation stack, on top or covered, and has not asked to leave it.
-    bool isShown() const { return !gone(); }
 
     Quiz _quiz;
     std::optional<Question> _currentQuestion;
@@ -155,7 +145,6 @@ private:
     bool _timeLimited = true;
     QString _announcement;
     QMap<int, OptionSelection> _optionSelections;
-    bool _completing = false;
     // The result to show once the screen is on top.
     std::optional<QuizResult> _result;
     CompletionStep _completionStep = CompletionStep::None;

@@ -107,7 +107,7 @@ void QuizEngine::tick()
     try {
         // Serve.
         if (_takeNewQuestion) {
-            _currentQuestion = _nextQuestion(_quiz, _questionIndex);
+            _currentQuestion = nextQuestionPosition(_quiz, _questionIndex);
             if (_currentQuestion) {
                 _takeNewQuestion = false;
                 ++_questionIndex;
@@ -175,7 +175,7 @@ void QuizEngine::scheduleTick()
     });
 }
 
-std::optional<qint64> QuizEngine::_nextQuestion(const Quiz &quiz, qint64 index)
+std::optional<qint64> QuizEngine::nextQuestionPosition(const Quiz &quiz, qint64 index)
 {
     const qint64 count = quiz.questions.size();
     if (_servedIndexes.size() >= count)

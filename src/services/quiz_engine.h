@@ -82,7 +82,7 @@ public:
 private:
     void tick();
     void scheduleTick();
-    std::optional<qint64> _nextQuestion(const Quiz &quiz, qint64 index);
+    std::optional<qint64> nextQuestionPosition(const Quiz &quiz, qint64 index);
     std::optional<std::chrono::seconds> limitOf(const Question &question) const;
 
     qint64 _questionIndex = 0;

@@ -78,8 +78,8 @@ Dialog {
                 Rectangle {
                     anchors.fill: parent
                     radius: 4
-                    color: okButton.down ? Qt.darker(ThemeHelper.themePrimaryColor, 1.25)
-                                         : ThemeHelper.themePrimaryColor
+                    color: okButton.down ? Qt.darker(ThemeHelper.swatchColor, 1.25)
+                                         : ThemeHelper.swatchColor
                 }
             }
         }

@@ -26,7 +26,7 @@ QFont TextStyle::font() const
     return f;
 }
 
-QColor ThemeHelper::primaryColor()
+QColor ThemeHelper::brandColor()
 {
     static const QColor color = argb(0xFF58C058);
     return color;

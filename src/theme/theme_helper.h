@@ -123,9 +123,9 @@ class ThemeHelper : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
+    Q_PROPERTY(QColor brandColor READ brandColor CONSTANT)
     Q_PROPERTY(QColor accentColor READ accentColor CONSTANT)
-    Q_PROPERTY(QColor themePrimaryColor READ themePrimaryColor CONSTANT)
+    Q_PROPERTY(QColor swatchColor READ swatchColor CONSTANT)
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
@@ -167,9 +167,12 @@ public:
     // A new theme value on every call, always with the same content.
     Q_INVOKABLE static ThemeData getThemeData();
 
-    static QColor primaryColor();
+    // The application's own green (bars, badges, the home screen's labels) and red.
+    static QColor brandColor();
     static QColor accentColor();
-    static QColor themePrimaryColor() { return getThemeData().primaryColor; }
+    // The theme's primary colour, the main shade of its swatch (a chosen answer, dialog
+    // buttons); not the colour scheme's primary role (schemePrimary).
+    static QColor swatchColor() { return getThemeData().primaryColor; }
     static QColor textColor() { return getThemeData().textColor; }
     static QString fontFamily();
 

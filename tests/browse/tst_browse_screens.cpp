@@ -11,12 +11,12 @@
 #include "screens/quiz_history_screen_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
-#include "services/virtual_time_source.h"
 #include "shell/app_startup.h"
 #include "support/app_root.h"
 #include "support/items.h"
 #include "support/record_json.h"
 #include "support/test_support.h"
+#include "support/virtual_time_source.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -465,7 +465,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(current(), second.data());
         QCOMPARE(depth(), 3);
-        QVERIFY(!stateOf<QuizScreenState>(second)->isCompleting());
+        QCOMPARE(stateOf<QuizScreenState>(second)->completionStep(),
+                 QuizScreenState::CompletionStep::None);
 
         // "Cancel" on the second: the first shows its result in its own place.
         click(piece(second, QStringLiteral("cancelButton")));
@@ -1300,7 +1301,7 @@ private slots:
             QPointer<QObject> quizState =
                 quizPage->findChild<QObject *>(QStringLiteral("quizScreenState"));
             for (int question = 0; question < 2; ++question) {
-                QTRY_VERIFY(quizState->property("hasQuestion").toBool());
+                QTRY_VERIFY(!quizState->property("questionText").toString().isEmpty());
                 const QString asked = quizState->property("questionText").toString();
                 // The options of a new question are placed at the next polish.
                 QTRY_VERIFY(piece(quizPage, QStringLiteral("option1"))->y() >

@@ -9,6 +9,7 @@
 #include "data/quiz_result.h"
 #include "document_reader.h"
 #include "support/record_json.h"
+#include "support/text_in_pieces.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -124,7 +125,7 @@ void checkReadInPieces(const QByteArray &json, JsonStream::Keep keep = JsonStrea
     const std::string_view text(json.constData(), std::size_t(json.size()));
     const Outcome whole = outcomeOf([&] { return JsonStream::decode<Quiz>(text, keep); });
     for (const std::size_t piece : {1, 2, 3, 5, 64, 65536}) {
-        JsonStream::TextInPieces source(text, piece);
+        TextInPieces source(text, piece);
         const Outcome pieces = outcomeOf([&] { return JsonStream::decode<Quiz>(source, keep); });
         const QByteArray where = "in pieces of " + QByteArray::number(qulonglong(piece));
         QVERIFY2(pieces.error == whole.error,
@@ -372,6 +373,9 @@ private slots:
             << "[1].name: expected a string, found null";
         QTest::newRow("imagePath missing") << QByteArray(R"([{"id":1,"name":"Science"}])")
                                            << "[0].imagePath: required key is missing";
+        QTest::newRow("imagePath missing after a valid one")
+            << QByteArray(R"([{"id":1,"name":"a","imagePath":""},{"id":2,"name":"b"}])")
+            << "[1].imagePath: required key is missing";
     }
 
     void categoryStrictness()

@@ -248,10 +248,6 @@ private slots:
                              QStringLiteral("assets/data/category.json")))
                      .size(),
                  4);
-        QCOMPARE(
-            failure<JsonFormatError>(JsonUtil::loadFromJsonStringAsync<Category>(
-                QStringLiteral(R"([{"id":1,"name":"a","imagePath":""},{"id":2,"name":"b"}])"))),
-            QStringLiteral("[1].imagePath: required key is missing"));
     }
 
     // Results come back to the caller's thread through then(context, ...).

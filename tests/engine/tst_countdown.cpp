@@ -1,7 +1,7 @@
 // The quiz screen's one-second countdown, alone, in virtual time.
 
 #include "services/countdown.h"
-#include "services/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "services/quiz_engine.h"
-#include "services/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 #include <QElapsedTimer>
 #include <QTest>

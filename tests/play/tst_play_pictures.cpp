@@ -7,7 +7,7 @@
 #include "data/quiz_result.h"
 #include "play_fixture.h"
 #include "screens/quiz_screen_state.h"
-#include "services/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 #include <QImage>
 #include <QStandardPaths>

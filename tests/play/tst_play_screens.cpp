@@ -4,8 +4,8 @@
 #include "screens/quiz_result_screen_state.h"
 #include "screens/quiz_screen_state.h"
 #include "services/quiz_engine.h"
-#include "services/virtual_time_source.h"
 #include "support/promised_store.h"
+#include "support/virtual_time_source.h"
 
 #include <QAccessible>
 #include <QDateTime>
@@ -75,6 +75,11 @@ class TestPlayScreens : public QObject {
     }
 
     QuizScreenState *quizState() const { return root.state<QuizScreenState>(); }
+    // The engine has reported the end of the attempt: its save has begun.
+    static bool attemptEnded(const QuizScreenState *state)
+    {
+        return state->completionStep() != QuizScreenState::CompletionStep::None;
+    }
     QuizResultScreenState *resultState() const { return root.state<QuizResultScreenState>(); }
     QQuickItem *item(const char *name) const { return root.item(QLatin1String(name)); }
     QQuickItem *option(int position) const
@@ -302,11 +307,11 @@ private slots:
 
         advanceTo(1100ms);
         root.click(option(1));
-        QVERIFY(!quizState()->isCompleting());
+        QVERIFY(!attemptEnded(quizState()));
         advanceTo(1499ms);
-        QVERIFY(!quizState()->isCompleting());
+        QVERIFY(!attemptEnded(quizState()));
         advanceTo(1500ms);
-        QVERIFY(quizState()->isCompleting());
+        QVERIFY(attemptEnded(quizState()));
         QCOMPARE(shownText("remainingText"), QStringLiteral("0 Seconds"));
         QCOMPARE(shownText("questionText"), QStringLiteral("Third")); // still shown
 
@@ -343,10 +348,10 @@ private slots:
         advanceTo(83s);
         root.click(option(choices[4])); // the last answer, at 83.0 s
         advanceTo(83s + 399ms);
-        QVERIFY(!quizState()->isCompleting());
+        QVERIFY(!attemptEnded(quizState()));
         const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
         advanceTo(83s + 400ms);
-        QVERIFY(quizState()->isCompleting());
+        QVERIFY(attemptEnded(quizState()));
 
         waitForResultScreen();
         const QDateTime after = QDateTime::currentDateTime();
@@ -404,7 +409,7 @@ private slots:
         std::unique_ptr<QObject> object(component.beginCreate(root.engine->rootContext()));
         auto *state = qobject_cast<QuizScreenState *>(object.get());
         QVERIFY2(state, qPrintable(component.errorString()));
-        QVERIFY(!state->hasQuestion());
+        QVERIFY(state->questionText().isEmpty());
         QCOMPARE(state->imageUrl(), AssetBundle::url(QStringLiteral("/images/back2.png")));
         QVERIFY(!state->imageUrl().isEmpty());
         QCOMPARE(state->totalTime(), 1);
@@ -413,7 +418,7 @@ private slots:
         QCOMPARE(state->selectedOption(), -1);
         component.setInitialProperties(state, {{"quiz", QVariant::fromValue(fixtureQuiz(quick))}});
         component.completeCreate();
-        QVERIFY(!state->hasQuestion()); // not placed yet
+        QVERIFY(state->questionText().isEmpty()); // not placed yet
         support::PromisedStore store;
         support::placeOnTop(*state, *root.navigator, store);
         QCOMPARE(state->questionText(), QStringLiteral("First"));
@@ -429,7 +434,7 @@ private slots:
                              QRegularExpression("category was not found: no category with id 99"));
         root.click(option(0));
         advanceTo(500ms);
-        QVERIFY(quizState()->isCompleting());
+        QVERIFY(attemptEnded(quizState()));
         QTRY_COMPARE(quizState()->completionStep(), QuizScreenState::CompletionStep::Failed);
         QCOMPARE(shownText("remainingText"), QStringLiteral("0 Seconds"));
         advanceTo(5s);
@@ -461,7 +466,7 @@ private slots:
                 root.click(item("nextButton"));
             advanceTo(500ms * (question + 1));
         }
-        QVERIFY(state->isCompleting());
+        QVERIFY(attemptEnded(state));
         QTRY_COMPARE(storedHistory().size(), 1);
         QTRY_VERIFY(root.settled());
         QCOMPARE(root.depth(), 1);

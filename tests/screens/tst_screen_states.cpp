@@ -8,9 +8,9 @@
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "services/quiz_engine.h"
-#include "services/virtual_time_source.h"
 #include "support/promised_store.h"
 #include "support/test_support.h"
+#include "support/virtual_time_source.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -317,9 +317,8 @@ private slots:
         PromisedStore store;
         QuizScreenState quiz;
         quiz.setQuiz(quizOf(1, 2));
-        QVERIFY(!quiz.hasQuestion());
+        QVERIFY(quiz.questionText().isEmpty());
         placeOnTop(quiz, nav.navigator, store);
-        QVERIFY(quiz.hasQuestion());
         QCOMPARE(quiz.questionText(), QStringLiteral("Q0"));
         QCOMPARE(quiz.remainingSeconds(), 10);
     }
@@ -351,7 +350,7 @@ private slots:
         placeOnTop(quiz, nav.navigator, store);
         quiz.selectOption(0);
         time.advance(500ms);
-        QVERIFY(quiz.isCompleting());
+        QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::Saving);
         QCOMPARE(store.savedEntries.size(), 1);
         QCOMPARE(store.categories.size(), 0);
         QCOMPARE(store.savedEntries.at(0).quizId, 5);
@@ -383,7 +382,7 @@ private slots:
         placeOnTop(below, nav.navigator, store);
         below.setShown(false); // the second draw's quiz covers it
         time.advance(10s);     // its one question runs out
-        QVERIFY(below.isCompleting());
+        QCOMPARE(below.completionStep(), QuizScreenState::CompletionStep::Saving);
         QCOMPARE(store.savedEntries.size(), 1);
         PromisedStore::finishSave(store.saves.at(0));
         settle();

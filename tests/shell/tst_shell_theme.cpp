@@ -23,13 +23,13 @@ private slots:
         const ThemeData first = ThemeHelper::getThemeData();
         for (int i = 0; i < 3; ++i)
             QCOMPARE(ThemeHelper::getThemeData(), first);
-        QCOMPARE(ThemeHelper::primaryColor(), ThemeHelper::primaryColor());
+        QCOMPARE(ThemeHelper::brandColor(), ThemeHelper::brandColor());
     }
 
     void colours()
     {
         const ThemeData theme = ThemeHelper::getThemeData();
-        QCOMPARE(ThemeHelper::primaryColor().rgba(), 0xFF58C058u);
+        QCOMPARE(ThemeHelper::brandColor().rgba(), 0xFF58C058u);
         QCOMPARE(ThemeHelper::accentColor().rgba(), 0xFFBE2020u);
         QCOMPARE(theme.primaryColor.rgba(), 0xFF673AB7u);
         QCOMPARE(theme.primarySwatch.size(), 10);
@@ -48,10 +48,10 @@ private slots:
         for (const auto &[colour, expected] : roles)
             QCOMPARE(colour.rgba(), expected);
 
-        // Three distinct "primary" colours with different uses.
+        // The brand, the swatch and the scheme's primary role: three distinct colours.
         QVERIFY(s.primary != theme.primaryColor);
-        QVERIFY(theme.primaryColor != ThemeHelper::primaryColor());
-        QVERIFY(s.primary != ThemeHelper::primaryColor());
+        QVERIFY(theme.primaryColor != ThemeHelper::brandColor());
+        QVERIFY(s.primary != ThemeHelper::brandColor());
     }
 
     void textStyles()
@@ -97,16 +97,16 @@ private slots:
             import Brainhop
             Item {
                 width: 300; height: 200
-                property color primary: ThemeHelper.primaryColor
+                property color brand: ThemeHelper.brandColor
                 property color accent: ThemeHelper.accentColor
-                property color themePrimary: ThemeHelper.themePrimaryColor
+                property color swatch: ThemeHelper.swatchColor
                 property color schemePrimary: ThemeHelper.schemePrimary
                 property string family: ThemeHelper.fontFamily
                 property real headlineSmall: ThemeHelper.headlineSmall
                 property color headlineMediumColor: ThemeHelper.headlineMediumColor
                 property themeData theme: ThemeHelper.getThemeData()
                 property RoundBoxDeco plainBox: RoundBoxDeco {}
-                property RoundBoxDeco bar: RoundBoxDeco { color: ThemeHelper.primaryColor; radius: 10 }
+                property RoundBoxDeco bar: RoundBoxDeco { color: ThemeHelper.brandColor; radius: 10 }
                 property FullScreenBackground background: FullScreenBackground {}
                 data: [plainBox, bar, background]
                 property bool cropped: background.fillMode === Image.PreserveAspectCrop
@@ -117,9 +117,9 @@ private slots:
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
 
-        QCOMPARE(view->property("primary").value<QColor>(), ThemeHelper::primaryColor());
+        QCOMPARE(view->property("brand").value<QColor>(), ThemeHelper::brandColor());
         QCOMPARE(view->property("accent").value<QColor>(), ThemeHelper::accentColor());
-        QCOMPARE(view->property("themePrimary").value<QColor>().rgba(), 0xFF673AB7u);
+        QCOMPARE(view->property("swatch").value<QColor>().rgba(), 0xFF673AB7u);
         QCOMPARE(view->property("schemePrimary").value<QColor>().rgba(), 0xFFF7F6F8u);
         QCOMPARE(view->property("family").toString(), QStringLiteral("Baloo"));
         QCOMPARE(view->property("headlineSmall").toReal(), 24.0);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(plainBox->property("radius").toReal(), 15.0);
         QCOMPARE(plainBox->property("border").value<QObject *>()->property("width").toReal(), 0.0);
         auto *bar = view->property("bar").value<QQuickItem *>();
-        QCOMPARE(bar->property("color").value<QColor>(), ThemeHelper::primaryColor());
+        QCOMPARE(bar->property("color").value<QColor>(), ThemeHelper::brandColor());
         QCOMPARE(bar->property("radius").toReal(), 10.0);
 
         // The background covers its box with the real picture, cropped, not stretched.

@@ -1,4 +1,4 @@
-#include "services/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 #include <algorithm>
 
