@@ -7,7 +7,7 @@ build="${1:-build}"
 out="$(pwd)/docs/screenshots"
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
-cmake --build "$build" --target tst_browse_screens tst_play_pictures
-BRAINHOP_BROWSE_SHOTS="$out" "$build/tests/browse/tst_browse_screens" screenshots
+cmake --build "$build" --target tst_browse_road tst_play_pictures
+BRAINHOP_BROWSE_SHOTS="$out" "$build/tests/browse/tst_browse_road" screenshots
 BRAINHOP_PLAY_SHOTS="$out" "$build/tests/play/tst_play_pictures"
 ls "$out"

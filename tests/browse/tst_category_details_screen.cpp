@@ -1,0 +1,127 @@
+#include "data/category.h"
+#include "data/quiz.h"
+#include "navigation/navigator.h"
+#include "navigation/route_generator.h"
+#include "support/browse_fixture.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+class TestCategoryDetailsScreen : public support::BrowseTest {
+    Q_OBJECT
+
+public:
+    TestCategoryDetailsScreen() : BrowseTest(QStringLiteral(BRAINHOP_FIXTURES)) {}
+
+private slots:
+    void quizListItemsCarryTheBadge()
+    {
+        startAtHome();
+        Category science{1, QStringLiteral("Science"), QString()};
+        navigator->push(QStringLiteral("/categoryDetails"), QVariant::fromValue(science));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
+        QQuickItem *page = current();
+        QTRY_COMPARE(piecesOf(page, "categoryDetailsItemView").size(), 2);
+        QQuickItem *list = piece(page, QStringLiteral("categoryDetailsView"));
+        for (QQuickItem *item : piecesOf(page, "categoryDetailsItemView")) {
+            QCOMPARE(item->width(), list->width());
+            QQuickItem *badge = piece(item, QStringLiteral("categoryDetailsItemBadge"));
+            QVERIFY(badge);
+            QCOMPARE(badge->position(), QPointF(0, 0));
+            QCOMPARE(badge->width(), 150.0);
+            QCOMPARE(badge->property("color").value<QColor>(), QColor(0xFF58C058));
+            QStringList texts;
+            for (QQuickItem *child : badge->findChildren<QQuickItem *>())
+                if (child->property("text").isValid())
+                    texts << child->property("text").toString();
+            QCOMPARE(texts, QStringList({QStringLiteral("٣٠ سؤال")}));
+        }
+        // "Planets" has two questions and "Matter" one: the badge says thirty on both.
+        const auto items = piecesOf(page, "categoryDetailsItemView");
+        QCOMPARE(accessible(items.at(0))->text(QAccessible::Name), QStringLiteral("Planets"));
+        QCOMPARE(accessible(items.at(1))->text(QAccessible::Description),
+                 QStringLiteral("Solids, liquids and gases"));
+        // 20 free below each card.
+        const qreal gap = items.at(1)->mapToScene({0, 0}).y() -
+                          items.at(0)->mapToScene(QPointF(0, items.at(0)->height())).y();
+        QCOMPARE(gap, 20.0);
+    }
+
+    // Each card's text column takes the width of its longer line, measured
+    // without going round through the wrapped texts (the shipped Arabic titles
+    // did, at fractional widths).
+    void shippedQuizCardsLayOutInOnePass()
+    {
+        startApp(QStringLiteral(":/"));
+        navigator->replaceWith(
+            RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("HomeScreen.qml"))));
+        EXPECT_PAGE(QStringLiteral("HomeScreen"));
+        navigator->push(QStringLiteral("/quizCategory"));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
+        QTRY_VERIFY(piecesOf(current(), "categoryListViewItem").size() > 1);
+        click(piecesOf(current(), "categoryListViewItem").at(1));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
+        QTRY_VERIFY(piecesOf(current(), "categoryDetailsItemView").size() >= 3);
+        for (const QSize size : {QSize(1200, 900), QSize(800, 600)}) {
+            window->resize(size);
+            QTRY_COMPARE(current()->size(), QSizeF(size));
+            QTest::qWait(100);
+            QVERIFY2(!warned(QStringLiteral("Binding loop")),
+                     qPrintable(warnings->warnings().join(u'\n')));
+        }
+    }
+
+    void quizTapOpensThatQuiz()
+    {
+        startAtHome();
+        Category science{1, QStringLiteral("Science"), QString()};
+        navigator->push(QStringLiteral("/categoryDetails"), QVariant::fromValue(science));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
+        QTRY_COMPARE(piecesOf(current(), "categoryDetailsItemView").size(), 2);
+        click(piecesOf(current(), "categoryDetailsItemView").at(1));
+        EXPECT_PAGE(QStringLiteral("QuizScreen"));
+        auto *quizState = current()->findChild<QObject *>(QStringLiteral("quizScreenState"));
+        QCOMPARE(quizState->property("quiz").value<Quiz>().id, 12);
+        QCOMPARE(depth(), 3);
+    }
+
+    // A category without quizzes, or a quiz file that breaks its form: nothing but the
+    // header, and the error.
+    void emptyListShowsOnlyTheHeader_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("category without quizzes") << "standard"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("unreadable quizzes")
+            << "broken"
+            << "loading the quizzes"
+            << R"(assets/data/quiz.json: [0].id: expected an integer, found the string "x")";
+    }
+
+    void emptyListShowsOnlyTheHeader()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, warning);
+        QFETCH(QString, message);
+        listShowsOnlyTheHeader(
+            {QStringLiteral("/categoryDetails"), QStringLiteral("QuizCategoryDetailsScreen"),
+             QStringLiteral("categoryDetailsView"), QStringLiteral("categoryDetailsItemView"),
+             QStringLiteral("quizzes-load-error")},
+            data, warning, message);
+    }
+
+    void backKeys_data() { addBackKeyRows(); }
+
+    void backKeys() { backKeyLeadsHome(QStringLiteral("/categoryDetails")); }
+};
+
+QTEST_MAIN(TestCategoryDetailsScreen)
+#include "tst_category_details_screen.moc"
