@@ -3,9 +3,10 @@
 # each took, and fails when any of them found something.
 #   qmllint      over the QML module (the build's own qmllint target) and the
 #                other views; a warning fails
-#   clang-tidy   with .clang-tidy over the C++ of the app and its tools (src/, tools/);
-#                generated code (moc, qmlcache, resources) lives in the build folder
-#                and is left out
+#   clang-tidy   with .clang-tidy over the C++ of the app, its tools and its tests
+#                (src/, tools/, tests/); with CI=true over the units the change
+#                touches only; generated code (moc, qmlcache, resources) lives in the
+#                build folder and is left out
 #   clang-format --dry-run --Werror over every C++ file
 #   layers       every include and QML type use points down the folders of src/
 #                (scripts/layers.py), and no two folders use each other
@@ -37,12 +38,23 @@ qml_lint() {
         xargs /usr/lib/qt6/bin/qmllint -I "$build/src"
 }
 
-# The app and its tools; the tests are left out to keep CI's run short on two cores
-# (they take three times as long as the rest).
+# The app, its tools and the tests (src/, tools/, tests/). When CI is short of time
+# (CI=true) only the units the change touches (scripts/changed_units.py: their source or
+# a header they include differs from the merge-base with main, or on main from the last
+# commit); every unit when that cannot be told.
 tidy() {
+    files="^$root/(src|tools|tests)/.*\.cpp\$"
+    if [ "${CI:-}" = true ] && changed=$(python3 scripts/changed_units.py "$build"); then
+        if [ -z "$changed" ]; then
+            echo "lint: clang-tidy: the change touches no C++ unit"
+            return 0
+        fi
+        echo "lint: clang-tidy: only the $(echo "$changed" | tr '|' '\n' | wc -l) units the change touches"
+        files=$changed
+    fi
     run-clang-tidy -quiet -j "$jobs" -p "$build" \
-        -header-filter="^$root/(src|tools)/" \
-        "^$root/(src|tools)/.*\.cpp\$" >"$build/clang-tidy.log" 2>&1
+        -header-filter="^$root/(src|tools|tests)/" \
+        "$files" >"$build/clang-tidy.log" 2>&1
     status=$?
     # Only the findings: the tool also echoes each command and counts of
     # suppressed warnings in headers outside the filter, in colour.

@@ -210,7 +210,7 @@ private slots:
         QSignalSpy pushes(navigator, &Navigator::pushRequested);
         QTest::keyClick(window, Qt::Key_Space);
         QCOMPARE(pushes.size(), 1);
-        const Route route = pushes.at(0).at(0).value<Route>();
+        const auto route = pushes.at(0).at(0).value<Route>();
         QCOMPARE(route.page, RouteGenerator::screenUrl(QStringLiteral("QuizScreen.qml")));
         QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>().id, 21);
     }
