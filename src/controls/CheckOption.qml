@@ -54,7 +54,7 @@ T.CheckBox {
             width: 28
             height: 28
             radius: 6
-            color: root.checked ? ThemeHelper.themePrimaryColor : ThemeHelper.cardColor
+            color: root.checked ? ThemeHelper.swatchColor : ThemeHelper.cardColor
             border.width: 3
             border.color: ThemeHelper.optionRingColor
 

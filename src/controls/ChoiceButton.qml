@@ -63,7 +63,7 @@ T.RadioButton {
                 height: 14
                 radius: 7
                 visible: root.checked
-                color: ThemeHelper.themePrimaryColor
+                color: ThemeHelper.swatchColor
             }
         }
 

@@ -339,7 +339,7 @@ void QuizScreenState::countdownSecond()
 void QuizScreenState::lastSecondsLeft()
 {
     // Only a screen reader hears it; with none running there is nobody to tell.
-    if (!assistiveToolActive() || !isShown())
+    if (!assistiveToolActive() || gone())
         return;
     setAnnouncement(QStringLiteral("%1 seconds left").arg(QuizEngine::lastSeconds.count()));
 }
