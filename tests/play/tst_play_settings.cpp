@@ -5,7 +5,7 @@
 #include "data/asset_bundle.h"
 #include "play_fixture.h"
 #include "screens/quiz_screen_state.h"
-#include "services/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
