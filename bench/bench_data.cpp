@@ -157,7 +157,7 @@ Quiz makeQuiz(int index)
         Question question;
         question.text =
             QStringLiteral("Question %1 of quiz %2: which one? ما الصحيح؟").arg(q).arg(index);
-        question.test =
+        question.picture =
             QStringLiteral("assets/images/question_%1.png").arg((index + q) % questionPictures);
         question.duration = 10 + (q * 7) % 21;
         question.shuffleOptions = q % 2 == 0;

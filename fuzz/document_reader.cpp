@@ -186,7 +186,7 @@ Question question(const Fields &fields)
 {
     Question question;
     question.text = fields.string("text");
-    question.test = fields.string("test");
+    question.picture = fields.string("test");
     question.duration = fields.integer("duration");
     question.shuffleOptions = fields.boolean("shuffleOptions");
     question.options = list(fields.array("options"), "options", option);

@@ -288,7 +288,7 @@ Quiz bankQuiz(int index)
         Question question;
         question.text =
             QStringLiteral("Question %1 of quiz %2: which one? ما الصحيح؟").arg(q).arg(index);
-        question.test = questionPictures.at((index + q) % questionPictures.size());
+        question.picture = questionPictures.at((index + q) % questionPictures.size());
         question.duration = 10 + (q * 7) % 21;
         question.shuffleOptions = q % 2 == 0;
         for (int o = 0; o < 4; ++o) {

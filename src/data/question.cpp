@@ -10,7 +10,7 @@ Question Question::read(const JsonStream::Fields<Question> &fields)
 {
     Question question;
     question.text = fields.string("text");
-    question.test = fields.string("test");
+    question.picture = fields.string("test");
     question.duration = fields.integer("duration");
     question.shuffleOptions = fields.boolean("shuffleOptions");
     question.options = fields.list<Option>("options");
@@ -27,7 +27,7 @@ boost::json::object Question::toJson() const
     boost::json::object json;
     json.reserve(5);
     json.emplace("text", JsonWriter::string(text));
-    json.emplace("test", JsonWriter::string(test));
+    json.emplace("test", JsonWriter::string(picture));
     json.emplace("duration", duration);
     json.emplace("shuffleOptions", shuffleOptions);
     json.emplace("options", std::move(optionsJson));

@@ -19,14 +19,14 @@ template <typename T> class Fields;
 struct Question {
     Q_GADGET
     Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(QString test MEMBER test)
+    Q_PROPERTY(QString picture MEMBER picture)
     Q_PROPERTY(qint64 duration MEMBER duration)
     Q_PROPERTY(bool shuffleOptions MEMBER shuffleOptions)
     Q_PROPERTY(QList<Option> options MEMBER options)
 
 public:
     QString text;
-    QString test;        // asset path of the picture shown with the question
+    QString picture;     // asset path of the picture shown with the question (JSON key "test")
     qint64 duration = 0; // seconds
     bool shuffleOptions = false;
     QList<Option> options;

@@ -160,7 +160,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                     name = dot > 0 ? safe.left(dot) + QStringLiteral("-%1").arg(n) + safe.mid(dot)
                                    : safe + QStringLiteral("-%1").arg(n);
                 }
-                question.test = QStringLiteral("assets/images/") + name;
+                question.picture = QStringLiteral("assets/images/") + name;
             }
             quiz->second.append(std::move(question));
         }
@@ -183,7 +183,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                 // A quiz shows its first picture, and a category its first quiz's.
                 for (const Question &question : quiz.questions)
                     if (quiz.imagePath.isEmpty())
-                        quiz.imagePath = question.test;
+                        quiz.imagePath = question.picture;
                 if (folder.categories.last().imagePath.isEmpty())
                     folder.categories.last().imagePath = quiz.imagePath;
                 folder.quizzes.append(std::move(quiz));

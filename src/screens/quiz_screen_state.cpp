@@ -99,7 +99,7 @@ QString QuizScreenState::questionText() const
 
 QUrl QuizScreenState::imageUrl() const
 {
-    return AssetBundle::url(_currentQuestion ? _currentQuestion->test
+    return AssetBundle::url(_currentQuestion ? _currentQuestion->picture
                                              : QString::fromLatin1(placeholderImage));
 }
 

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(quiz.questions.size(), 2);
         const Question &second = quiz.questions.at(1);
         QCOMPARE(second.text, QStringLiteral("Closest to the sun?"));
-        QCOMPARE(second.test, QStringLiteral("assets/images/q2.png"));
+        QCOMPARE(second.picture, QStringLiteral("assets/images/q2.png"));
         QCOMPARE(second.duration, 15);
         QCOMPARE(second.shuffleOptions, true);
         QCOMPARE(second.options.size(), 2);

@@ -67,8 +67,8 @@ QString describe(const Question &question)
     QString line = QStringLiteral("%1 [%2] %3s")
                        .arg(question.text, options.join(QStringLiteral(", ")))
                        .arg(question.duration);
-    if (!question.test.isEmpty())
-        line += QLatin1Char(' ') + question.test;
+    if (!question.picture.isEmpty())
+        line += QLatin1Char(' ') + question.picture;
     return line;
 }
 

@@ -313,7 +313,7 @@ void Checker::checkQuizzes()
             const Question &question = quiz.questions.at(j);
             const Place q{i, j};
             checkText(_quizFile, q, "text", question.text);
-            checkPicture(_quizFile, q, "test", question.test);
+            checkPicture(_quizFile, q, "test", question.picture);
             if (question.duration < minDuration)
                 warn(_quizFile, q("duration"),
                      QStringLiteral("%1 is under %2 seconds, too short to answer in")
