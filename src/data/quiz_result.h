@@ -10,10 +10,13 @@ struct QuizResult {
     Q_GADGET
     Q_PROPERTY(Quiz quiz MEMBER quiz)
     Q_PROPERTY(double score MEMBER score)
+    Q_PROPERTY(QString notSavedReason MEMBER notSavedReason)
 
 public:
     Quiz quiz;
     double score = 0.0; // number of correct answers, always whole
+    // Why the attempt is not in the stored history; empty when it was saved.
+    QString notSavedReason;
 
     QuizResult() = default;
     QuizResult(Quiz quiz, double score) : quiz(std::move(quiz)), score(score) {}

@@ -3,12 +3,16 @@
 #include "data/json_util.h"
 #include "data/settings_file.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QLockFile>
+#include <QMutex>
 #include <QSettings>
 #include <QThread>
 #include <QThreadPool>
 #include <QVariant>
 
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 namespace {
 
 std::atomic<QSettings *> openedPrefs{nullptr};
+std::atomic<bool> prefsWritable{true};
 
 // History operations run here one at a time, in call order: a save's
 // read-modify-write never overlaps another's.
@@ -66,18 +71,153 @@ QList<QuizHistory> decodeHistory(const QVariant &stored, bool checkOnly = false)
     }
 }
 
-// The stored history string with `entry` added at its end. The stored text has
-// just decoded as an array, so it ends with "]"; the new entry goes before it
-// and the entries already there are kept as they are.
-QString appendEntry(const QVariant &stored, const QuizHistory &entry)
+// What was said about damaged histories since a history screen last asked.
+QMutex noticeMutex;
+QStringList pendingNotices;
+
+void addNotice(const QString &notice)
 {
-    const bool empty = decodeHistory(stored, true).isEmpty();
+    const QMutexLocker locker(&noticeMutex);
+    pendingNotices.append(notice);
+}
+
+// The stored value as the bytes to keep aside: a string's UTF-8 text, any other
+// value in its JSON form.
+QByteArray storedBytes(const QVariant &stored)
+{
+    if (stored.typeId() == QMetaType::QString)
+        return stored.toString().toUtf8();
+    if (stored.typeId() == QMetaType::QStringList) {
+        boost::json::array list;
+        for (const QString &text : stored.toStringList()) {
+            const QByteArray utf8 = text.toUtf8();
+            list.emplace_back(boost::json::string_view(utf8.constData(), std::size_t(utf8.size())));
+        }
+        const std::string json = boost::json::serialize(list);
+        return QByteArray(json.data(), qsizetype(json.size()));
+    }
+    return stored.toString().toUtf8();
+}
+
+// Keeps `bytes` in a new file beside the settings file; its path, or an empty
+// one when it could not be written.
+QString keepAside(const QString &settingsFile, const QByteArray &bytes)
+{
+    const QString stem = settingsFile + QStringLiteral(".unreadable-history-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString path =
+            n == 1 ? stem + QStringLiteral(".txt") : stem + QStringLiteral("-%1.txt").arg(n);
+        QFile file(path);
+        if (file.exists())
+            continue;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return {};
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            file.remove();
+            return {};
+        }
+        return path;
+    }
+    return {};
+}
+
+// A stored history that does not decode as a whole, taken apart: the texts of
+// the entries that still read, and how many did not (-1 when the text is not a
+// JSON array at all, so there is nothing to count).
+struct Salvage {
+    QStringList readable;
+    qsizetype unreadable = -1;
+};
+
+Salvage salvage(const QVariant &stored)
+{
+    Salvage result;
+    if (stored.typeId() != QMetaType::QString)
+        return result;
+    const QByteArray utf8 = stored.toString().toUtf8();
+    boost::json::error_code error;
+    const boost::json::value document =
+        boost::json::parse(JsonStream::withoutByteOrderMark(
+                               std::string_view(utf8.constData(), std::size_t(utf8.size()))),
+                           error, {}, JsonStream::parseOptions());
+    const auto *array = error ? nullptr : document.if_array();
+    if (!array)
+        return result;
+    result.unreadable = 0;
+    for (const auto &element : *array) {
+        // Each entry is read alone, by the reader that reads the whole history.
+        const std::string json = '[' + boost::json::serialize(element) + ']';
+        try {
+            JsonUtil::decode<QuizHistory>(QByteArray(json.data(), qsizetype(json.size())),
+                                          JsonStream::Keep::textless());
+            result.readable.append(QString::fromUtf8(json.data() + 1, qsizetype(json.size()) - 2));
+        } catch (const JsonFormatError &) {
+            ++result.unreadable;
+        }
+    }
+    return result;
+}
+
+// The history to go on with when the stored value does not decode: the entries
+// that still read, after the whole value was kept aside byte for byte. A value
+// that cannot be kept aside is not replaced: the write fails with a PrefsError.
+// The notice for the history screen says how many entries were lost and where
+// they are kept.
+QString recoverHistory(const QVariant &stored, const JsonFormatError &why,
+                       const QString &settingsFile)
+{
+    qWarning("Stored history: %s", why.what());
+    const QString kept = keepAside(settingsFile, storedBytes(stored));
+    if (kept.isEmpty())
+        throw PrefsError(QStringLiteral("the stored history cannot be read, and it could not be "
+                                        "kept aside before starting a new one: %1")
+                             .arg(SettingsFile::whyNotWritten(settingsFile))
+                             .toStdString());
+    const Salvage found = salvage(stored);
+    QString text = QLatin1Char('[') + found.readable.join(QLatin1Char(',')) + QLatin1Char(']');
+    // The entries that read one by one do not read together: start afresh.
+    bool readsTogether = found.unreadable > 0;
+    if (readsTogether) {
+        try {
+            decodeHistory(text, true);
+        } catch (const JsonFormatError &) {
+            readsTogether = false;
+        }
+    }
+    if (!readsTogether) {
+        addNotice(QStringLiteral("The stored history could not be read; kept in %1").arg(kept));
+        return QStringLiteral("[]");
+    }
+    addNotice(
+        QStringLiteral("%1 stored %2 could not be read; kept in %3")
+            .arg(found.unreadable)
+            .arg(found.unreadable == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"))
+            .arg(kept));
+    return text;
+}
+
+// The stored history string with `entry` added at its end. A stored text that
+// decodes as an array ends with "]"; the new entry goes before it and the
+// entries already there are kept as they are. One that does not decode is kept
+// aside first (recoverHistory), and the entry is added to what still reads.
+QString appendEntry(const QVariant &stored, const QuizHistory &entry, const QString &settingsFile)
+{
+    QString text;
+    bool empty = true;
+    try {
+        empty = decodeHistory(stored, true).isEmpty();
+        if (!empty)
+            text = stored.toString();
+    } catch (const JsonFormatError &error) {
+        text = recoverHistory(stored, error, settingsFile);
+        empty = text == QLatin1String("[]");
+    }
     const std::string json = boost::json::serialize(entry.toJson());
     const QString entryText = QString::fromUtf8(json.data(), qsizetype(json.size()));
     if (empty)
         return QLatin1Char('[') + entryText + QLatin1Char(']');
 
-    QString text = stored.toString();
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
@@ -87,6 +227,44 @@ QString appendEntry(const QVariant &stored, const QuizHistory &entry)
     text += entryText;
     text += QLatin1Char(']');
     return text;
+}
+
+// A stored history that did not decode when it was loaded: under the update
+// lock it is kept aside and replaced by what still reads, as a save would. Where
+// it cannot be kept aside (a read-only folder), what reads is shown and the
+// stored value stays as it is.
+QList<QuizHistory> repairHistory(const QString &settingsFile, QSettings::Format format)
+{
+    QString lockError;
+    const auto lock = SettingsFile::lockForUpdate(settingsFile, &lockError);
+    if (!lock)
+        throw PrefsError(lockError.toStdString());
+    QSettings store(settingsFile, format);
+    const QVariant stored = store.value(QLatin1String(QuizStore::historyKey));
+    try {
+        return decodeHistory(stored);
+    } catch (const JsonFormatError &error) {
+        QString text;
+        try {
+            text = recoverHistory(stored, error, settingsFile);
+        } catch (const PrefsError &) {
+            const Salvage found = salvage(stored);
+            addNotice(QStringLiteral("The stored history could not be read whole, and it could "
+                                     "not be kept aside: %1")
+                          .arg(SettingsFile::whyNotWritten(settingsFile)));
+            try {
+                return decodeHistory(QLatin1Char('[') + found.readable.join(QLatin1Char(',')) +
+                                     QLatin1Char(']'));
+            } catch (const JsonFormatError &) {
+                return {};
+            }
+        }
+        store.setValue(QLatin1String(QuizStore::historyKey), text);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            store.setValue(QLatin1String(QuizStore::historyKey), stored);
+        return decodeHistory(text);
+    }
 }
 
 template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettings)
@@ -103,14 +281,17 @@ template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettin
                 throw PrefsError(
                     QStringLiteral("the settings file %1 cannot be read").arg(file).toStdString());
             case QSettings::FormatError:
-                throw PrefsError(QStringLiteral("the settings file %1 is not a valid settings file")
-                                     .arg(file)
-                                     .toStdString());
+                throw SettingsFormatError(QStringLiteral("the settings file %1 cannot be read: %2")
+                                              .arg(file, SettingsFile::whatIsWrong(file))
+                                              .toStdString(),
+                                          file);
             }
-            if (!settings->isWritable())
-                throw PrefsError(QStringLiteral("the settings file %1 cannot be written")
-                                     .arg(file)
-                                     .toStdString());
+            // A store that cannot be written still opens: the quizzes play, and each
+            // save says why it failed.
+            prefsWritable = settings->isWritable();
+            if (!prefsWritable)
+                qWarning("The settings file %s cannot be written: attempts will not be kept",
+                         qUtf8Printable(file));
             settings->moveToThread(owner);
             if (QSettings *previous = openedPrefs.exchange(settings.release()))
                 previous->deleteLater();
@@ -144,6 +325,11 @@ QFuture<void> QuizStore::initPrefs(const QString &settingsFilePath)
         [settingsFilePath] { return new QSettings(settingsFilePath, SettingsFile::format()); });
 }
 
+bool QuizStore::prefsWritable()
+{
+    return ::prefsWritable.load();
+}
+
 QSettings *QuizStore::prefs()
 {
     return openedPrefs.load();
@@ -155,9 +341,22 @@ void QuizStore::closePrefs()
     delete openedPrefs.exchange(nullptr);
 }
 
+QString QuizStore::takeHistoryNotice()
+{
+    const QMutexLocker locker(&noticeMutex);
+    const QString notice = pendingNotices.join(QLatin1Char('\n'));
+    pendingNotices.clear();
+    return notice;
+}
+
 void QuizStore::waitForPendingSaves()
 {
     historyPool()->waitForDone();
+}
+
+bool QuizStore::waitForPendingSaves(int timeoutMs)
+{
+    return historyPool()->waitForDone(timeoutMs);
 }
 
 QFuture<QList<Category>> QuizStore::loadCategoriesAsync() const
@@ -235,12 +434,11 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
             QString lockError;
             const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
             if (!lock)
-                throw PrefsError(QStringLiteral("the history could not be saved to %1: %2")
-                                     .arg(location.fileName, lockError)
-                                     .toStdString());
+                throw PrefsError(lockError.toStdString());
             QSettings store(location.fileName, location.format);
             const QVariant stored = store.value(QLatin1String(historyKey));
-            store.setValue(QLatin1String(historyKey), appendEntry(stored, history));
+            store.setValue(QLatin1String(historyKey),
+                           appendEntry(stored, history, location.fileName));
             // Completes only once the file holds the entry.
             store.sync();
             if (store.status() != QSettings::NoError) {
@@ -250,9 +448,7 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
                     store.setValue(QLatin1String(historyKey), stored);
                 else
                     store.remove(QLatin1String(historyKey));
-                throw PrefsError(QStringLiteral("the history could not be written to %1")
-                                     .arg(location.fileName)
-                                     .toStdString());
+                throw PrefsError(SettingsFile::whyNotWritten(location.fileName).toStdString());
             }
         } catch (...) {
             promise->setException(std::current_exception());
@@ -307,8 +503,13 @@ QFuture<QList<QuizHistory>> QuizStore::loadQuizHistoryAsync() const
     }
     return runAsync(
         [location] {
-            const QSettings store(location.fileName, location.format);
-            QList<QuizHistory> entries = decodeHistory(store.value(QLatin1String(historyKey)));
+            QList<QuizHistory> entries;
+            try {
+                const QSettings store(location.fileName, location.format);
+                entries = decodeHistory(store.value(QLatin1String(historyKey)));
+            } catch (const JsonFormatError &) {
+                entries = repairHistory(location.fileName, location.format);
+            }
             std::reverse(entries.begin(), entries.end());
             return entries;
         },

@@ -26,6 +26,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A settings file that is there but does not parse; the message says what is
+// wrong with it, and file() names it.
+class SettingsFormatError : public PrefsError {
+public:
+    SettingsFormatError(const std::string &message, QString file)
+        : PrefsError(message), _file(std::move(file))
+    {}
+    const QString &file() const { return _file; }
+
+private:
+    QString _file;
+};
+
 // The only access to data: the two JSON assets and the history of attempts.
 //
 // Every operation returns a future that completes later: reading and decoding
@@ -53,10 +66,13 @@ public:
     // ".../Brainhop/Brainhop.conf" in the user's configuration folder), and no
     // other, on a worker thread and keeps it in prefs(), owned by the calling
     // thread. Fails with a PrefsError naming the file when it cannot be read,
-    // parsed or written.
+    // and with a SettingsFormatError when it does not parse. A file that cannot
+    // be written opens (prefsWritable() is then false) and every save fails.
     static QFuture<void> initPrefs();
     // The same with the store at `settingsFilePath` (tests and tools).
     static QFuture<void> initPrefs(const QString &settingsFilePath);
+    // Whether the opened store's file can be written.
+    static bool prefsWritable();
     // The opened store, or nullptr before initPrefs has completed.
     static QSettings *prefs();
     // Waits for pending history work and closes the store; on the thread that
@@ -65,6 +81,8 @@ public:
     // Blocks until every history save queued so far has reached the file (or failed);
     // the application calls it on the way out so that no ended attempt is lost.
     static void waitForPendingSaves();
+    // The same for at most `timeoutMs`; false when a save was still running then.
+    static bool waitForPendingSaves(int timeoutMs);
 
     // The categories, in file order.
     QFuture<QList<Category>> loadCategoriesAsync() const;
@@ -79,13 +97,25 @@ public:
 
     // Adds the entry at the end of the stored history. Completes once the file
     // holds it (QSettings::sync); a failed write fails the save (PrefsError) and
-    // leaves the stored value as it was. A stored history that does not decode
-    // fails the save, and nothing is written. The read, append and write hold
+    // leaves the stored value as it was. The read, append and write hold
     // SettingsFile::lockForUpdate, so saves of several processes each keep
     // their entry.
+    //
+    // A stored history that does not decode is never lost: its value is first
+    // kept, byte for byte, in a file beside the settings file
+    // ("<file>.unreadable-history-<date>-<time>.txt"), and the history goes on
+    // with the entries that still read (or afresh when none can be told apart).
+    // takeHistoryNotice() then says so. A value that cannot be kept aside fails
+    // the save, and nothing is written.
     QFuture<void> saveQuizHistory(const QuizHistory &history) const;
-    // The stored entries, newest first; empty when nothing was saved yet.
+    // The stored entries, newest first; empty when nothing was saved yet. A
+    // stored history that does not decode is dealt with as a save would.
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const;
+    // What was found and done about unreadable stored history since the last
+    // call ("2 stored attempts could not be read; kept in FILE"), one line
+    // each; empty when nothing. Known once the history operation that found it
+    // has completed.
+    static QString takeHistoryNotice();
 
     // Stores `value` under `key`, which must not be the history's, in turn with the history
     // saves and under the same lock; completes once the file holds it. A failed write fails

@@ -1,6 +1,10 @@
 #include "data/settings_file.h"
 
+#include "data/asset_bundle.h"
+#include "data/json_stream.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <boost/json/parse.hpp>
+#include <boost/json/parser.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
@@ -18,7 +22,22 @@ namespace {
 
 // A writer holds the update lock for a few milliseconds; one that waits this
 // long has met a lock that will not go.
-constexpr int longestLockWaitMs = 20000;
+int longestLockWaitMs = SettingsFile::defaultLockWaitMs;
+
+// Something other than a lock file where a lock belongs (a folder, a pipe)
+// would be waited for to the end; it is reported at once instead.
+bool inTheWay(const QString &lockPath, QString *error)
+{
+    const QFileInfo info(lockPath);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (info.isFile() && !info.isSymLink())
+        return false;
+    *error = QStringLiteral("%1 is in the way of saving: it is %2, not a lock file; remove it")
+                 .arg(lockPath, info.isDir() ? QStringLiteral("a folder")
+                                             : QStringLiteral("not a regular file"));
+    return true;
+}
 
 QString configFolder()
 {
@@ -36,17 +55,35 @@ boost::json::string toJson(const QString &text)
     return boost::json::string(utf8.constData(), std::size_t(utf8.size()));
 }
 
-bool readFile(QIODevice &device, QSettings::SettingsMap &map)
+// Reads the settings file's text into `map`; false, with what is wrong in *why
+// when asked for, for a text that is not such an object.
+bool parseInto(const QByteArray &bytes, QSettings::SettingsMap &map, QString *why)
 {
-    const QByteArray bytes = device.readAll();
-    if (bytes.trimmed().isEmpty())
-        return true; // a new store
-    boost::json::error_code error;
-    const boost::json::value document =
-        boost::json::parse(std::string_view(bytes.constData(), std::size_t(bytes.size())), error);
-    const auto *object = document.if_object();
-    if (error || !object)
+    const auto wrong = [why](const QString &what) {
+        if (why)
+            *why = what;
         return false;
+    };
+    // An editor may have put a byte-order mark at the start.
+    const std::string_view text = JsonStream::withoutByteOrderMark(
+        std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (QByteArray::fromRawData(text.data(), qsizetype(text.size())).trimmed().isEmpty())
+        return true; // a new store
+    boost::json::parser parser({}, JsonStream::parseOptions());
+    boost::json::error_code error;
+    const std::size_t consumed = parser.write(text.data(), text.size(), error);
+    if (error) {
+        // The parser's own words with the line and column where it stopped.
+        return wrong(QString::fromStdString(JsonStream::notJson(text, consumed, error).reason()));
+    }
+    const boost::json::value document = parser.release();
+    const auto *object = document.if_object();
+    if (!object)
+        return wrong(QStringLiteral("it holds %1, not an object of settings")
+                         .arg(QLatin1String(document.is_array()    ? "an array"
+                                            : document.is_null()   ? "null"
+                                            : document.is_string() ? "a string"
+                                                                   : "a single value")));
     for (const auto &[key, value] : *object) {
         const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
         switch (value.kind()) {
@@ -69,18 +106,27 @@ bool readFile(QIODevice &device, QSettings::SettingsMap &map)
             QStringList list;
             for (const auto &element : value.get_array()) {
                 if (!element.is_string())
-                    return false;
+                    return wrong(
+                        QStringLiteral("the list under \"%1\" holds something other than texts")
+                            .arg(name));
                 list.append(fromJson(element.get_string()));
             }
             map.insert(name, list);
             break;
         }
         case boost::json::kind::null:
+            return wrong(QStringLiteral("\"%1\" has no value (null)").arg(name));
         case boost::json::kind::object:
-            return false;
+            return wrong(
+                QStringLiteral("\"%1\" holds an object, which settings never do").arg(name));
         }
     }
     return true;
+}
+
+bool readFile(QIODevice &device, QSettings::SettingsMap &map)
+{
+    return parseInto(device.readAll(), map, nullptr);
 }
 
 bool writeFile(QIODevice &device, const QSettings::SettingsMap &map)
@@ -152,7 +198,11 @@ std::unique_ptr<QLockFile> SettingsFile::lockForUpdate(const QString &settingsFi
 {
     // The lock lies beside the file, whose folder a first save may not have made yet.
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
-    auto lock = std::make_unique<QLockFile>(settingsFile + QStringLiteral(".update.lock"));
+    const QString settingsLockPath = settingsFile + QStringLiteral(".lock");
+    const QString updateLockPath = settingsFile + QStringLiteral(".update.lock");
+    if (inTheWay(updateLockPath, error) || inTheWay(settingsLockPath, error))
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(updateLockPath);
     lock->setStaleLockTime(staleLockMs);
     if (!lock->tryLock(longestLockWaitMs)) {
         switch (lock->error()) {
@@ -181,9 +231,58 @@ std::unique_ptr<QLockFile> SettingsFile::lockForUpdate(const QString &settingsFi
     // it with the short stale time clears it, and the write goes on at once. A
     // lock that a living writer (of another version of the app) holds is
     // waited for, as QSettings would.
-    QLockFile settingsLock(settingsFile + QStringLiteral(".lock"));
+    // QSettings itself waits for its lock without end: it is only let write
+    // once the lock was seen free.
+    QLockFile settingsLock(settingsLockPath);
     settingsLock.setStaleLockTime(staleLockMs);
-    if (settingsLock.tryLock(longestLockWaitMs))
-        settingsLock.unlock();
+    if (!settingsLock.tryLock(longestLockWaitMs)) {
+        *error = QStringLiteral("%1 is held by another program").arg(settingsLockPath);
+        return nullptr;
+    }
+    settingsLock.unlock();
     return lock;
+}
+
+void SettingsFile::setLockWaitMs(int ms)
+{
+    longestLockWaitMs = ms;
+}
+
+QString SettingsFile::whyNotWritten(const QString &settingsFile)
+{
+    const QFileInfo file(settingsFile);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder %1 cannot be made").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("the folder %1 is read-only").arg(folder.filePath());
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder, not a settings file").arg(settingsFile);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file %1 is read-only").arg(settingsFile);
+    return QStringLiteral("the file %1 could not be written; the disk may be full")
+        .arg(settingsFile);
+}
+
+QString SettingsFile::whatIsWrong(const QString &settingsFile)
+{
+    QFile file;
+    if (const auto refused = openRegularFile(file, settingsFile))
+        return refused->notRegular ? refused->reason
+                                   : QStringLiteral("it cannot be read (%1)").arg(refused->reason);
+    QSettings::SettingsMap map;
+    QString why;
+    if (parseInto(file.readAll(), map, &why))
+        return {};
+    return why;
+}
+
+QString SettingsFile::asideName(const QString &settingsFile)
+{
+    const QString stem = settingsFile + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = stem + QStringLiteral("-%1").arg(n);
+    return aside;
 }

@@ -34,10 +34,29 @@ BrainhopPage {
             title: "Quiz History"
         }
 
+        // Why the history could not be loaded, or what could not be read of it.
+        Column {
+            id: historyMessages
+            anchors.top: screenHeader.bottom
+            width: parent.width
+            spacing: 10
+
+            LoadErrorText {
+                width: parent.width
+                message: pageState.loadError
+            }
+
+            LoadErrorText {
+                objectName: "historyNotice"
+                width: parent.width
+                message: pageState.notice
+            }
+        }
+
         ListView {
             id: quizHistoryView
             objectName: "quizHistoryView"
-            anchors.top: screenHeader.bottom
+            anchors.top: historyMessages.bottom
             anchors.bottom: parent.bottom
             width: parent.width
             clip: true

@@ -51,6 +51,7 @@ BrainhopPage {
             readonly property real besidePicture: quizResultInfo.Layout.topMargin
                                                   + resultMessage.height + completedText.height
                                                   + yourScoreText.height + scoreText.height
+                                                  + (notSavedText.visible ? notSavedText.height + 10 : 0)
                                                   + bottomButtons.height
                                                   + bottomButtons.Layout.bottomMargin
 
@@ -124,6 +125,22 @@ BrainhopPage {
                     color: ThemeHelper.displayMediumColor
                     font.pixelSize: ThemeHelper.displayMedium
                     Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                ThemedText {
+                    id: notSavedText
+                    objectName: "notSavedText"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 10
+                    Layout.maximumWidth: Math.min(scroller.width - 40, 900)
+                    visible: text.length > 0
+                    text: screenState.notSavedText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: ThemeHelper.accentColor
+                    font.pixelSize: ThemeHelper.headlineSmall
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }

@@ -37,3 +37,8 @@ QFuture<QList<QuizHistory>> LiveStore::loadQuizHistoryAsync() const
 {
     return _store.loadQuizHistoryAsync();
 }
+
+QString LiveStore::takeHistoryNotice() const
+{
+    return QuizStore::takeHistoryNotice();
+}

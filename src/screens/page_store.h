@@ -26,6 +26,9 @@ public:
     virtual QFuture<Quiz> getRandomQuizAsync() const = 0;
     virtual QFuture<void> saveQuizHistory(const QuizHistory &history) const = 0;
     virtual QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const = 0;
+    // What the history operations found unreadable and kept aside since last asked
+    // (QuizStore::takeHistoryNotice); empty when nothing.
+    virtual QString takeHistoryNotice() const { return {}; }
 };
 
 // The application's store: the assets and the settings store that QuizStore opens. One per
@@ -45,6 +48,7 @@ public:
     QFuture<Quiz> getRandomQuizAsync() const override;
     QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
+    QString takeHistoryNotice() const override;
 
 private:
     // Stateless: every call reads its asset or the stored history anew.

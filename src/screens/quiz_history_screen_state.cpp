@@ -10,8 +10,21 @@ void QuizHistoryScreenState::start()
         [this](const QList<QuizHistory> &entries) {
             _quizHistoryList = entries;
             emit quizHistoryListChanged();
+            takeNotice();
         },
-        [this](const std::exception_ptr &error) { warnFailed("loading the history", error); });
+        [this](const std::exception_ptr &error) {
+            showFailed("loading the history", error);
+            takeNotice();
+        });
+}
+
+void QuizHistoryScreenState::takeNotice()
+{
+    const QString notice = store()->takeHistoryNotice();
+    if (notice.isEmpty())
+        return;
+    _notice = notice;
+    emit noticeChanged();
 }
 
 QString QuizHistoryScreenState::titleText(const QuizHistory &entry)

@@ -16,11 +16,15 @@ class QuizHistoryScreenState : public PageState {
     // store gives them (newest first). A failed load leaves it empty.
     Q_PROPERTY(
         QList<QuizHistory> quizHistoryList READ quizHistoryList NOTIFY quizHistoryListChanged)
+    // Said once, after the load that found it: stored attempts that could not be read
+    // and the file they were kept in. Empty when there is nothing to say.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     explicit QuizHistoryScreenState(QObject *parent = nullptr);
 
     const QList<QuizHistory> &quizHistoryList() const { return _quizHistoryList; }
+    const QString &notice() const { return _notice; }
 
     // The lines of an entry as the list shows them.
     // The quiz's title, or "Question" when it is empty.
@@ -40,10 +44,14 @@ public:
 
 signals:
     void quizHistoryListChanged();
+    void noticeChanged();
 
 protected:
     void start() override;
 
 private:
+    void takeNotice();
+
     QList<QuizHistory> _quizHistoryList;
+    QString _notice;
 };

@@ -33,6 +33,14 @@ QString QuizResultScreenState::scoreText() const
     return ::scoreText(_score, _questionCount);
 }
 
+QString QuizResultScreenState::notSavedText() const
+{
+    if (!started() || _quizResult.notSavedReason.isEmpty())
+        return {};
+    return QStringLiteral("This attempt was not saved in your history: %1.")
+        .arg(_quizResult.notSavedReason);
+}
+
 void QuizResultScreenState::history()
 {
     replaceSelf(QStringLiteral("/quizHistory"));

@@ -7,7 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the result screen shows of a finished attempt, and where its three buttons lead. It
-// reads and writes no stored data: the attempt was saved before the screen opened.
+// reads and writes no stored data: the attempt was saved, or failed to be, before the screen
+// opened.
 class QuizResultScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,8 @@ class QuizResultScreenState : public PageState {
     Q_PROPERTY(QString message READ message NOTIFY scoreChanged)
     // "17.0/30"
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
+    // Says that the attempt is not in the history, and why; empty when it was saved.
+    Q_PROPERTY(QString notSavedText READ notSavedText NOTIFY scoreChanged)
 
 public:
     static constexpr double passThreshold = 1.0;
@@ -38,6 +41,7 @@ public:
     bool passed() const { return _score > passThreshold; }
     QString message() const;
     QString scoreText() const;
+    QString notSavedText() const;
 
     // "Close" and "Correction": back to the screen below, through the guarded way back.
     Q_INVOKABLE void close() { goBack(); }

@@ -267,31 +267,31 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     const QuizResult result(quiz, score);
     whileAlive(
         store()->saveQuizHistory(entry), [this, result] { findCategory(result); },
-        [this](const std::exception_ptr &error) {
-            failCompletion("the attempt was not saved", error);
+        [this, result](const std::exception_ptr &error) {
+            // The learner still sees the result, and is told that it was not kept and why.
+            warnFailed("saving the attempt", error);
+            QuizResult unsaved = result;
+            unsaved.notSavedReason = errorText(error);
+            completed(unsaved, CompletionStep::Failed);
         });
 }
 
 void QuizScreenState::findCategory(const QuizResult &result)
 {
     setCompletionStep(CompletionStep::FindingCategory);
+    // The entry is stored by now; a category gone from the file does not hold back the result.
     whileAlive(
         store()->getCategoryAsync(result.quiz.categoryId),
-        [this, result](const Category &) { completed(result); },
-        [this](const std::exception_ptr &error) {
-            failCompletion("the quiz's category was not found", error);
+        [this, result](const Category &) { completed(result, CompletionStep::Saved); },
+        [this, result](const std::exception_ptr &error) {
+            warnFailed("finding the quiz's category", error);
+            completed(result, CompletionStep::Saved);
         });
 }
 
-void QuizScreenState::failCompletion(const char *what, const std::exception_ptr &error)
+void QuizScreenState::completed(const QuizResult &result, CompletionStep step)
 {
-    qWarning("Quiz screen: %s: %s", what, qUtf8Printable(errorText(error)));
-    setCompletionStep(CompletionStep::Failed);
-}
-
-void QuizScreenState::completed(const QuizResult &result)
-{
-    setCompletionStep(CompletionStep::Saved);
+    setCompletionStep(step);
     if (gone())
         return;
     _result = result;

@@ -22,9 +22,10 @@ class QuizEngine;
 // What the quiz screen shows and does while one quiz is played. It owns the engine that serves
 // the questions and the one-second countdown, which only informs: the engine alone decides when
 // a question's time is up. When the attempt ends it saves one history entry at once, so that the
-// application can wait for it on the way out; once the entry is stored and the quiz's category
-// found, it puts the result screen in the quiz screen's place. A covered quiz screen does that
-// only when it is on top again: another page's attempt is never thrown away.
+// application can wait for it on the way out; once the save is over it puts the result screen in
+// the quiz screen's place, whether the entry was stored or not (the result then says why not),
+// and whether or not the quiz's category is still found. A covered quiz screen does that only
+// when it is on top again: another page's attempt is never thrown away.
 class QuizScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
@@ -56,7 +57,7 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
 
 public:
-    // How far the saving of a finished attempt has come.
+    // How far the saving of a finished attempt has come; Failed: the entry was not stored.
     enum class CompletionStep { None, Saving, FindingCategory, Saved, Failed };
     Q_ENUM(CompletionStep)
 
@@ -130,10 +131,9 @@ private:
     void setRemainingSeconds(qint64 seconds);
 
     void findCategory(const QuizResult &result);
-    void completed(const QuizResult &result);
+    void completed(const QuizResult &result, CompletionStep step);
     // Replaces the screen by its result once it is on top.
     void showResultWhenOnTop();
-    void failCompletion(const char *what, const std::exception_ptr &error);
     void setCompletionStep(CompletionStep step);
 
     Quiz _quiz;

@@ -1,5 +1,6 @@
 #include "data/quiz.h"
 #include "data/quiz_history.h"
+#include "data/quiz_store.h"
 #include "navigation/navigator.h"
 #include "screens/quiz_history_screen_state.h"
 #include "support/browse_fixture.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -89,6 +91,40 @@ private slots:
             items.at(0)->mapRectToScene(QRectF(0, 0, items.at(0)->width(), items.at(0)->height()));
         QCOMPARE(first.left(), 10.0);
         QCOMPARE(first.right(), window->width() - 10.0);
+    }
+
+    // One unreadable entry: the others are listed, and the screen says once how many could
+    // not be read and the file that keeps them; a second visit says nothing more.
+    void unreadableEntriesAreSaidOnce()
+    {
+        startAtHome();
+        saveHistory({historyEntry(11, 1, QStringLiteral("Planets"), localTime(2024, 3, 7, 9, 5))});
+        QString stored = QuizStore::prefs()->value(QuizStore::historyKey).toString();
+        stored.insert(1, QStringLiteral(R"({"quizId":"12"},)"));
+        QuizStore::prefs()->setValue(QuizStore::historyKey, stored);
+        QuizStore::prefs()->sync();
+
+        for (const bool first : {true, false}) {
+            navigator->push(QStringLiteral("/quizHistory"));
+            EXPECT_PAGE(QStringLiteral("QuizHistoryScreen"));
+            QQuickItem *page = current();
+            QTRY_COMPARE(piecesOf(page, "quizHistoryViewItem").size(), 1);
+            QQuickItem *notice = piece(page, QStringLiteral("historyNotice"));
+            QCOMPARE(notice->isVisible(), first);
+            if (first) {
+                const QString text =
+                    piece(notice, QStringLiteral("loadErrorText"))->property("text").toString();
+                QVERIFY2(text.startsWith("1 stored attempt could not be read; kept in " +
+                                         history.fileName() + ".unreadable-history-"),
+                         qPrintable(text));
+                QVERIFY(root.inWindow(notice));
+                QVERIFY(piecesOf(page, "quizHistoryViewItem").at(0)->mapToScene({0, 0}).y() >
+                        notice->mapToScene({0, notice->height()}).y());
+                shoot(QStringLiteral("history-notice"));
+            }
+            root.navigator->pop();
+            QTRY_VERIFY(reached(QStringLiteral("HomeScreen")));
+        }
     }
 
     void startAgainReplacesTheHistoryScreen_data()

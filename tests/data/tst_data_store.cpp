@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
@@ -23,6 +24,7 @@
 #include <boost/json.hpp>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -242,6 +244,26 @@ private slots:
                 "assets/data/category.json: not valid JSON: syntax error at line 2, column 10"));
     }
 
+    // A named pipe (with no writer) in a data file's place is refused before anything is
+    // read, for a read in pieces and a whole one alike; so is a picture.
+    void onlyRegularFilesAreRead()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("assets/data")));
+        QVERIFY(::mkfifo(QFile::encodeName(root.filePath("assets/data/quiz.json")).constData(),
+                         0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(root.filePath("assets/data/category.json")).constData(),
+                         0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(root.filePath("picture.png")).constData(), 0600) == 0);
+        AssetBundle::setRoot(root.path());
+        const QuizStore store;
+        for (const QString &message : {failure<AssetError>(store.loadQuizListByCategoryAsync(1)),
+                                       failure<AssetError>(store.getRandomQuizAsync()),
+                                       failure<AssetError>(store.loadCategoriesAsync())})
+            QVERIFY2(message.endsWith(": not a regular file"), qPrintable(message));
+        QVERIFY(AssetBundle::url(QStringLiteral("picture.png")).isEmpty());
+    }
+
     void jsonUtilLoaders()
     {
         QCOMPARE(valueOf(JsonUtil::loadFromJsonAsync<Category>(
@@ -445,19 +467,24 @@ private slots:
     void settingsFileThatIsNotJson_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("INI") << QByteArray("[General]\nQuizHistoryListKey=[]\n");
-        QTest::newRow("array") << QByteArray("[]");
-        QTest::newRow("nested object") << QByteArray(R"({"a": {"b": 1}})");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("INI") << QByteArray("[General]\nQuizHistoryListKey=[]\n")
+                             << "not valid JSON: syntax error at line 1, column 2";
+        QTest::newRow("array") << QByteArray("[]")
+                               << "it holds an array, not an object of settings";
+        QTest::newRow("nested object") << QByteArray(R"({"a": {"b": 1}})")
+                                       << R"("a" holds an object, which settings never do)";
     }
 
     void settingsFileThatIsNotJson()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, what);
         const QString path = m_dir.filePath(QStringLiteral("broken.conf"));
         writeFile(path, content);
-        const QString message = failure<PrefsError>(QuizStore::initPrefs(path));
+        const QString message = failure<SettingsFormatError>(QuizStore::initPrefs(path));
         QCOMPARE(message,
-                 QStringLiteral("the settings file %1 is not a valid settings file").arg(path));
+                 QStringLiteral("the settings file %1 cannot be read: %2").arg(path, what));
         QCOMPARE(fileBytes(path), content);
     }
 
@@ -470,52 +497,79 @@ private slots:
         QCOMPARE(historyTitles(valueOf(QuizStore().loadQuizHistoryAsync())), QStringList({"kept"}));
     }
 
-    void corruptedHistoryFailsAndStaysAsItWas_data()
+    // A stored history that does not decode is kept aside byte for byte, beside the
+    // settings file; the history goes on with what still reads, is said once, and every
+    // later save succeeds.
+    void unreadableHistoryIsKeptAsideAndGoesOn_data()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("not JSON") << R"([{"quizId":1,"quizTitle":"t")"
-                                  << "stored history \"QuizHistoryListKey\": not valid JSON";
+        const QString good =
+            R"({"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120","status":"Complete"})";
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QStringList>("readable");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("not JSON") << QVariant(R"([{"quizId":1,"quizTitle":"t")") << QStringList()
+                                  << "The stored history could not be read; kept in ";
         QTest::newRow("bad date")
-            << R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"soon","status":"Complete"}])"
-            << R"(stored history "QuizHistoryListKey": [0].quizDate: expected an ISO 8601 date and time)";
-        QTest::newRow("not an array")
-            << R"({"quizId":1})"
-            << R"(stored history "QuizHistoryListKey": expected an array, found an object)";
+            << QVariant(
+                   R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"soon","status":"Complete"}])")
+            << QStringList() << "1 stored attempt could not be read; kept in ";
+        QTest::newRow("not an array") << QVariant(R"({"quizId":1})") << QStringList()
+                                      << "The stored history could not be read; kept in ";
         QTest::newRow("second entry lacks a key")
-            << R"([{"quizId":1,"quizTitle":"t","categoryId":2,"score":"1.0/1","timeTaken":"x","quizDate":"2024-03-07T09:05:03.120","status":"Complete"},{"quizId":2}])"
-            << R"(stored history "QuizHistoryListKey": [1].quizTitle: required key is missing)";
+            << QVariant("[" + good + R"(,{"quizId":2}])") << QStringList{"t"}
+            << "1 stored attempt could not be read; kept in ";
+        QTest::newRow("wrong types among good ones")
+            << QVariant("[" + good + R"(,{"quizId":"2"},)" + good + R"(,7])")
+            << QStringList{"t", "t"} << "2 stored attempts could not be read; kept in ";
+        QTest::newRow("not a string") << QVariant(QStringList{"a", "b"}) << QStringList()
+                                      << "The stored history could not be read; kept in ";
     }
 
-    void corruptedHistoryFailsAndStaysAsItWas()
+    void unreadableHistoryIsKeptAsideAndGoesOn()
     {
-        QFETCH(QString, stored);
-        QFETCH(QString, error);
+        QFETCH(QVariant, stored);
+        QFETCH(QStringList, readable);
+        QFETCH(QString, notice);
         QuizStore::prefs()->setValue(historyKey, stored);
         QuizStore::prefs()->sync();
-        const QByteArray before = fileBytes(m_settingsFile);
-        QVERIFY(!before.isEmpty());
+        const QByteArray damaged = stored.typeId() == QMetaType::QString
+                                       ? stored.toString().toUtf8()
+                                       : QByteArray(R"(["a","b"])");
+        QVERIFY(QuizStore::takeHistoryNotice().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Stored history: "));
 
         const QuizStore store;
-        QVERIFY2(failure<JsonFormatError>(store.loadQuizHistoryAsync()).startsWith(error),
-                 qPrintable(failure<JsonFormatError>(store.loadQuizHistoryAsync())));
-        QVERIFY(failure<JsonFormatError>(store.saveQuizHistory(entry(9, "lost?", 9)))
-                    .startsWith(error));
-        QuizStore::closePrefs(); // waits for everything queued
-        QCOMPARE(fileBytes(m_settingsFile), before);
-        QuizStore::initPrefs(m_settingsFile).waitForFinished();
-        QCOMPARE(QuizStore::prefs()->value(historyKey).toString(), stored);
+        QStringList newestFirst = readable;
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        QCOMPARE(historyTitles(valueOf(store.loadQuizHistoryAsync())), newestFirst);
+        const QString said = QuizStore::takeHistoryNotice();
+        QVERIFY2(said.startsWith(notice), qPrintable(said));
+        const QString kept = said.mid(notice.size());
+        QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(m_settingsFile).absolutePath());
+        QVERIFY(QFileInfo(kept).fileName().startsWith(QFileInfo(m_settingsFile).fileName()));
+        QCOMPARE(fileBytes(kept), damaged);
+
+        // Said once; saves go on with what could be read.
+        store.saveQuizHistory(entry(9, "after", 9)).waitForFinished();
+        store.saveQuizHistory(entry(10, "later", 10)).waitForFinished();
+        QCOMPARE(storedTitles(), readable + QStringList({"after", "later"}));
+        QVERIFY(QuizStore::takeHistoryNotice().isEmpty());
+        QCOMPARE(fileBytes(kept), damaged);
     }
 
-    void historyThatIsNotAString()
+    // Found by a save, the same: the save succeeds and the notice waits for the history.
+    void saveOverUnreadableHistory()
     {
-        QuizStore::prefs()->setValue(historyKey, QStringList{"a", "b"});
-        const QuizStore store;
-        QVERIFY(failure<JsonFormatError>(store.loadQuizHistoryAsync())
-                    .contains("expected a JSON string"));
-        QVERIFY(failure<JsonFormatError>(store.saveQuizHistory(entry(1, "x", 1)))
-                    .contains("expected a JSON string"));
-        QCOMPARE(QuizStore::prefs()->value(historyKey).toStringList(), QStringList({"a", "b"}));
+        const QByteArray damaged = R"([{"quizId":1,"quizTitle":"t"},{"quizId":)";
+        QuizStore::prefs()->setValue(historyKey, QString::fromUtf8(damaged));
+        QuizStore::prefs()->sync();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Stored history: "));
+        QuizStore().saveQuizHistory(entry(9, "after", 9)).waitForFinished();
+        QCOMPARE(storedTitles(), QStringList{"after"});
+        const QString said = QuizStore::takeHistoryNotice();
+        QVERIFY2(said.startsWith("The stored history could not be read; kept in "),
+                 qPrintable(said));
+        QCOMPARE(fileBytes(said.section(QStringLiteral("kept in "), 1)), damaged);
     }
 
     void historyFailsAtOnceWithoutPrefs()
@@ -658,6 +712,52 @@ private slots:
         save.waitForFinished();
         QCOMPARE(storedTitles(), QStringList({"after a crash"}));
         QVERIFY(!QFile::exists(lock));
+    }
+
+    // A save that cannot be done fails in bounded time with the reason in plain words, and
+    // the stored history stays as it was.
+    void failedSavesSayWhy_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder as QSettings' lock") << ".lock"
+                                                     << "is in the way of saving: it is "
+                                                        "a folder, not a lock file";
+        QTest::newRow("a folder as the update lock")
+            << ".update.lock"
+            << "is in the way of saving: it is a folder, not a lock file";
+        QTest::newRow("a folder as the settings file") << ""
+                                                       << "is a folder, not a settings file";
+        QTest::newRow("the update lock held") << "held"
+                                              << ".update.lock is held by";
+    }
+
+    void failedSavesSayWhy()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, reason);
+        QuizStore().saveQuizHistory(entry(1, "first", 1)).waitForFinished();
+        QLockFile held(m_settingsFile + QStringLiteral(".update.lock"));
+        if (blocker == QLatin1String("held")) {
+            QVERIFY(held.tryLock());
+        } else if (blocker.isEmpty()) {
+            QVERIFY(QFile::remove(m_settingsFile));
+            QVERIFY(QDir().mkpath(m_settingsFile));
+        } else {
+            QVERIFY(QDir().mkpath(m_settingsFile + blocker));
+        }
+        SettingsFile::setLockWaitMs(1000);
+        const auto restore = qScopeGuard([&] {
+            SettingsFile::setLockWaitMs(SettingsFile::defaultLockWaitMs);
+            QDir(m_settingsFile + blocker).removeRecursively();
+        });
+        QFuture<void> save = QuizStore().saveQuizHistory(entry(2, "second", 2));
+        QTRY_VERIFY_WITH_TIMEOUT(save.isFinished(), 5000);
+        const QString message = failure<PrefsError>(save);
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains(m_settingsFile), qPrintable(message));
+        if (!blocker.isEmpty())
+            QCOMPARE(storedTitles(), QStringList{"first"});
     }
 
     // A lock that a living writer holds is waited for, however old it is.

@@ -9,9 +9,11 @@
 
 #include <QAccessible>
 #include <QDateTime>
+#include <QDir>
 #include <QFont>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -424,29 +426,44 @@ private slots:
         QCOMPARE(state->questionText(), QStringLiteral("First"));
     }
 
-    // The category cannot be found: the attempt is stored (its save began when it ended), no
-    // result opens, the screen stays with the count at 0 and only "Cancel" leaves it.
+    // The category cannot be found: the attempt is stored (its save began when it ended) and
+    // the result opens all the same, with nothing said about the save.
     void categoryMissing()
     {
-        QSignalSpy replaced(root.navigator, &Navigator::replaceRequested);
         openQuiz(lost);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("category was not found: no category with id 99"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no category with id 99"));
         root.click(option(0));
         advanceTo(500ms);
         QVERIFY(attemptEnded(quizState()));
-        QTRY_COMPARE(quizState()->completionStep(), QuizScreenState::CompletionStep::Failed);
-        QCOMPARE(shownText("remainingText"), QStringLiteral("0 Seconds"));
-        advanceTo(5s);
-        QCOMPARE(shownText("remainingText"), QStringLiteral("0 Seconds"));
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizScreen"));
-        QCOMPARE(replaced.size(), 0);
-        // The attempt was saved when it ended, before the look-up.
+        waitForResultScreen();
         QCOMPARE(storedHistory().size(), 1);
+        QCOMPARE(shownText("scoreText"), QStringLiteral("1.0/1"));
+        QVERIFY(!item("notSavedText")->isVisible());
+    }
 
-        root.click(item("cancelButton"));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+    // The settings file cannot be written (here a folder took its place): the result opens
+    // and says, beside the score, that the attempt was not kept and why.
+    void saveFailed()
+    {
+        const QString file = QuizStore::prefs()->fileName();
+        QVERIFY(QDir().mkpath(file));
+        openQuiz(quick);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving the attempt failed"));
+        for (int question = 0; question < 3; ++question) {
+            root.click(option(0));
+            if (question < 2)
+                root.click(item("nextButton"));
+            advanceTo(500ms * (question + 1));
+        }
+        waitForResultScreen();
+        QCOMPARE(shownText("scoreText"), QStringLiteral("1.0/3"));
+        QVERIFY(item("notSavedText")->isVisible());
+        QCOMPARE(shownText("notSavedText"), "This attempt was not saved in your history: " + file +
+                                                " is a folder, not a settings file.");
+        QVERIFY(root.render());
+        QVERIFY(root.inWindow(item("notSavedText")));
+        QVERIFY(root.inWindow(item("historyButton")));
+        QVERIFY(QDir(file).removeRecursively());
     }
 
     // "Cancel" once the save has begun: the entry is stored all the same and nothing opens.

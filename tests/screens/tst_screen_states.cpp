@@ -439,10 +439,24 @@ private slots:
         QCOMPARE(nav.replacements.size(), 0);
     }
 
-    // A quiz whose category is missing stores its attempt and stays, completing, with its way
-    // back.
-    void aMissingCategoryStopsBeforeTheResult()
+    // However the save and the look-up end, the result replaces the quiz; a save that failed
+    // hands the result its reason, and the look-up is then not needed.
+    void theResultAlwaysFollows_data()
     {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("categoryFound");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("saved, category found") << true << true << QString();
+        QTest::newRow("saved, category missing") << true << false << QString();
+        QTest::newRow("not saved")
+            << false << false << "the folder /home/someone/.config/Brainhop is read-only";
+    }
+
+    void theResultAlwaysFollows()
+    {
+        QFETCH(bool, saved);
+        QFETCH(bool, categoryFound);
+        QFETCH(QString, reason);
         WatchedNavigator nav;
         PromisedStore store;
         QuizScreenState quiz;
@@ -450,17 +464,40 @@ private slots:
         placeOnTop(quiz, nav.navigator, store);
         quiz.selectOption(0);
         time.advance(500ms);
-        PromisedStore::finishSave(store.saves.at(0));
+        if (saved) {
+            PromisedStore::finishSave(store.saves.at(0));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("saving the attempt failed: " +
+                                                    QRegularExpression::escape(reason)));
+            store.saves.at(0)->setException(
+                std::make_exception_ptr(PrefsError(reason.toStdString())));
+            store.saves.at(0)->finish();
+        }
         settle();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("category was not found: no category with id 4"));
-        store.categories.at(0).fail(notFound("no category with id 4"));
+        QCOMPARE(store.categories.size(), saved ? 1 : 0);
+        if (saved && categoryFound) {
+            store.categories.at(0).finish(category(4, "Geography"));
+        } else if (saved) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no category with id 4"));
+            store.categories.at(0).fail(notFound("no category with id 4"));
+        }
         settle();
-        QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::Failed);
-        QCOMPARE(quiz.remainingSeconds(), 0);
-        QCOMPARE(nav.replacements.size(), 0);
-        quiz.cancel();
-        QCOMPARE(nav.pops.size(), 1);
+        QCOMPARE(quiz.completionStep(), saved ? QuizScreenState::CompletionStep::Saved
+                                              : QuizScreenState::CompletionStep::Failed);
+        QCOMPARE(nav.replacements.size(), 1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.replacements),
+                 QStringLiteral("QuizResultScreen.qml"));
+        const auto result =
+            WatchedNavigator::argumentOf(nav.replacements, "quizResult").value<QuizResult>();
+        QCOMPARE(result.score, 1.0);
+        QCOMPARE(result.notSavedReason, reason);
+
+        QuizResultScreenState shown;
+        shown.setQuizResult(result);
+        placeOnTop(shown, nav.navigator, store);
+        QCOMPARE(shown.notSavedText(),
+                 saved ? QString() : "This attempt was not saved in your history: " + reason + ".");
     }
 
     // --- The result --------------------------------------------------------------------------
