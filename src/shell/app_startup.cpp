@@ -3,6 +3,7 @@
 #include "data/app_settings.h"
 #include "data/error_text.h"
 #include "data/quiz_store.h"
+#include "data/settings_file.h"
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
 #include "screens/splash_pictures.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QException>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -39,6 +41,9 @@
 #endif
 
 namespace {
+
+// How long the way out waits for a save still under way.
+constexpr int exitWaitMs = 4000;
 
 #ifdef Q_OS_UNIX
 // Both ends of the socket pair that carries a termination signal into the event loop.
@@ -136,11 +141,8 @@ int AppStartup::run(int argc, char *argv[])
     chooseSceneGraph();
     prepareStyleAndLocale();
 
-    if (const auto error = waitFor(QuizStore::initPrefs(commandLine.settingsFile()))) {
-        std::fprintf(stderr, "brainhop: cannot open the settings store: %s\n",
-                     qUtf8Printable(*error));
+    if (!openSettings(commandLine.settingsFile()))
         return 1;
-    }
     // The learner's settings come with the store, before the first page is laid out.
     AppSettings::instance()->load(QuizStore::prefs());
 
@@ -152,10 +154,77 @@ int AppStartup::run(int argc, char *argv[])
     }
     const int status = QGuiApplication::exec();
     // However the loop ended (the window closed, "Exit", a termination signal), an
-    // attempt that ended has its save queued: let it reach the settings file.
-    QuizStore::waitForPendingSaves();
+    // attempt that ended has its save queued: let it reach the settings file. A save
+    // held up by a lock does not keep the process from ending.
+    if (!QuizStore::waitForPendingSaves(exitWaitMs)) {
+        std::fprintf(stderr,
+                     "brainhop: the last attempt was still being saved after %d seconds; it was "
+                     "not kept\n",
+                     exitWaitMs / 1000);
+        std::fflush(nullptr);
+        // The worker that waits cannot be stopped, and the thread pool's destructor
+        // would wait for it.
+        std::_Exit(1);
+    }
     QuizStore::closePrefs();
     return status;
+}
+
+bool AppStartup::openSettings(const QString &settingsFile)
+{
+    QFuture<void> opening = QuizStore::initPrefs(settingsFile);
+    auto error = waitFor(opening);
+    if (!error)
+        return true;
+    std::fprintf(stderr, "brainhop: cannot open the settings store: %s\n", qUtf8Printable(*error));
+    try {
+        opening.waitForFinished();
+    } catch (const SettingsFormatError &) {
+        // A file that does not parse is the person's history: it is only moved aside
+        // when they choose so.
+        const QString aside = SettingsFile::asideName(settingsFile);
+        if (!askToStartAfresh(*error, aside))
+            return false;
+        if (!QFile::rename(settingsFile, aside)) {
+            std::fprintf(stderr, "brainhop: %s could not be renamed to %s\n",
+                         qUtf8Printable(settingsFile), qUtf8Printable(aside));
+            return false;
+        }
+        std::fprintf(stderr, "brainhop: the unreadable settings file was kept as %s\n",
+                     qUtf8Printable(aside));
+        error = waitFor(QuizStore::initPrefs(settingsFile));
+        if (error)
+            std::fprintf(stderr, "brainhop: cannot open the settings store: %s\n",
+                         qUtf8Printable(*error));
+        return !error;
+    } catch (...) {
+    }
+    return false;
+}
+
+bool AppStartup::askToStartAfresh(const QString &problem, const QString &asideName)
+{
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({
+        {QStringLiteral("message"),
+         QStringLiteral("The file that keeps your past attempts could not be read, so the quizzes "
+                        "cannot start.\n\n%1.")
+             .arg(problem)},
+        {QStringLiteral("freshText"),
+         QStringLiteral("\"Start a new history\" keeps the old file, unchanged, as %1 and starts "
+                        "an empty history. \"Quit\" changes nothing.")
+             .arg(asideName)},
+    });
+    engine.load(QUrl(QStringLiteral("qrc:/Brainhop/shell/SettingsProblemWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return false;
+    QObject *window = engine.rootObjects().constFirst();
+    QEventLoop loop;
+    QObject::connect(window, SIGNAL(chosen()), &loop, SLOT(quit()));
+    // A termination signal or a closed window ends the loop too, as "Quit".
+    loop.exec();
+    return window->property("startFresh").toBool();
 }
 
 void AppStartup::prepare()

@@ -18,7 +18,8 @@ public:
     // The whole sequence; returns the process's exit status. The command line
     // comes first (CommandLine), before the graphical application and its
     // display. A display or a store that cannot be opened is reported on stderr
-    // and ends the process with status 1, before any window exists.
+    // and ends the process with status 1, before the app's window exists (see
+    // openSettings() for a file that does not parse).
     static int run(int argc, char *argv[]);
 
     // Process-wide settings that need the application object but no window, all
@@ -43,6 +44,14 @@ public:
     static QString openGlRenderer();
     // Whether a GL_RENDERER string names a software rasteriser (empty: no OpenGL).
     static bool isSoftwareRasteriser(const QString &renderer);
+
+    // Opens the settings store at `settingsFile` (QuizStore::initPrefs). A file that does
+    // not parse is reported in a window that offers to keep it aside and start a new
+    // history; false when the store is not open in the end (the reason is on stderr).
+    static bool openSettings(const QString &settingsFile);
+    // Shows the window that says what is wrong with the settings file (`problem`) and
+    // that "Start a new history" keeps it as `asideName`; true when that was chosen.
+    static bool askToStartAfresh(const QString &problem, const QString &asideName);
 
     // Runs the event loop until `opening` completes; returns its error text if it failed.
     static std::optional<QString> waitFor(QFuture<void> opening);

@@ -2,9 +2,11 @@
 """Plays one quiz to its end in the real program through the accessibility bus, then ends
 the program as the desktop would (SIGTERM) the moment the attempt has ended.
 
-Usage: shutdown_driver.py PROGRAM  (under xvfb-run and dbus-run-session, with
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Exits 0 when the program ended by itself with
-status 0 after the signal; prints what went wrong otherwise.
+Usage: shutdown_driver.py PROGRAM [--save-held]  (under xvfb-run and dbus-run-session,
+with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Exits 0 when the program ended by itself with
+status 0 after the signal; prints what went wrong otherwise. With --save-held the save
+cannot go on (its lock is held): the program must end within 5 s of the signal, with
+status 1.
 """
 import signal
 import subprocess
@@ -145,14 +147,18 @@ def main():
     else:
         fail("the attempt did not end", program)
 
+    save_held = "--save-held" in sys.argv[2:]
     program.send_signal(signal.SIGTERM)
+    signalled = time.time()
     try:
-        status = program.wait(timeout=30)
+        status = program.wait(timeout=5 if save_held else 30)
     except subprocess.TimeoutExpired:
         fail("the program did not end after SIGTERM", program)
-    if status != 0:
+    expected = 1 if save_held else 0
+    if status != expected:
         fail("the program ended with status %d after SIGTERM" % status)
-    print("driver: ended with status 0 after SIGTERM", flush=True)
+    print("driver: ended with status %d %.1f s after SIGTERM" % (status, time.time() - signalled),
+          flush=True)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "data/quiz_store.h"
 #include "shell/app_startup.h"
+#include "support/items.h"
 #include "theme/theme_helper.h"
 
 #include <QDir>
@@ -14,8 +15,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPromise>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QRawFont>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,9 +256,6 @@ private slots:
     {
         QTest::addColumn<bool>("homeIsAFile");
         QTest::addColumn<QString>("cause");
-        // No folder can be made in a plain file; this holds for root too, unlike
-        // a read-only folder.
-        QTest::newRow("configuration home is a file") << true << "cannot be written";
         QTest::newRow("settings file is a folder") << false << "cannot be read";
     }
 
@@ -280,6 +281,121 @@ private slots:
         QVERIFY2(run.errors.contains(configHome + QStringLiteral("/Brainhop/Brainhop.conf")),
                  qPrintable(run.errors));
         QVERIFY2(run.errors.contains(cause), qPrintable(run.errors));
+    }
+
+    // A store whose file cannot be written opens all the same: the app plays, and each
+    // save says why it failed. (No folder can be made in a plain file, which holds for
+    // root too, unlike a read-only file.)
+    void storeThatCannotBeWrittenStillOpens()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString home = dir.filePath(QStringLiteral("config"));
+        QFile file(home);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString settings = home + QStringLiteral("/Brainhop/Brainhop.conf");
+        QTest::ignoreMessage(QtWarningMsg, "The settings file " + settings.toUtf8() +
+                                               " cannot be written: attempts will not be kept");
+        QVERIFY(!AppStartup::waitFor(QuizStore::initPrefs(settings)));
+        QVERIFY(!QuizStore::prefsWritable());
+        QuizStore::closePrefs();
+    }
+
+    // A settings file that does not parse: a window says what is wrong with which file.
+    // "Start a new history" keeps the file, byte for byte, under the name the window states
+    // and opens a fresh store; "Quit" changes nothing.
+    void settingsThatDoNotParse_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("fresh");
+        QTest::newRow("truncated") << QByteArray("{\"QuizHistoryListKey\":\"[{\\\"quizId\\\":1")
+                                   << "not valid JSON" << true;
+        QTest::newRow("NUL-filled") << QByteArray(64, '\0') << "not valid JSON" << true;
+        QTest::newRow("an array") << QByteArray("[1,2]") << "it holds an array" << true;
+        QTest::newRow("a null value") << QByteArray("{\"QuizHistoryListKey\":null}")
+                                      << "\"QuizHistoryListKey\" has no value" << false;
+    }
+
+    void settingsThatDoNotParse()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, what);
+        QFETCH(bool, fresh);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString settings = dir.filePath(QStringLiteral("Brainhop.conf"));
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        // Answers the window once it is up, as a person would.
+        QString shown;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *window = problemWindow();
+            if (!window)
+                return;
+            answer.stop();
+            shown = support::findItem(window->contentItem(), "problemMessage")
+                        ->property("text")
+                        .toString();
+            QQuickItem *button =
+                support::findItem(window->contentItem(), fresh ? "startFreshButton" : "quitButton");
+            QMetaObject::invokeMethod(button, "clicked");
+        });
+        answer.start();
+        const bool opened = AppStartup::openSettings(settings);
+        QCOMPARE(opened, fresh);
+        QVERIFY2(shown.contains(settings + ": ") || shown.contains(settings + " cannot be read: "),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(what), qPrintable(shown));
+        const QStringList aside =
+            QDir(dir.path()).entryList({QStringLiteral("Brainhop.conf.unreadable-*")});
+        if (fresh) {
+            QCOMPARE(aside.size(), 1);
+            QVERIFY2(shown.contains(dir.filePath(aside.constFirst())), qPrintable(shown));
+            QFile kept(dir.filePath(aside.constFirst()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+            QVERIFY(QuizStore::prefs());
+            QCOMPARE(QuizStore::prefs()->fileName(), settings);
+            QuizStore::closePrefs();
+        } else {
+            QVERIFY(aside.isEmpty());
+            QFile kept(settings);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+        }
+    }
+
+    // A byte-order mark that an editor put at the start does not keep the file from opening.
+    void settingsWithAByteOrderMark()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString settings = dir.filePath(QStringLiteral("Brainhop.conf"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF{\"QuizHistoryListKey\":\"[]\"}");
+        file.close();
+        QVERIFY(!AppStartup::waitFor(QuizStore::initPrefs(settings)));
+        QCOMPARE(QuizStore::prefs()->value(QuizStore::historyKey).toString(), QStringLiteral("[]"));
+        QuizStore::closePrefs();
+    }
+
+private:
+    static QQuickWindow *problemWindow()
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (quick && quick->isVisible() &&
+                support::findItem(quick->contentItem(), "startFreshButton"))
+                return quick;
+        }
+        return nullptr;
     }
 };
 

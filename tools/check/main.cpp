@@ -41,6 +41,8 @@ Warnings:
   - a question without exactly one correct option, or without options
   - a "duration" under 2 or over 600 seconds
   - an empty text: a name, title, description, question or option
+  - a text longer than 2000 characters (UTF-16 code units): the app shows its
+    first 1999 and an ellipsis, so that drawing it stays quick
   - a picture ("imagePath", "test") that is empty, leads out of the asset
     folder, or names no file in it
 
