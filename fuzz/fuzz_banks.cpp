@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstddef>
@@ -61,6 +62,15 @@ std::optional<Bank> read(const QByteArray &input)
 }
 
 } // namespace
+
+// Qt's HTML reader asks the application for fonts (a <tt> takes the fixed-width
+// one) and crashes without a QGuiApplication, as the importer always has one.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

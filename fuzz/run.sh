@@ -11,7 +11,8 @@
 # New inputs go to $FUZZ_BUILD/corpus and $FUZZ_BUILD/corpus-banks, crashing
 # ones to $FUZZ_BUILD/findings/.
 # Exit status: 0 no finding, 1 a finding or a failed build, 77 no clang with
-# libFuzzer here (the test that runs this counts that as skipped).
+# libFuzzer here (the test that runs this counts that as skipped). libFuzzer's
+# own status for a finding is 77 too, so it is told to use 1.
 set -eu
 
 seconds=${1:-60}
@@ -43,6 +44,7 @@ export QT_QPA_PLATFORM=offscreen
 fuzz() { # TARGET DICTIONARY CORPUS
     nice -n 10 "$build/$1" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+        -error_exitcode=1 -timeout_exitcode=1 \
         -dict="$here/$2" -print_final_stats=1 \
         -artifact_prefix="$build/findings/" \
         "$build/$3" "$here/$3"

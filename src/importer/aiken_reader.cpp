@@ -1,7 +1,5 @@
 #include "importer/aiken_reader.h"
 
-#include <QStringDecoder>
-
 #include <optional>
 
 namespace {
@@ -99,10 +97,7 @@ private:
 Bank readAiken(const QByteArray &bytes, const QString &fileName)
 {
     Bank bank(fileName);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
+    const QString text = bank.decode(bytes);
     AikenReader reader(bank);
     qsizetype number = 0;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n')))

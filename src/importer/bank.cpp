@@ -1,6 +1,7 @@
 #include "importer/bank.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <utility>
 
@@ -32,6 +33,35 @@ void Bank::skip(qsizetype line, const QString &reason)
 void Bank::skipKind(qsizetype line, const QString &kind)
 {
     skip(line, kind + QStringLiteral(" is not single-answer multiple choice"));
+}
+
+QString Bank::decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    text.remove(QChar::ByteOrderMark);
+    if (!utf8.hasError())
+        return text;
+    // Only on a file that is not UTF-8 (a spreadsheet saved in a legacy code page):
+    // which lines it is, line by line.
+    qsizetype first = 0;
+    qsizetype lines = 0;
+    qsizetype number = 0;
+    for (const QByteArray &line : bytes.split('\n')) {
+        ++number;
+        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = lineDecoder(line);
+        if (lineDecoder.hasError()) {
+            first = first > 0 ? first : number;
+            ++lines;
+        }
+    }
+    warn(first, lines > 1 ? QStringLiteral("bytes that are not UTF-8 show as \"\uFFFD\" (on this "
+                                           "line and %1 more): save the file as UTF-8")
+                                .arg(lines - 1)
+                          : QStringLiteral("bytes that are not UTF-8 show as \"\uFFFD\": save the "
+                                           "file as UTF-8"));
+    return text;
 }
 
 QString categoryName(const QString &path)

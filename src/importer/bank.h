@@ -52,6 +52,12 @@ struct Bank {
     void skip(qsizetype line, const QString &reason);
     // "skipped: <kind> is not single-answer multiple choice"
     void skipKind(qsizetype line, const QString &kind);
+
+    // The bytes of a text file (GIFT, Aiken, CSV) as text. Byte-order marks go
+    // wherever they stand (files joined into one keep theirs inside), as they
+    // are never part of a question. Bytes that are not UTF-8 become U+FFFD,
+    // with one warning at the first line that has any.
+    QString decode(const QByteArray &bytes);
 };
 
 // The last part of a category path; "//" stands for a slash within a name.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -259,10 +258,7 @@ Bank readCsv(const QByteArray &bytes, const QString &fileName, const QString &fo
              qint64 maxPicture)
 {
     Bank bank(fileName);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
+    const QString text = bank.decode(bytes);
     CsvRecords records(text, separatorOf(text));
     const std::optional<Row> header = records.next(fileName);
     if (!header)

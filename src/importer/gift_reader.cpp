@@ -2,8 +2,6 @@
 
 #include "importer/bank_text.h"
 
-#include <QStringDecoder>
-
 #include <optional>
 
 namespace {
@@ -251,10 +249,7 @@ bool isComment(QStringView line)
 Bank readGift(const QByteArray &bytes, const QString &fileName)
 {
     Bank bank(fileName);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
+    QString text = bank.decode(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
     GiftReader reader(bank);

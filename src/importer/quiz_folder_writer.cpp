@@ -28,6 +28,18 @@ quint32 stableHash(const QString &text)
     return hash;
 }
 
+// The app's reader drops a byte-order mark that opens a text, as Qt's UTF-8
+// decoding does; one that came through HTML (&#xFEFF;) or XML would make the
+// folder read back other than it was written. It is never meant to be seen.
+QString withoutByteOrderMarks(const QString &text)
+{
+    if (!text.contains(QChar::ByteOrderMark))
+        return text;
+    QString cleaned = text;
+    cleaned.remove(QChar::ByteOrderMark);
+    return cleaned.trimmed();
+}
+
 QString questionCount(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
@@ -110,7 +122,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
             auto found = byKey.constFind(key);
             if (found == byKey.cend()) {
                 found = byKey.insert(key, gathered.size());
-                gathered.append({key, category.name, {}});
+                gathered.append({key, withoutByteOrderMarks(category.name), {}});
             }
             for (const BankQuestion &question : category.questions)
                 gathered[*found].questions.append(&question);
@@ -131,7 +143,9 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
         // Quizzes by title in order of first use; the category's own title for none.
         QList<std::pair<QString, QList<Question>>> quizzes;
         for (const BankQuestion *bankQuestion : category.questions) {
-            const QString title = bankQuestion->quiz.isEmpty() ? category.name : bankQuestion->quiz;
+            const QString title = bankQuestion->quiz.isEmpty()
+                                      ? category.name
+                                      : withoutByteOrderMarks(bankQuestion->quiz);
             auto quiz = std::find_if(quizzes.begin(), quizzes.end(),
                                      [&title](const auto &q) { return q.first == title; });
             if (quiz == quizzes.end()) {
@@ -139,10 +153,13 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                 quiz = quizzes.end() - 1;
             }
             Question question;
-            question.text = bankQuestion->text;
+            question.text = withoutByteOrderMarks(bankQuestion->text);
             question.duration =
                 bankQuestion->duration > 0 ? bankQuestion->duration : options.duration;
             question.options = bankQuestion->options;
+            for (qsizetype i = 0; i < question.options.size(); ++i)
+                if (question.options.at(i).text.contains(QChar::ByteOrderMark))
+                    question.options[i].text = withoutByteOrderMarks(question.options.at(i).text);
             if (bankQuestion->picture) {
                 const QString safe = safePictureName(bankQuestion->picture->name);
                 QString name = safe;

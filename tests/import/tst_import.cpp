@@ -203,6 +203,21 @@ void ImportTest::formats_data()
                "semicolon.csv:7: time limit \"abc\" is not a whole number of seconds; the default is used",
                "semicolon.csv:7: picture \"../outside.png\" dropped: no such file beside the CSV file",
            };
+    // A byte-order mark is dropped wherever it stands (here one for each of two
+    // joined files, and one inside a field), so the folder reads back as written;
+    // a file in a legacy code page is imported and said to be one.
+    QTest::newRow("csv: byte-order marks, bytes that are not UTF-8")
+        << QStringList{"not-utf8.csv"} << QStringList{}
+        << QStringList{
+               "not-utf8 / not-utf8",
+               "  Joined files [yes*, no] 30s",
+               "  Caf\uFFFD or tea? [coffee*, tea] 30s",
+               "  Cr\uFFFDme, br\uFFFDl\uFFFDe? [yes, no*] 30s",
+           }
+        << QStringList{
+               "not-utf8.csv:3: bytes that are not UTF-8 show as \"\uFFFD\" (on this line and 1 "
+               "more): save the file as UTF-8",
+           };
     QTest::newRow("csv: commas; two files merge by category")
         << QStringList{"comma.csv", "kinds.aiken"} << QStringList{}
         << QStringList{
