@@ -48,7 +48,7 @@ std::optional<Format> guessFormat(const QString &fileName, const QByteArray &hea
     return std::nullopt;
 }
 
-Bank read(const QString &path, std::optional<Format> format, const QString &shownName)
+Loaded load(const QString &path, std::optional<Format> format, const QString &shownName)
 {
     if (QFileInfo(path).isDir())
         throw BankReadError(shownName, QStringLiteral("cannot be read: it is a folder"));
@@ -73,17 +73,28 @@ Bank read(const QString &path, std::optional<Format> format, const QString &show
     if (!format)
         throw BankReadError(shownName, QStringLiteral("cannot tell its format: name it .gift, "
                                                       ".aiken, .xml or .csv"));
-    switch (*format) {
+    return {path, shownName, *format, text};
+}
+
+Bank read(const Loaded &file)
+{
+    switch (file.format) {
     case Format::Gift:
-        return readGift(text, shownName);
+        return readGift(file.bytes, file.shownName);
     case Format::Aiken:
-        return readAiken(text, shownName);
+        return readAiken(file.bytes, file.shownName);
     case Format::MoodleXml:
-        return readMoodleXml(text, shownName, maxFileSize);
+        return readMoodleXml(file.bytes, file.shownName, maxFileSize);
     case Format::Csv:
-        return readCsv(text, shownName, QFileInfo(path).absolutePath(), maxFileSize);
+        return readCsv(file.bytes, file.shownName, QFileInfo(file.path).absolutePath(),
+                       maxFileSize);
     }
-    return Bank(shownName);
+    return Bank(file.shownName);
+}
+
+Bank read(const QString &path, std::optional<Format> format, const QString &shownName)
+{
+    return read(load(path, format, shownName));
 }
 
 } // namespace BankFile

@@ -22,9 +22,25 @@ std::optional<Format> guessFormat(const QString &fileName, const QByteArray &hea
 // The largest file read, and the largest picture kept: the app's own bound.
 constexpr qint64 maxFileSize = qint64{64} * 1024 * 1024;
 
+// A bank file in memory with its format told: all that can fail before its
+// questions are read.
+struct Loaded {
+    QString path;
+    QString shownName; // names the file in warnings and errors
+    Format format = Format::Gift;
+    QByteArray bytes;
+};
+
 // Reads the file; `format` when given, else guessed. Throws BankReadError when
-// the file cannot be read, its format cannot be told, or it is not well formed.
-// `shownName` names the file in warnings and errors.
+// the file cannot be read, is too large, or its format cannot be told. Needs
+// no application object.
+Loaded load(const QString &path, std::optional<Format> format, const QString &shownName);
+
+// Reads the questions of a loaded file. Throws BankReadError when it is not
+// well formed. Needs the QGuiApplication: Qt's HTML reader asks it for fonts.
+Bank read(const Loaded &file);
+
+// load() and read() in one.
 Bank read(const QString &path, std::optional<Format> format, const QString &shownName);
 
 } // namespace BankFile

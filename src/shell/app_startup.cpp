@@ -125,7 +125,7 @@ int AppStartup::run(int argc, char *argv[])
 {
     // Before the graphical application, which needs a display: what shows no
     // window (help, the version, a usage error) works without one.
-    const CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
+    CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
 
@@ -134,6 +134,8 @@ int AppStartup::run(int argc, char *argv[])
     qInstallMessageHandler(messageHandler);
     // Lets the desktop match the window to the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.brainhop.Brainhop"));
+    if (const auto status = commandLine.importBank())
+        return *status;
     commandLine.useQuizFolder();
     // The splash screen's pictures decode on workers while the rest gets ready.
     SplashPictures::startDecoding(openingPixels());

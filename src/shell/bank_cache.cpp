@@ -1,6 +1,5 @@
 #include "shell/bank_cache.h"
 
-#include "importer/bank_file.h"
 #include "importer/quiz_folder_writer.h"
 
 #include <QCryptographicHash>
@@ -16,11 +15,10 @@ QString folderFor(const QString &realPath)
            QStringLiteral("/Brainhop/banks/") + QString::fromLatin1(hash);
 }
 
-Imported import(const QString &realPath, const QString &shownName)
+Imported import(const BankFile::Loaded &bank)
 {
-    const Bank bank = BankFile::read(realPath, std::nullopt, shownName);
-    const QuizFolder content = QuizFolder::assemble({bank}, ImportOptions{});
-    Imported imported{folderFor(realPath), content.warnings, 0};
+    const QuizFolder content = QuizFolder::assemble({BankFile::read(bank)}, ImportOptions{});
+    Imported imported{folderFor(bank.path), content.warnings, 0};
     content.write(imported.folder, true);
     for (const Quiz &quiz : content.quizzes)
         imported.questions += quiz.questions.size();

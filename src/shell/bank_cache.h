@@ -1,5 +1,7 @@
 #pragma once
 
+#include "importer/bank_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +19,10 @@ struct Imported {
 // The cache folder of the bank at `realPath`.
 QString folderFor(const QString &realPath);
 
-// Imports the bank at `realPath`, replacing an earlier import of it. Throws
-// BankReadError when it cannot be read, QuizFolderError when the cache folder
-// cannot be written. `shownName` names the file in warnings.
-Imported import(const QString &realPath, const QString &shownName);
+// Imports the bank loaded from its real path, replacing an earlier import of
+// it. Throws BankReadError when it is not well formed, QuizFolderError when the
+// cache folder cannot be written. Needs the QGuiApplication (BankFile::read).
+Imported import(const BankFile::Loaded &bank);
 
 // A few lines for the screen: how much was imported and the first warnings.
 QString note(const Imported &imported, const QString &shownName);

@@ -118,23 +118,12 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
     return {help, version, QCommandLineOption(QStringLiteral("help-all")), assets};
 }
 
-// Imports the bank file `given` into its cache folder; the reason when it
-// cannot be read or the folder cannot be written.
-std::optional<QString> importBank(CommandLine &result, const QString &given)
+// "brainhop: WHAT; see brainhop --help" on standard error.
+void sayUsageError(QString what)
 {
-    result.bankFile = QFileInfo(given).canonicalFilePath();
-    const QString name = QFileInfo(given).fileName();
-    try {
-        const BankCache::Imported imported = BankCache::import(result.bankFile, name);
-        result.quizFolder = QFileInfo(imported.folder).canonicalFilePath();
-        result.importWarnings = imported.warnings;
-        result.importNote = BankCache::note(imported, name);
-    } catch (const BankReadError &error) {
-        return QString::fromUtf8(error.what());
-    } catch (const QuizFolderError &error) {
-        return QString::fromUtf8(error.what());
-    }
-    return std::nullopt;
+    if (what.endsWith(QLatin1Char('.')))
+        what.chop(1);
+    QTextStream(stderr) << "brainhop: " << what << "; see brainhop --help\n";
 }
 
 } // namespace
@@ -151,7 +140,6 @@ QStringList CommandLine::arguments(int argc, const char *const argv[])
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     QTextStream out(stdout);
-    QTextStream err(stderr);
     const QString program = QStringLiteral("brainhop");
 
     QCommandLineParser parser;
@@ -159,10 +147,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption &assets = options.assets;
 
     CommandLine result;
-    const auto usage = [&](QString what) {
-        if (what.endsWith(QLatin1Char('.')))
-            what.chop(1);
-        err << program << ": " << what << "; see " << program << " --help\n";
+    const auto usage = [&](const QString &what) {
+        sayUsageError(what);
         result.exitStatus = usageError;
         return result;
     };
@@ -188,8 +174,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const QString given = parser.value(assets);
         const QFileInfo folder(given);
         if (!given.isEmpty() && folder.isFile()) {
-            if (const auto error = importBank(result, given))
-                return usage(QStringLiteral("--assets %1: %2").arg(given, *error));
+            // Its questions are read by importBank(), once the application is made.
+            result.bankFile = folder.canonicalFilePath();
+            result._assetsGiven = given;
+            try {
+                result.bank = BankFile::load(result.bankFile, std::nullopt, folder.fileName());
+            } catch (const BankReadError &error) {
+                return usage(
+                    QStringLiteral("--assets %1: %2").arg(given, QString::fromUtf8(error.what())));
+            }
             return result;
         }
         if (given.isEmpty() || !folder.isDir())
@@ -214,6 +207,27 @@ template <typename T> void reportUnreadable(QTextStream &err, const char *file)
 }
 
 } // namespace
+
+std::optional<int> CommandLine::importBank()
+{
+    if (!bank)
+        return std::nullopt;
+    const auto failed = [this](const char *why) {
+        sayUsageError(QStringLiteral("--assets %1: %2").arg(_assetsGiven, QString::fromUtf8(why)));
+        return usageError;
+    };
+    try {
+        const BankCache::Imported imported = BankCache::import(*bank);
+        quizFolder = QFileInfo(imported.folder).canonicalFilePath();
+        importWarnings = imported.warnings;
+        importNote = BankCache::note(imported, bank->shownName);
+    } catch (const BankReadError &error) {
+        return failed(error.what());
+    } catch (const QuizFolderError &error) {
+        return failed(error.what());
+    }
+    return std::nullopt;
+}
 
 QString CommandLine::settingsFile() const
 {

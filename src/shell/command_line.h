@@ -1,5 +1,7 @@
 #pragma once
 
+#include "importer/bank_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,8 @@ public:
     QString quizFolder;
     // The real path of FILE; empty for a folder or the built-in quizzes.
     QString bankFile;
+    // FILE read and its format told; its questions are read by importBank().
+    std::optional<BankFile::Loaded> bank;
     // What the import of FILE skipped or dropped, and the note on it for the screen.
     QStringList importWarnings;
     QString importNote;
@@ -45,10 +49,20 @@ public:
     // quiz of the other bank.
     QString settingsFile() const;
 
+    // Under --assets FILE, imports FILE into its cache folder: sets quizFolder
+    // and what the import skipped. Qt's HTML reader needs the graphical
+    // application, so this runs once it is made. When FILE is not well formed
+    // or the folder cannot be written, prints the usage error and returns its
+    // status.
+    std::optional<int> importBank();
+
     // Under --assets, makes DIR the root of the assets (the app's own pictures
     // stay at hand for what it lacks), and writes to stderr what of its two data
     // files does not read, in the words the screens show, and what the import
     // of FILE skipped (also noted on the screen). Nothing for the built-in
     // quizzes.
     void useQuizFolder() const;
+
+private:
+    QString _assetsGiven; // FILE as given, for messages
 };

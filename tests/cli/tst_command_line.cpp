@@ -218,6 +218,46 @@ private slots:
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QCOMPARE(stored.readAll(), QByteArray(R"({"QuizHistoryListKey":"[]"})"));
     }
+
+    // A bank file is imported once the graphical application is made: Qt's
+    // HTML reader asks it for the fixed-width font of <code>, <pre> and <tt>,
+    // and without it the program crashed before its window.
+    void bankFileWithCodeInHtml()
+    {
+        QTemporaryDir folder;
+        const QString bank = folder.filePath(QStringLiteral("code.gift"));
+        writeFile(bank, "[html]Which prints <code>hi</code>? {=<pre>puts 'hi'</pre> ~<tt>ls</tt>}\n"
+                        "\n"
+                        "Explain <code>ls</code>. {}\n");
+        QProcess program;
+        start(program, {QStringLiteral("--assets"), bank});
+        const QByteArray expected =
+            "code.gift:3: skipped: essay is not single-answer multiple choice\n";
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(expected) ||
+                                     program.state() == QProcess::NotRunning,
+                                 60000);
+        QVERIFY2(err.contains(expected), err.constData());
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        QVERIFY(program.waitForFinished(10000));
+    }
+
+    // What is found only when the questions are read is a usage error too.
+    void bankFileNotWellFormed()
+    {
+        QTemporaryDir folder;
+        const QString bank = folder.filePath(QStringLiteral("broken.xml"));
+        writeFile(bank, "<quiz>\n<question type=\"truefalse\"></quiz>\n");
+        QProcess program;
+        start(program, {QStringLiteral("--assets"), bank});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+                 QStringLiteral("brainhop: --assets %1: broken.xml:2:34: Opening and ending tag "
+                                "mismatch; see brainhop --help\n")
+                     .arg(bank));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

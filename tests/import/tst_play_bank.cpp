@@ -72,8 +72,9 @@ private slots:
     void bankFileIsPlayed()
     {
         const QString file = place.filePath("bank.gift");
-        const CommandLine line = CommandLine::parse({"brainhop", "--assets", file});
+        CommandLine line = CommandLine::parse({"brainhop", "--assets", file});
         QVERIFY(!line.exitStatus);
+        QVERIFY(!line.importBank());
         QCOMPARE(line.bankFile, QFileInfo(file).canonicalFilePath());
         QCOMPARE(line.settingsFile(), SettingsFile::folderFilePath(line.bankFile));
         QVERIFY(line.quizFolder.startsWith(
