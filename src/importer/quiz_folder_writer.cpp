@@ -8,6 +8,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -157,9 +158,13 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
             question.duration =
                 bankQuestion->duration > 0 ? bankQuestion->duration : options.duration;
             question.options = bankQuestion->options;
-            for (qsizetype i = 0; i < question.options.size(); ++i)
-                if (question.options.at(i).text.contains(QChar::ByteOrderMark))
-                    question.options[i].text = withoutByteOrderMarks(question.options.at(i).text);
+            // The options stay shared with the bank unless one has a mark.
+            if (std::any_of(question.options.cbegin(), question.options.cend(),
+                            [](const Option &option) {
+                                return option.text.contains(QChar::ByteOrderMark);
+                            }))
+                for (Option &option : question.options)
+                    option.text = withoutByteOrderMarks(option.text);
             if (bankQuestion->picture) {
                 const QString safe = safePictureName(bankQuestion->picture->name);
                 QString name = safe;

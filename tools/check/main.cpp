@@ -2,6 +2,7 @@
 // file and a quiz file, and what would read but not work well.
 
 #include "checker.h"
+#include "common/tool_command_line.h"
 #include "data/asset_bundle.h"
 
 #include <QCommandLineParser>
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum Status { Clean = 0, Findings = 1, Usage = 2 };
+enum Status { Clean = 0, Findings = 1, Usage = ToolCommandLine::usageStatus };
 
 const char *const description =
     "Checks quiz content for Brainhop: a category file and a quiz file, the app's\n"
@@ -82,26 +83,11 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("QUIZ_FILE"),
                                  QStringLiteral("The quiz file, a JSON array of quizzes."));
 
-    const auto usageError = [&err](QString what) {
-        if (what.endsWith(QLatin1Char('.')))
-            what.chop(1);
-        err << "brainhop-check: " << what << "; see brainhop-check --help\n";
-        return Usage;
-    };
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        out << parser.helpText() << epilogue;
-        return Clean;
-    }
-    if (parser.isSet(version)) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << '\n';
-        return Clean;
-    }
+    if (const auto status = ToolCommandLine::parse(parser, help, version, epilogue))
+        return *status;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
-        return usageError(
+        return ToolCommandLine::usageError(
             QStringLiteral("expected two files, CATEGORY_FILE and QUIZ_FILE, found %1")
                 .arg(files.size()));
 
@@ -109,7 +95,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(assets)) {
         const QFileInfo folder(parser.value(assets));
         if (!folder.isDir())
-            return usageError(
+            return ToolCommandLine::usageError(
                 QStringLiteral("--assets %1: not a folder").arg(parser.value(assets)));
         // AssetBundle joins paths to an absolute root only.
         AssetBundle::setRoot(folder.absoluteFilePath());

@@ -1,6 +1,7 @@
 // brainhop-import: turns the question banks a teacher already has into a quiz
 // folder that brainhop --assets plays.
 
+#include "common/tool_command_line.h"
 #include "importer/bank_file.h"
 #include "importer/quiz_folder_writer.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum Status { Done = 0, Failed = 1, Usage = 2 };
+enum Status { Done = 0, Failed = 1 };
 
 const char *const description =
     "Writes a Brainhop quiz folder from question banks: GIFT, Aiken, Moodle XML, or a\n"
@@ -82,59 +83,48 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A question bank."),
                                  QStringLiteral("FILE..."));
 
-    const auto usageError = [&err](QString what) {
-        if (what.endsWith(QLatin1Char('.')))
-            what.chop(1);
-        err << "brainhop-import: " << what << "; see brainhop-import --help\n";
-        return Usage;
-    };
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        out << parser.helpText() << epilogue;
-        return Done;
-    }
-    if (parser.isSet(version)) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << '\n';
-        return Done;
-    }
+    if (const auto status = ToolCommandLine::parse(parser, help, version, epilogue))
+        return *status;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return usageError(QStringLiteral("no FILE given"));
+        return ToolCommandLine::usageError(QStringLiteral("no FILE given"));
 
     std::optional<BankFile::Format> fileFormat;
     if (parser.isSet(format)) {
         fileFormat = BankFile::formatNamed(parser.value(format));
         if (!fileFormat)
-            return usageError(QStringLiteral("--format %1: expected gift, aiken, moodle-xml or csv")
-                                  .arg(parser.value(format)));
+            return ToolCommandLine::usageError(
+                QStringLiteral("--format %1: expected gift, aiken, moodle-xml or csv")
+                    .arg(parser.value(format)));
     }
     ImportOptions options;
     bool ok = false;
     options.duration = parser.value(duration).toLongLong(&ok);
     if (!ok || options.duration < 1)
-        return usageError(QStringLiteral("--duration %1: expected a whole number of seconds, 1 or "
-                                         "more")
-                              .arg(parser.value(duration)));
+        return ToolCommandLine::usageError(
+            QStringLiteral("--duration %1: expected a whole number of seconds, 1 or "
+                           "more")
+                .arg(parser.value(duration)));
     if (parser.isSet(perQuiz)) {
         options.questionsPerQuiz = parser.value(perQuiz).toLongLong(&ok);
         if (!ok || options.questionsPerQuiz < 1)
-            return usageError(QStringLiteral("--questions-per-quiz %1: expected a whole number, 1 "
-                                             "or more")
-                                  .arg(parser.value(perQuiz)));
+            return ToolCommandLine::usageError(
+                QStringLiteral("--questions-per-quiz %1: expected a whole number, 1 "
+                               "or more")
+                    .arg(parser.value(perQuiz)));
     }
     const QString folder = parser.isSet(output) ? parser.value(output)
                                                 : QFileInfo(files.constFirst()).completeBaseName();
     if (folder.isEmpty())
-        return usageError(QStringLiteral("no output folder; give --output"));
+        return ToolCommandLine::usageError(QStringLiteral("no output folder; give --output"));
     const QFileInfo target(folder);
     if (target.exists() &&
         (!target.isDir() || !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                   QDir::NoDotAndDotDot)))
-        return usageError(QStringLiteral("%1 already exists and is not an empty folder; give "
-                                         "another with --output")
-                              .arg(folder));
+        return ToolCommandLine::usageError(
+            QStringLiteral("%1 already exists and is not an empty folder; give "
+                           "another with --output")
+                .arg(folder));
 
     QList<Bank> banks;
     try {
