@@ -1,6 +1,7 @@
 #include "screens/page_state.h"
 
 #include "data/error_text.h"
+#include "data/shown_text.h"
 
 #include <QtDebug>
 
@@ -93,7 +94,7 @@ void PageState::warnFailed(const char *step, const std::exception_ptr &error) co
 void PageState::showFailed(const char *step, const std::exception_ptr &error)
 {
     warnFailed(step, error);
-    _loadError = errorText(error);
+    _loadError = ShownText::capped(errorText(error));
     emit loadErrorChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/quiz_category_details_state.h"
 
+#include "data/shown_text.h"
 #include "screens/quiz_category_state.h"
 
 QuizCategoryDetailsState::QuizCategoryDetailsState(QObject *parent) : PageState(parent)
@@ -25,6 +26,11 @@ void QuizCategoryDetailsState::start()
         store()->loadQuizListByCategoryAsync(_category.id),
         [this](const QList<Quiz> &quizzes) {
             _quizList = quizzes;
+            _shownQuizList = quizzes;
+            for (Quiz &quiz : _shownQuizList) {
+                quiz.title = ShownText::capped(quiz.title);
+                quiz.description = ShownText::capped(quiz.description);
+            }
             emit quizListChanged();
         },
         [this](const std::exception_ptr &error) { showFailed("loading the quizzes", error); });

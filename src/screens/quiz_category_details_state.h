@@ -15,8 +15,9 @@ class QuizCategoryDetailsState : public PageState {
 
     // The category shown; the view gives it before the screen starts.
     Q_PROPERTY(Category category READ category WRITE setCategory NOTIFY categoryChanged REQUIRED)
-    // Empty until the load completes, then the category's quizzes in file order.
-    // A failed load leaves it empty and sets loadError.
+    // Empty until the load completes, then the category's quizzes in file order, their
+    // titles and descriptions as shown (ShownText::capped). A failed load leaves it empty
+    // and sets loadError.
     Q_PROPERTY(QList<Quiz> quizList READ quizList NOTIFY quizListChanged)
     // The text of every item's badge, whatever the number of questions.
     Q_PROPERTY(QString badgeText READ badgeText CONSTANT)
@@ -26,7 +27,7 @@ public:
 
     const Category &category() const { return _category; }
     void setCategory(const Category &category);
-    const QList<Quiz> &quizList() const { return _quizList; }
+    const QList<Quiz> &quizList() const { return _shownQuizList; }
     static QString badgeText();
 
     // Pushes the quiz screen for the quiz at `index` of quizList.
@@ -44,5 +45,7 @@ protected:
 
 private:
     Category _category;
+    // As loaded; a tap starts the quiz whole.
     QList<Quiz> _quizList;
+    QList<Quiz> _shownQuizList;
 };

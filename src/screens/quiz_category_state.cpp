@@ -1,5 +1,7 @@
 #include "screens/quiz_category_state.h"
 
+#include "data/shown_text.h"
+
 #include <algorithm>
 
 QuizCategoryState::QuizCategoryState(QObject *parent) : PageState(parent)
@@ -11,6 +13,9 @@ void QuizCategoryState::start()
         store()->loadCategoriesAsync(),
         [this](const QList<Category> &categories) {
             _categoryList = categories;
+            _shownCategoryList = categories;
+            for (Category &category : _shownCategoryList)
+                category.name = ShownText::capped(category.name);
             emit categoryListChanged();
         },
         [this](const std::exception_ptr &error) { showFailed("loading the categories", error); });

@@ -12,8 +12,8 @@ class QuizCategoryState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    // Empty until the load completes, then the categories in file order. A
-    // failed load leaves it empty and sets loadError.
+    // Empty until the load completes, then the categories in file order, their names as
+    // shown (ShownText::capped). A failed load leaves it empty and sets loadError.
     Q_PROPERTY(QList<Category> categoryList READ categoryList NOTIFY categoryListChanged)
 
 public:
@@ -24,7 +24,7 @@ public:
 
     explicit QuizCategoryState(QObject *parent = nullptr);
 
-    const QList<Category> &categoryList() const { return _categoryList; }
+    const QList<Category> &categoryList() const { return _shownCategoryList; }
 
     // Pushes the details screen of the category at `index` of categoryList.
     Q_INVOKABLE void openCategory(int index);
@@ -41,5 +41,7 @@ protected:
     void start() override;
 
 private:
+    // As loaded; a tap opens the category whole.
     QList<Category> _categoryList;
+    QList<Category> _shownCategoryList;
 };

@@ -1,5 +1,7 @@
 #include "screens/quiz_history_screen_state.h"
 
+#include "data/shown_text.h"
+
 QuizHistoryScreenState::QuizHistoryScreenState(QObject *parent) : PageState(parent)
 {}
 
@@ -29,17 +31,18 @@ void QuizHistoryScreenState::takeNotice()
 
 QString QuizHistoryScreenState::titleText(const QuizHistory &entry)
 {
-    return entry.quizTitle.isEmpty() ? QStringLiteral("Question") : entry.quizTitle;
+    return entry.quizTitle.isEmpty() ? QStringLiteral("Question")
+                                     : ShownText::capped(entry.quizTitle);
 }
 
 QString QuizHistoryScreenState::scoreText(const QuizHistory &entry)
 {
-    return QStringLiteral("Score: ") + entry.score;
+    return ShownText::capped(QStringLiteral("Score: ") + entry.score);
 }
 
 QString QuizHistoryScreenState::timeTakenText(const QuizHistory &entry)
 {
-    return QStringLiteral("Time Taken: ") + entry.timeTaken;
+    return ShownText::capped(QStringLiteral("Time Taken: ") + entry.timeTaken);
 }
 
 QString QuizHistoryScreenState::dateText(const QuizHistory &entry)

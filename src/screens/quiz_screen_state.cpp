@@ -6,6 +6,7 @@
 #include "data/error_text.h"
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
+#include "data/shown_text.h"
 #include "services/quiz_engine.h"
 
 #include <QAccessible>
@@ -94,7 +95,7 @@ void QuizScreenState::start()
 
 QString QuizScreenState::questionText() const
 {
-    return _currentQuestion ? _currentQuestion->text : QString();
+    return _currentQuestion ? ShownText::capped(_currentQuestion->text) : QString();
 }
 
 QUrl QuizScreenState::imageUrl() const
@@ -108,7 +109,7 @@ QStringList QuizScreenState::optionTexts() const
     QStringList texts;
     if (_currentQuestion) {
         for (const Option &option : _currentQuestion->options)
-            texts.append(option.text);
+            texts.append(ShownText::capped(option.text));
     }
     return texts;
 }

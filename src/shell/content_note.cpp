@@ -1,5 +1,7 @@
 #include "shell/content_note.h"
 
+#include "data/shown_text.h"
+
 #include <QJSEngine>
 
 ContentNote *ContentNote::instance()
@@ -17,8 +19,9 @@ ContentNote *ContentNote::create(QQmlEngine *, QJSEngine *)
 
 void ContentNote::setText(const QString &text)
 {
-    if (text == _text)
+    const QString shown = ShownText::capped(text);
+    if (shown == _text)
         return;
-    _text = text;
+    _text = shown;
     emit textChanged();
 }

@@ -6,9 +6,12 @@
 #include "support/browse_fixture.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -28,6 +31,53 @@ public:
     TestBrowseRoad() : BrowseTest(QStringLiteral(BRAINHOP_FIXTURES)) {}
 
 private slots:
+    // Texts of 1 MB, far past what a screen can lay out at once, along the road from the
+    // categories to a question: each screen shows its text cut, with an ellipsis, and is
+    // drawn at once.
+    void megabyteTextsShowCut()
+    {
+        const QByteArray huge = QByteArray("long text ").repeated(100 * 1024);
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("assets/data"))));
+        const auto write = [&data](const char *name, const QByteArray &json) {
+            QFile file(data.filePath(QStringLiteral("assets/data/") + QLatin1String(name)));
+            return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
+        };
+        QVERIFY(
+            write("category.json", R"([{"id": 1, "name": ")" + huge + R"(", "imagePath": ""}])"));
+        QVERIFY(write("quiz.json",
+                      R"([{"id": 1, "title": "Long", "description": ")" + huge +
+                          R"(", "shuffleQuestions": false, "imagePath": "", "categoryId": 1,
+                "questions": [{"text": ")" +
+                          huge + R"(", "test": "", "duration": 10, "shuffleOptions": false,
+                "options": [{"text": ")" +
+                          huge + R"(", "isCorrect": true}]}]}])"));
+        const auto shownCut = [](const QQuickItem *text) {
+            const QString shown = text->property("text").toString();
+            return shown.size() <= 2000 && shown.endsWith(QChar(0x2026)) &&
+                   shown.startsWith(QStringLiteral("long text long text"));
+        };
+
+        startAtHome(data.path());
+        navigator->push(QStringLiteral("/quizCategory"));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
+        QTRY_COMPARE(piecesOf(current(), "categoryListViewItem").size(), 1);
+        QVERIFY(root.render());
+        QVERIFY(shownCut(piece(current(), QStringLiteral("categoryName"))));
+
+        click(piecesOf(current(), "categoryListViewItem").at(0));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
+        QTRY_COMPARE(piecesOf(current(), "categoryDetailsItemView").size(), 1);
+        QVERIFY(root.render());
+        QVERIFY(shownCut(piece(current(), QStringLiteral("quizDescription"))));
+
+        click(piecesOf(current(), "categoryDetailsItemView").at(0));
+        EXPECT_PAGE(QStringLiteral("QuizScreen"));
+        QVERIFY(root.render());
+        QVERIFY(shownCut(piece(current(), QStringLiteral("questionText"))));
+        QVERIFY(shownCut(piece(current(), QStringLiteral("optionText"))));
+    }
+
     // Every button and list item answers a press from the accessibility interface.
     void accessiblePresses()
     {

@@ -1,5 +1,6 @@
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
+#include "data/shown_text.h"
 #include "screens/home_screen_state.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_category_state.h"
@@ -179,6 +180,63 @@ private slots:
         state.openQuiz(1);
         QCOMPARE(WatchedNavigator::pageOf(nav.pushes), QStringLiteral("QuizScreen.qml"));
         QCOMPARE(WatchedNavigator::argumentOf(nav.pushes, "quiz").value<Quiz>().id, 71);
+    }
+
+    // A text of 1 MB reaches the views cut to what can be laid out at once, with an ellipsis;
+    // the records that a tap hands on, and the history, keep the whole text.
+    void longTextsAreHandedOutCapped()
+    {
+        const QString huge = QStringLiteral("long text ").repeated(100 * 1024);
+        const auto isCapped = [](const QString &shown, const QString &whole) {
+            return shown.size() == ShownText::maxLength && shown.endsWith(QChar(0x2026)) &&
+                   whole.startsWith(shown.chopped(1));
+        };
+        WatchedNavigator nav;
+        WatchedNavigator detailsNav;
+        WatchedNavigator quizNav;
+        PromisedStore store;
+
+        QuizCategoryState categories;
+        placeOnTop(categories, nav.navigator, store);
+        store.categoryLists.at(0).finish({category(1, huge)});
+        settle();
+        QVERIFY(isCapped(categories.categoryList().at(0).name, huge));
+        categories.openCategory(0);
+        QCOMPARE(WatchedNavigator::argumentOf(nav.pushes, "category").value<Category>().name, huge);
+
+        Quiz quiz = quizOf(70, 1);
+        quiz.title = huge;
+        quiz.description = huge;
+        quiz.questions[0].text = huge;
+        quiz.questions[0].options[1].text = huge;
+        QuizCategoryDetailsState details;
+        details.setCategory(category(7, "Capitals"));
+        placeOnTop(details, detailsNav.navigator, store);
+        store.quizLists.at(0).finish({quiz});
+        settle();
+        QVERIFY(isCapped(details.quizList().at(0).title, huge));
+        QVERIFY(isCapped(details.quizList().at(0).description, huge));
+        details.openQuiz(0);
+        QCOMPARE(WatchedNavigator::argumentOf(detailsNav.pushes, "quiz").value<Quiz>(), quiz);
+
+        QuizScreenState playing;
+        playing.setQuiz(quiz);
+        placeOnTop(playing, quizNav.navigator, store);
+        QVERIFY(isCapped(playing.questionText(), huge));
+        QCOMPARE(playing.optionTexts().at(0), QStringLiteral("right"));
+        QVERIFY(isCapped(playing.optionTexts().at(1), huge));
+        playing.selectOption(0);
+        time.advance(500ms);
+        settle();
+        QCOMPARE(store.savedEntries.size(), 1);
+        QCOMPARE(store.savedEntries.at(0).quizTitle, huge);
+
+        QuizHistory stored = store.savedEntries.at(0);
+        stored.score = huge;
+        stored.timeTaken = huge;
+        QVERIFY(isCapped(QuizHistoryScreenState::titleText(stored), huge));
+        QVERIFY(isCapped(QuizHistoryScreenState::scoreText(stored), "Score: " + huge));
+        QVERIFY(isCapped(QuizHistoryScreenState::timeTakenText(stored), "Time Taken: " + huge));
     }
 
     // --- History ---------------------------------------------------------------------------
