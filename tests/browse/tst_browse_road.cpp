@@ -64,18 +64,20 @@ private slots:
         QTRY_COMPARE(piecesOf(current(), "categoryListViewItem").size(), 1);
         QVERIFY(root.render());
         QVERIFY(shownCut(piece(current(), QStringLiteral("categoryName"))));
-
-        click(piecesOf(current(), "categoryListViewItem").at(0));
+        shoot(QStringLiteral("long-category"));
+        // The card is taller than the window.
+        support::pressAccessibly(piecesOf(current(), "categoryListViewItem").at(0));
         EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
         QTRY_COMPARE(piecesOf(current(), "categoryDetailsItemView").size(), 1);
         QVERIFY(root.render());
         QVERIFY(shownCut(piece(current(), QStringLiteral("quizDescription"))));
-
-        click(piecesOf(current(), "categoryDetailsItemView").at(0));
+        shoot(QStringLiteral("long-description"));
+        support::pressAccessibly(piecesOf(current(), "categoryDetailsItemView").at(0));
         EXPECT_PAGE(QStringLiteral("QuizScreen"));
         QVERIFY(root.render());
         QVERIFY(shownCut(piece(current(), QStringLiteral("questionText"))));
         QVERIFY(shownCut(piece(current(), QStringLiteral("optionText"))));
+        shoot(QStringLiteral("long-question"));
     }
 
     // Every button and list item answers a press from the accessibility interface.
