@@ -149,7 +149,12 @@ QString QuizScreenState::remainingText() const
 {
     if (!_timeLimited)
         return QStringLiteral("No time limit");
-    return QString::number(_remainingSeconds) + QStringLiteral(" Seconds");
+    // The count keeps to a field of six characters whatever the data says: a count below -1
+    // (a negative duration) shows -1, and one past the longest shown stops there.
+    constexpr qint64 longestShown = 99999;
+    if (_remainingSeconds > longestShown)
+        return QString::number(longestShown) + QStringLiteral("+ Seconds");
+    return QString::number(std::max<qint64>(_remainingSeconds, -1)) + QStringLiteral(" Seconds");
 }
 
 void QuizScreenState::selectOption(int position)

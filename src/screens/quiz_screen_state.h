@@ -50,7 +50,7 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(int totalTime READ totalTime NOTIFY questionChanged)
     // The seconds left as the countdown shows them; may reach -1.
     Q_PROPERTY(int remainingSeconds READ shownSeconds NOTIFY remainingSecondsChanged)
-    // "10 Seconds", or "No time limit"
+    // "10 Seconds", or "No time limit"; never below "-1 Seconds" nor past "99999+ Seconds"
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY remainingSecondsChanged)
     // What assistive tools are told without moving focus ("10 seconds left"), or empty. Set
     // only while an assistive tool is active; emptied when the next question comes.

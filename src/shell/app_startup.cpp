@@ -8,6 +8,7 @@
 #include "navigation/route_generator.h"
 #include "screens/splash_pictures.h"
 #include "shell/command_line.h"
+#include "shell/content_note.h"
 #include "theme/theme_helper.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSettings>
 #include <QSocketNotifier>
 
 #include <cstdio>
@@ -36,6 +38,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -125,6 +128,7 @@ int AppStartup::run(int argc, char *argv[])
 {
     // Before the graphical application, which needs a display: what shows no
     // window (help, the version, a usage error) works without one.
+    findHomeWhenUnset();
     CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
@@ -145,6 +149,7 @@ int AppStartup::run(int argc, char *argv[])
 
     if (!openSettings(commandLine.settingsFile()))
         return 1;
+    noteUnwritableStore();
     // The learner's settings come with the store, before the first page is laid out.
     AppSettings::instance()->load(QuizStore::prefs());
 
@@ -202,6 +207,29 @@ bool AppStartup::openSettings(const QString &settingsFile)
     } catch (...) {
     }
     return false;
+}
+
+void AppStartup::noteUnwritableStore()
+{
+    const QSettings *store = QuizStore::prefs();
+    if (!store || QuizStore::prefsWritable())
+        return;
+    ContentNote *note = ContentNote::instance();
+    const QString said = note->text();
+    note->setText((said.isEmpty() ? QString() : said + QLatin1Char('\n')) +
+                  QStringLiteral("Your attempts cannot be kept: %1. You can play, but finished "
+                                 "quizzes will not appear in your history.")
+                      .arg(SettingsFile::whyNotWritten(store->fileName())));
+}
+
+void AppStartup::findHomeWhenUnset()
+{
+#ifdef Q_OS_UNIX
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return;
+    if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        qputenv("HOME", QByteArray(user->pw_dir));
+#endif
 }
 
 bool AppStartup::askToStartAfresh(const QString &problem, const QString &asideName)

@@ -49,6 +49,12 @@ public:
     // not parse is reported in a window that offers to keep it aside and start a new
     // history; false when the store is not open in the end (the reason is on stderr).
     static bool openSettings(const QString &settingsFile);
+    // Tells the window, through the content note, that finished attempts will not be kept
+    // when the opened store cannot be written.
+    static void noteUnwritableStore();
+    // Without HOME, Qt would keep the settings under "/.config": HOME is set to the user's
+    // home from the password database, so that the standard paths find it as with HOME set.
+    static void findHomeWhenUnset();
     // Shows the window that says what is wrong with the settings file (`problem`) and
     // that "Start a new history" keeps it as `asideName`; true when that was chosen.
     static bool askToStartAfresh(const QString &problem, const QString &asideName);

@@ -185,8 +185,18 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             }
             return result;
         }
+        // Qt reads the command line as UTF-8: other bytes in a name cannot be given back to
+        // the system, so the folder cannot be found by that name.
+        if (given.contains(QChar::ReplacementCharacter) && !folder.exists())
+            return usage(QStringLiteral("--assets %1: the name is not valid UTF-8, so the folder "
+                                        "cannot be opened; rename it")
+                             .arg(given));
         if (given.isEmpty() || !folder.isDir())
             return usage(QStringLiteral("--assets %1: not a folder").arg(given));
+        if (!folder.isReadable() || !folder.isExecutable())
+            return usage(
+                QStringLiteral("--assets %1: the folder cannot be read (permission denied)")
+                    .arg(given));
         result.quizFolder = folder.canonicalFilePath();
         if (result.quizFolder.isEmpty())
             return usage(QStringLiteral("--assets %1: cannot be opened").arg(given));

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using support::writeFile;
@@ -54,8 +57,9 @@ class TestCommandLine : public QObject {
 
     // The program, with its configuration in _config and no system settings;
     // with Display::None, no display of any kind and Qt's default platform.
+    // `wrapper` runs the program: its first word, then the rest, the program and `arguments`.
     void start(QProcess &program, const QStringList &arguments,
-               Display display = Display::Offscreen)
+               Display display = Display::Offscreen, const QStringList &wrapper = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), _config.path());
@@ -68,7 +72,12 @@ class TestCommandLine : public QObject {
                 environment.remove(QString::fromLatin1(name));
         }
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(BRAINHOP_PROGRAM), arguments);
+        if (wrapper.isEmpty())
+            program.start(QStringLiteral(BRAINHOP_PROGRAM), arguments);
+        else
+            program.start(wrapper.constFirst(), wrapper.mid(1) +
+                                                    QStringList{QStringLiteral(BRAINHOP_PROGRAM)} +
+                                                    arguments);
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
@@ -187,6 +196,58 @@ private slots:
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
         QCOMPARE(program.readAllStandardOutput(), QByteArray());
         QCOMPARE(filesUnder(_config.path()), before);
+    }
+
+    // A folder that is there but cannot be used is a usage error that says why, not "not a
+    // folder" nor an empty list: a name that is not UTF-8 (which Qt cannot give back to the
+    // system), and a folder that cannot be read (tried as another user when run as root).
+    void folderThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name not UTF-8") << "latin-1"
+                                        << "the name is not valid UTF-8";
+        QTest::newRow("mode 000") << "unreadable"
+                                  << "the folder cannot be read";
+    }
+
+    void folderThatCannotBeUsed()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(QFile::setPermissions(base.path(), QFile::permissions(base.path()) |
+                                                       QFileDevice::ExeOther |
+                                                       QFileDevice::ReadOther));
+        const QByteArray folder = QFile::encodeName(base.path()) +
+                                  (how == "latin-1" ? QByteArray("/caf\xe9") : QByteArray("/shut"));
+        QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+        if (how == "unreadable")
+            writeFile(base.filePath(QStringLiteral("shut/assets/data/category.json")), "[]");
+
+        QProcess program;
+        if (how == "latin-1") {
+            // A byte that is no UTF-8 cannot be handed over in a QString: the shell makes it.
+            start(program, {base.path()}, Display::None,
+                  {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                   QStringLiteral(R"sh(exec "$0" --assets "$1/$(printf 'caf\351')")sh")});
+        } else {
+            QVERIFY(::chmod(folder.constData(), 0) == 0);
+            QStringList asAnother;
+            if (::geteuid() == 0)
+                asAnother =
+                    QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+            start(program, {QStringLiteral("--assets"), QString::fromUtf8(folder)}, Display::None,
+                  asAnother);
+        }
+        QVERIFY(program.waitForFinished(60000));
+        ::chmod(folder.constData(), 0755);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY2(err.endsWith(QStringLiteral("; see brainhop --help\n")), qPrintable(err));
     }
 
     // A folder whose quiz file breaks the format: the program starts all the

@@ -381,6 +381,32 @@ private slots:
         QCOMPARE(quiz.remainingSeconds(), 10);
     }
 
+    // The count shown keeps to its field whatever the duration in the data.
+    void remainingTextKeepsToItsField_data()
+    {
+        QTest::addColumn<qint64>("duration");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ten seconds") << qint64(10) << "10 Seconds";
+        QTest::newRow("the longest shown") << qint64(99999) << "99999 Seconds";
+        QTest::newRow("2^40 seconds") << (qint64(1) << 40) << "99999+ Seconds";
+        QTest::newRow("no time") << qint64(0) << "0 Seconds";
+        QTest::newRow("negative") << qint64(-30) << "-1 Seconds";
+    }
+
+    void remainingTextKeepsToItsField()
+    {
+        QFETCH(qint64, duration);
+        QFETCH(QString, shown);
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        Quiz played = quizOf(1, 1);
+        played.questions[0].duration = duration;
+        quiz.setQuiz(played);
+        placeOnTop(quiz, nav.navigator, store);
+        QCOMPARE(quiz.remainingText(), shown);
+    }
+
     // "Cancel" is the way back: one pop, the engine stops, nothing is saved.
     void cancelLeavesOnceAndSavesNothing()
     {

@@ -1,5 +1,7 @@
 #include "data/quiz_store.h"
+#include "data/settings_file.h"
 #include "shell/app_startup.h"
+#include "shell/content_note.h"
 #include "support/items.h"
 #include "theme/theme_helper.h"
 
@@ -19,6 +21,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,7 +31,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <pwd.h>
 #include <stdexcept>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
@@ -298,7 +303,29 @@ private slots:
                                                " cannot be written: attempts will not be kept");
         QVERIFY(!AppStartup::waitFor(QuizStore::initPrefs(settings)));
         QVERIFY(!QuizStore::prefsWritable());
+        // The window says so from the start.
+        AppStartup::noteUnwritableStore();
+        const QString note = ContentNote::instance()->text();
+        ContentNote::instance()->dismiss();
+        QVERIFY2(note.startsWith("Your attempts cannot be kept: the folder " + home +
+                                 "/Brainhop cannot be made."),
+                 qPrintable(note));
         QuizStore::closePrefs();
+    }
+
+    // With HOME unset the settings go where they would with HOME set to the user's home in
+    // the password database, not under "/".
+    void homeFromThePasswordDatabase()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const auto restore = qScopeGuard([&home] { qputenv("HOME", home); });
+        qunsetenv("HOME");
+        AppStartup::findHomeWhenUnset();
+        const passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user);
+        QCOMPARE(qgetenv("HOME"), QByteArray(user->pw_dir));
+        const QString settings = SettingsFile::userFilePath();
+        QVERIFY2(settings.startsWith(QFile::decodeName(user->pw_dir) + u'/'), qPrintable(settings));
     }
 
     // A settings file that does not parse: a window says what is wrong with which file.
