@@ -244,6 +244,8 @@ private slots:
         }
         QVERIFY(program.waitForFinished(60000));
         ::chmod(folder.constData(), 0755);
+        if (how == "latin-1")
+            ::rmdir(folder.constData()); // Qt cannot name it to remove it
         const QString err = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitCode(), 2);
         QVERIFY2(err.contains(message), qPrintable(err));
