@@ -117,6 +117,7 @@ private slots:
     void wholeTexts();
     void byteOrderMarkAtTheStart();
     void duplicateKeys();
+    void dataFileLinkedFromOutside();
     void currentFolder();
     void usage_data();
     void usage();
@@ -435,6 +436,31 @@ void TestCheck::byteOrderMarkAtTheStart()
     QCOMPARE(run.out, QStringList());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
+}
+
+// A data file of the folder that is a link to a file outside it: the app refuses it, so
+// the checker says so as an error, however well the file reads.
+void TestCheck::dataFileLinkedFromOutside()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("folder/assets/data"))));
+    writeFile(scratch.filePath(QStringLiteral("folder/assets/data/category.json")),
+              readFixture(fixtures + QStringLiteral("/category.json")));
+    writeFile(scratch.filePath(QStringLiteral("outside.json")),
+              readFixture(fixtures + QStringLiteral("/quiz.json")));
+    QVERIFY(QFile::link(scratch.filePath(QStringLiteral("outside.json")),
+                        scratch.filePath(QStringLiteral("folder/assets/data/quiz.json"))));
+    const Run run = runCheck({QStringLiteral("--assets"), QStringLiteral("folder"),
+                              QStringLiteral("folder/assets/data/category.json"),
+                              QStringLiteral("folder/assets/data/quiz.json")},
+                             scratch.path());
+    QVERIFY2(run.out.contains(QStringLiteral("folder/assets/data/quiz.json: reached through a "
+                                             "link that leads out of folder; the app refuses it")),
+             qPrintable(run.out.join(u'\n')));
+    QVERIFY2(!run.out.join(u'\n').contains(QStringLiteral("category.json: reached")),
+             qPrintable(run.out.join(u'\n')));
+    QCOMPARE(run.exitCode, 1);
 }
 
 // A key given twice reads with its last value, as in the app, and draws a warning

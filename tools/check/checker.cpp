@@ -170,6 +170,19 @@ void Checker::readQuizzes(const QString &file, const QByteArray &text)
     _quizzes = decode<Quiz>(file, text);
 }
 
+void Checker::checkDataFileLocation(const QString &file, const QString &assetPath)
+{
+    const auto where = AssetBundle::locate(assetPath);
+    const QFileInfo given(file);
+    if (!where || QFileInfo(*where).absoluteFilePath() != given.absoluteFilePath() ||
+        !given.exists() || AssetBundle::resolve(assetPath))
+        return;
+    _findings.append({Finding::Kind::Error, file, QString(),
+                      QStringLiteral("reached through a link that leads out of %1; the app "
+                                     "refuses it")
+                          .arg(_assetRootName)});
+}
+
 bool Checker::hasErrors() const
 {
     return std::any_of(_findings.begin(), _findings.end(),

@@ -60,6 +60,10 @@ public:
     void readCategories(const QString &file, const QByteArray &text);
     void readQuizzes(const QString &file, const QByteArray &text);
 
+    // `file` is where the app reads `assetPath` under the asset root: an error when the app
+    // would refuse it, reached through a link that leads out of the root.
+    void checkDataFileLocation(const QString &file, const QString &assetPath);
+
     // Adds the warnings about what has been read; once, after the reads.
     void checkContent();
 

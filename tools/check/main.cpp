@@ -107,8 +107,10 @@ int main(int argc, char *argv[])
 
     Checker checker(rootName);
     bool unreadable = false;
-    const auto read = [&](const QString &file,
+    const auto read = [&](const QString &file, const char *assetPath,
                           void (Checker::*decode)(const QString &, const QByteArray &)) {
+        if (parser.isSet(assets))
+            checker.checkDataFileLocation(file, QString::fromLatin1(assetPath));
         try {
             (checker.*decode)(file, Checker::readFile(file));
         } catch (const CheckReadError &error) {
@@ -116,8 +118,8 @@ int main(int argc, char *argv[])
             unreadable = true;
         }
     };
-    read(files.at(0), &Checker::readCategories);
-    read(files.at(1), &Checker::readQuizzes);
+    read(files.at(0), "assets/data/category.json", &Checker::readCategories);
+    read(files.at(1), "assets/data/quiz.json", &Checker::readQuizzes);
     checker.checkContent();
 
     for (const Finding &finding : checker.findings())
