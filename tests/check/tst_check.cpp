@@ -118,6 +118,7 @@ private slots:
     void byteOrderMarkAtTheStart();
     void duplicateKeys();
     void dataFileLinkedFromOutside();
+    void appPicturesStandInForMissingOnes();
     void currentFolder();
     void usage_data();
     void usage();
@@ -461,6 +462,27 @@ void TestCheck::dataFileLinkedFromOutside()
     QVERIFY2(!run.out.join(u'\n').contains(QStringLiteral("category.json: reached")),
              qPrintable(run.out.join(u'\n')));
     QCOMPARE(run.exitCode, 1);
+}
+
+// The app shows its own picture where a quiz folder lacks one of the same path: only a
+// picture found in neither is missing.
+void TestCheck::appPicturesStandInForMissingOnes()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir().mkpath(scratch.filePath(QStringLiteral("folder/assets/data"))));
+    writeFile(scratch.filePath(QStringLiteral("folder/assets/data/category.json")),
+              R"([{"id": 1, "name": "Science", "imagePath": "assets/images/su.jpg"}])");
+    writeFile(scratch.filePath(QStringLiteral("folder/assets/data/quiz.json")),
+              R"([{"id": 1, "title": "t", "description": "d", "shuffleQuestions": false,
+                   "imagePath": "assets/images/nowhere.png", "categoryId": 1}])");
+    const Run run = runCheck({QStringLiteral("--assets"), QStringLiteral("folder"),
+                              QStringLiteral("folder/assets/data/category.json"),
+                              QStringLiteral("folder/assets/data/quiz.json")},
+                             scratch.path());
+    QCOMPARE(run.out, QStringList{"folder/assets/data/quiz.json: [0].imagePath: warning: picture "
+                                  "\"assets/images/nowhere.png\" names no file in folder"});
+    QCOMPARE(run.exitCode, 0);
 }
 
 // A key given twice reads with its last value, as in the app, and draws a warning

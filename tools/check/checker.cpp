@@ -233,9 +233,15 @@ Checker::PictureLookup Checker::lookUpPicture(const QString &picture) const
     if (!AssetBundle::locate(picture))
         return PictureLookup::Refused;
     // A NUL names no file; asking the file system would only draw a warning from Qt.
-    if (picture.contains(QChar(0)) || !AssetBundle::resolve(picture))
+    if (picture.contains(QChar(0)))
         return PictureLookup::Missing;
-    return PictureLookup::Found;
+    // The app's own pictures stand in for those a quiz folder lacks.
+    if (!AssetBundle::url(picture).isEmpty())
+        return PictureLookup::Found;
+    if (const auto file = AssetBundle::resolve(picture);
+        file && QFileInfo(*file).size() > AssetBundle::maxFileSize)
+        return PictureLookup::TooLarge;
+    return PictureLookup::Missing;
 }
 
 void Checker::checkPicture(const QString &file, const Place &place, const char *key,
@@ -257,6 +263,12 @@ void Checker::checkPicture(const QString &file, const Place &place, const char *
     case PictureLookup::Missing:
         warn(file, place(key),
              QStringLiteral("picture \"%1\" names no file in %2").arg(picture, _assetRootName));
+        break;
+    case PictureLookup::TooLarge:
+        warn(file, place(key),
+             QStringLiteral("picture \"%1\" is larger than %2 MiB; the app does not show it")
+                 .arg(picture)
+                 .arg(AssetBundle::maxFileSize / (qint64{1024} * 1024)));
         break;
     case PictureLookup::Found:
         break;

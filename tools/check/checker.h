@@ -93,7 +93,7 @@ private:
     };
 
     void checkText(const QString &file, const Place &place, const char *key, const QString &text);
-    enum class PictureLookup { Found, Refused, Missing };
+    enum class PictureLookup { Found, Refused, Missing, TooLarge };
     PictureLookup lookUpPicture(const QString &picture) const;
     void checkPicture(const QString &file, const Place &place, const char *key,
                       const QString &picture);

@@ -45,7 +45,11 @@ Warnings:
   - a text longer than 2000 characters (UTF-16 code units): the app shows its
     first 1999 and an ellipsis, so that drawing it stays quick
   - a picture ("imagePath", "test") that is empty, leads out of the asset
-    folder, or names no file in it
+    folder, names no file in it nor among the app's own pictures (which the
+    app shows in place of those a folder lacks), or is larger than 64 MiB
+With --assets, a data file of FOLDER (FOLDER/assets/data/category.json or
+quiz.json) reached through a link that leads out of FOLDER is an error: the
+app refuses it.
 
 Exit status:
   0  no format violation (warnings allowed unless --werror)
@@ -98,7 +102,8 @@ int main(int argc, char *argv[])
             return ToolCommandLine::usageError(
                 QStringLiteral("--assets %1: not a folder").arg(parser.value(assets)));
         // AssetBundle joins paths to an absolute root only.
-        AssetBundle::setRoot(folder.absoluteFilePath());
+        // The app's own pictures stand in for those the folder lacks, as in the app.
+        AssetBundle::setRoot(folder.absoluteFilePath(), QStringLiteral(":/"));
         rootName = parser.value(assets);
         // "in ." would read as the end of the sentence.
         if (QDir::cleanPath(rootName) == QLatin1String("."))
