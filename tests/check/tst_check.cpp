@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,38 @@ QByteArray readFixture(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One PNG chunk: its length, type, data and CRC-32.
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray png;
+    const auto bigEndian = [&png](quint32 value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += char((value >> shift) & 0xFF);
+    };
+    bigEndian(quint32(data.size()));
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : type + data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    png += type + data;
+    bigEndian(crc ^ 0xFFFFFFFF);
+    return png;
+}
+
+// A PNG picture of `width` x `height` RGB pixels by its header, with no pixels.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    QByteArray header;
+    for (const quint32 value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += char((value >> shift) & 0xFF);
+    header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", {}) +
+           pngChunk("IEND", {});
+}
+
 Change cat(const QString &pointer, const std::optional<QString> &raw)
 {
     return {QStringLiteral("category.json"), pointer, raw};
@@ -119,6 +152,7 @@ private slots:
     void duplicateKeys();
     void dataFileLinkedFromOutside();
     void appPicturesStandInForMissingOnes();
+    void picturesTheAppCannotShow();
     void currentFolder();
     void usage_data();
     void usage();
@@ -482,6 +516,52 @@ void TestCheck::appPicturesStandInForMissingOnes()
                              scratch.path());
     QCOMPARE(run.out, QStringList{"folder/assets/data/quiz.json: [0].imagePath: warning: picture "
                                   "\"assets/images/nowhere.png\" names no file in folder"});
+    QCOMPARE(run.exitCode, 0);
+}
+
+// A picture that is there but that the app's image reader gives nothing of: cut short,
+// not a picture at all, or larger decoded than the reader's allocation limit.
+void TestCheck::picturesTheAppCannotShow()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/assets/data")));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/assets/images")));
+    const QByteArray whole = readFixture(QStringLiteral(":/assets/images/back.png"));
+    QVERIFY(whole.size() > 1000);
+    writeFile(folder + QStringLiteral("/assets/images/whole.png"), whole);
+    writeFile(folder + QStringLiteral("/assets/images/cut.png"), whole.left(whole.size() / 2));
+    writeFile(folder + QStringLiteral("/assets/images/text.png"), "not a picture");
+    // A picture 20000 pixels square by its header: 1.6 GB decoded, 57 bytes as a file.
+    writeFile(folder + QStringLiteral("/assets/images/huge.png"), pngHeader(20000, 20000));
+    QByteArray categories = "[";
+    const QStringList names{"whole", "cut", "text", "huge"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        categories +=
+            QStringLiteral(R"(%1{"id": %2, "name": "n", "imagePath": "assets/images/%3.png"})")
+                .arg(i ? "," : "")
+                .arg(i + 1)
+                .arg(names.at(i))
+                .toUtf8();
+    writeFile(folder + QStringLiteral("/assets/data/category.json"), categories + "]");
+    writeFile(folder + QStringLiteral("/assets/data/quiz.json"), "[]");
+    const Run run = runCheck({QStringLiteral("--assets"), QStringLiteral("folder"),
+                              QStringLiteral("folder/assets/data/category.json"),
+                              QStringLiteral("folder/assets/data/quiz.json")},
+                             scratch.path());
+    const QString prefix = QStringLiteral("folder/assets/data/category.json: [%1].imagePath: "
+                                          "warning: picture \"assets/images/%2.png\" ");
+    QCOMPARE(run.out.size(), 3);
+    QVERIFY2(run.out.at(0).startsWith(prefix.arg(1).arg("cut") + "cannot be decoded: "),
+             qPrintable(run.out.at(0)));
+    QVERIFY2(run.out.at(1).startsWith(prefix.arg(2).arg("text") + "cannot be decoded: "),
+             qPrintable(run.out.at(1)));
+    QCOMPARE(run.out.at(2), prefix.arg(3).arg("huge") +
+                                QStringLiteral("is 20000 x 20000 pixels, more than the image "
+                                               "reader takes (%1 MiB decoded); the app shows "
+                                               "nothing in its place")
+                                    .arg(QImageReader::allocationLimit()));
     QCOMPARE(run.exitCode, 0);
 }
 

@@ -7,9 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -228,20 +230,47 @@ void Checker::checkText(const QString &file, const Place &place, const char *key
 // The same lookups the views make through AssetBundle::url, once for each
 // distinct path: a bank names the same few pictures thousands of times, and each
 // lookup follows every link on the way.
-Checker::PictureLookup Checker::lookUpPicture(const QString &picture) const
+Checker::PictureVerdict Checker::lookUpPicture(const QString &picture)
 {
     if (!AssetBundle::locate(picture))
-        return PictureLookup::Refused;
+        return {PictureLookup::Refused, {}};
     // A NUL names no file; asking the file system would only draw a warning from Qt.
     if (picture.contains(QChar(0)))
-        return PictureLookup::Missing;
+        return {PictureLookup::Missing, {}};
     // The app's own pictures stand in for those a quiz folder lacks.
-    if (!AssetBundle::url(picture).isEmpty())
-        return PictureLookup::Found;
+    if (const QUrl url = AssetBundle::url(picture); !url.isEmpty()) {
+        QString why = whyNotShown(url);
+        if (why.isEmpty())
+            return {PictureLookup::Found, {}};
+        return {PictureLookup::Undecodable, why};
+    }
     if (const auto file = AssetBundle::resolve(picture);
         file && QFileInfo(*file).size() > AssetBundle::maxFileSize)
-        return PictureLookup::TooLarge;
-    return PictureLookup::Missing;
+        return {PictureLookup::TooLarge, {}};
+    return {PictureLookup::Missing, {}};
+}
+
+QString Checker::whyNotShown(const QUrl &url)
+{
+    // The app's own pictures are known to read.
+    if (!url.isLocalFile())
+        return {};
+    QFile file;
+    if (const auto refused = openRegularFile(file, url.toLocalFile()))
+        return QStringLiteral("cannot be read: %1").arg(refused->reason);
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (!reader.read().isNull())
+        return {};
+    // The reader refuses to decode more than its allocation limit (4 bytes a pixel).
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > limit)
+        return QStringLiteral("is %1 x %2 pixels, more than the image reader takes (%3 MiB "
+                              "decoded)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(QImageReader::allocationLimit());
+    return QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
 }
 
 void Checker::checkPicture(const QString &file, const Place &place, const char *key,
@@ -254,7 +283,7 @@ void Checker::checkPicture(const QString &file, const Place &place, const char *
     auto known = _pictures.constFind(picture);
     if (known == _pictures.cend())
         known = _pictures.insert(picture, lookUpPicture(picture));
-    switch (*known) {
+    switch (known->lookup) {
     case PictureLookup::Refused:
         warn(file, place(key),
              QStringLiteral("picture path \"%1\" leads out of the asset folder; the app refuses it")
@@ -269,6 +298,11 @@ void Checker::checkPicture(const QString &file, const Place &place, const char *
              QStringLiteral("picture \"%1\" is larger than %2 MiB; the app does not show it")
                  .arg(picture)
                  .arg(AssetBundle::maxFileSize / (qint64{1024} * 1024)));
+        break;
+    case PictureLookup::Undecodable:
+        warn(file, place(key),
+             QStringLiteral("picture \"%1\" %2; the app shows nothing in its place")
+                 .arg(picture, known->reason));
         break;
     case PictureLookup::Found:
         break;

@@ -93,8 +93,15 @@ private:
     };
 
     void checkText(const QString &file, const Place &place, const char *key, const QString &text);
-    enum class PictureLookup { Found, Refused, Missing, TooLarge };
-    PictureLookup lookUpPicture(const QString &picture) const;
+    enum class PictureLookup { Found, Refused, Missing, TooLarge, Undecodable };
+    struct PictureVerdict {
+        PictureLookup lookup = PictureLookup::Found;
+        QString reason; // Undecodable: why the app's image reader gives nothing
+    };
+    static PictureVerdict lookUpPicture(const QString &picture);
+    // Why the image reader the app uses would show nothing of the file at `url`; empty
+    // when it reads.
+    static QString whyNotShown(const QUrl &url);
     void checkPicture(const QString &file, const Place &place, const char *key,
                       const QString &picture);
     void checkCategories();
@@ -107,5 +114,5 @@ private:
     std::optional<QList<Quiz>> _quizzes;
     QList<Finding> _findings;
     // Each distinct picture path as the asset root has it, looked up once.
-    QHash<QString, PictureLookup> _pictures;
+    QHash<QString, PictureVerdict> _pictures;
 };
