@@ -13,6 +13,8 @@ ApplicationWindow {
     // What starting afresh does with the old file.
     required property string freshText
 
+    // Whether "Start a new history" is offered; without it "Quit" is the only way.
+    property bool canStartFresh: true
     // Set by "Start a new history" before chosen() is emitted.
     property bool startFresh: false
 
@@ -77,17 +79,19 @@ ApplicationWindow {
                 isActive: false
                 buttonWidth: 150
                 buttonHeight: 50
+                focus: !problemWindow.canStartFresh
                 onClicked: problemWindow.chosen()
             }
 
             DiscoButton {
                 objectName: "startFreshButton"
+                visible: problemWindow.canStartFresh
                 label: "Start a new history"
                 labelColor: ThemeHelper.onPrimary
                 isActive: true
                 buttonWidth: 220
                 buttonHeight: 50
-                focus: true
+                focus: problemWindow.canStartFresh
                 onClicked: {
                     problemWindow.startFresh = true
                     problemWindow.chosen()

@@ -48,6 +48,10 @@ namespace {
 // How long the way out waits for a save still under way.
 constexpr int exitWaitMs = 4000;
 
+// The loop of a window shown before the app's own (the settings problem window), which
+// QCoreApplication::quit() does not end: a termination signal ends it as "Quit".
+QEventLoop *windowLoopBeforeTheApp = nullptr;
+
 #ifdef Q_OS_UNIX
 // Both ends of the socket pair that carries a termination signal into the event loop.
 int signalSockets[2] = {-1, -1};
@@ -74,6 +78,8 @@ public:
         QObject::connect(_notifier.get(), &QSocketNotifier::activated, [] {
             char byte = 0;
             [[maybe_unused]] const auto read = ::read(signalSockets[1], &byte, sizeof byte);
+            if (windowLoopBeforeTheApp)
+                windowLoopBeforeTheApp->quit();
             QCoreApplication::quit();
         });
         struct sigaction action = {};
@@ -205,6 +211,8 @@ bool AppStartup::openSettings(const QString &settingsFile)
                          qUtf8Printable(*error));
         return !error;
     } catch (...) {
+        // Anything else that keeps the store shut is said in a window too.
+        tellCannotOpen(*error);
     }
     return false;
 }
@@ -234,17 +242,34 @@ void AppStartup::findHomeWhenUnset()
 
 bool AppStartup::askToStartAfresh(const QString &problem, const QString &asideName)
 {
+    return showSettingsProblem(
+        QStringLiteral("The file that keeps your past attempts could not be read, so the quizzes "
+                       "cannot start.\n\n%1.")
+            .arg(problem),
+        QStringLiteral("\"Start a new history\" keeps the old file, unchanged, as %1 and starts "
+                       "an empty history. \"Quit\" changes nothing.")
+            .arg(asideName),
+        true);
+}
+
+void AppStartup::tellCannotOpen(const QString &problem)
+{
+    showSettingsProblem(
+        QStringLiteral("The file that keeps your past attempts could not be opened, so the "
+                       "quizzes cannot start.\n\n%1.")
+            .arg(problem),
+        QStringLiteral("Put it right, or move it away, and start again."), false);
+}
+
+bool AppStartup::showSettingsProblem(const QString &message, const QString &wayOn,
+                                     bool canStartFresh)
+{
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setInitialProperties({
-        {QStringLiteral("message"),
-         QStringLiteral("The file that keeps your past attempts could not be read, so the quizzes "
-                        "cannot start.\n\n%1.")
-             .arg(problem)},
-        {QStringLiteral("freshText"),
-         QStringLiteral("\"Start a new history\" keeps the old file, unchanged, as %1 and starts "
-                        "an empty history. \"Quit\" changes nothing.")
-             .arg(asideName)},
+        {QStringLiteral("message"), message},
+        {QStringLiteral("freshText"), wayOn},
+        {QStringLiteral("canStartFresh"), canStartFresh},
     });
     engine.load(QUrl(QStringLiteral("qrc:/Brainhop/shell/SettingsProblemWindow.qml")));
     if (engine.rootObjects().isEmpty())
@@ -253,8 +278,10 @@ bool AppStartup::askToStartAfresh(const QString &problem, const QString &asideNa
     QEventLoop loop;
     QObject::connect(window, SIGNAL(chosen()), &loop, SLOT(quit()));
     // A termination signal or a closed window ends the loop too, as "Quit".
+    windowLoopBeforeTheApp = &loop;
     loop.exec();
-    return window->property("startFresh").toBool();
+    windowLoopBeforeTheApp = nullptr;
+    return canStartFresh && window->property("startFresh").toBool();
 }
 
 void AppStartup::prepare()

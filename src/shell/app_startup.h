@@ -58,6 +58,9 @@ public:
     // Shows the window that says what is wrong with the settings file (`problem`) and
     // that "Start a new history" keeps it as `asideName`; true when that was chosen.
     static bool askToStartAfresh(const QString &problem, const QString &asideName);
+    // Shows the window that says why the settings store cannot be opened (`problem`),
+    // with "Quit" alone; returns once it is closed.
+    static void tellCannotOpen(const QString &problem);
 
     // Runs the event loop until `opening` completes; returns its error text if it failed.
     static std::optional<QString> waitFor(QFuture<void> opening);
@@ -78,4 +81,10 @@ public:
     static bool showRoot(QQmlApplicationEngine &engine);
 
     static QUrl rootUrl() { return QUrl(QStringLiteral("qrc:/Brainhop/shell/BrainhopApp.qml")); }
+
+private:
+    // The settings problem window with `message` and what each way on does; true when
+    // "Start a new history" was chosen (offered only when `canStartFresh`).
+    static bool showSettingsProblem(const QString &message, const QString &wayOn,
+                                    bool canStartFresh);
 };

@@ -6,8 +6,10 @@
 #include "theme/theme_helper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QException>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -103,16 +105,28 @@ Run runProgram(const QString &configHome)
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(BRAINHOP_APP), {});
     Run run;
-    // A program that opened its store would show its window and keep running.
-    if (!program.waitForFinished(30000)) {
-        program.kill();
-        program.waitForFinished();
-        run.errors = QStringLiteral("still running: the start-up did not stop");
-        return run;
+    // The window that says why waits for the person; the desktop's SIGTERM ends it as
+    // "Quit" would. A program that opened its store would keep running.
+    QByteArray errors;
+    bool signalled = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!program.waitForFinished(100)) {
+        errors += program.readAllStandardError();
+        if (!signalled && errors.contains("cannot open the settings store")) {
+            program.terminate();
+            signalled = true;
+        }
+        if (waited.hasExpired(30000)) {
+            program.kill();
+            program.waitForFinished();
+            run.errors = QStringLiteral("still running: the start-up did not stop");
+            return run;
+        }
     }
     run.exitCode = program.exitCode();
     run.status = program.exitStatus();
-    run.errors = QString::fromUtf8(program.readAllStandardError());
+    run.errors = QString::fromUtf8(errors + program.readAllStandardError());
     return run;
 }
 
@@ -255,8 +269,9 @@ private slots:
         QVERIFY2(error->contains(path), qPrintable(*error));
     }
 
-    // The real program with a settings store that cannot be opened: a message
-    // on stderr naming the cause and the file, a non-zero exit, and no window.
+    // The real program with a settings store that cannot be opened: a message on stderr
+    // naming the cause and the file, a window that says so until it is closed, and a
+    // non-zero exit.
     void programStopsWhenTheStoreCannotBeOpened_data()
     {
         QTest::addColumn<bool>("homeIsAFile");
@@ -396,6 +411,38 @@ private slots:
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), content);
         }
+    }
+
+    // A settings store that cannot be opened for another reason (a folder in the file's
+    // place) is said in the window too, with "Quit" as the only way on.
+    void storeThatCannotBeOpenedIsShown()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString settings = dir.filePath(QStringLiteral("Brainhop.conf"));
+        QVERIFY(QDir().mkpath(settings));
+        QString shown;
+        bool freshOffered = true;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QQuickWindow *window = problemWindow();
+            if (!window)
+                return;
+            answer.stop();
+            shown = support::findItem(window->contentItem(), "problemMessage")
+                        ->property("text")
+                        .toString();
+            freshOffered =
+                support::findItem(window->contentItem(), "startFreshButton")->isVisible();
+            QMetaObject::invokeMethod(support::findItem(window->contentItem(), "quitButton"),
+                                      "clicked");
+        });
+        answer.start();
+        QVERIFY(!AppStartup::openSettings(settings));
+        QVERIFY2(shown.contains(settings + " cannot be read"), qPrintable(shown));
+        QVERIFY(!freshOffered);
+        QVERIFY(QFileInfo(settings).isDir());
     }
 
     // A byte-order mark that an editor put at the start does not keep the file from opening.

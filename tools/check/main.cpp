@@ -46,7 +46,9 @@ Warnings:
     first 1999 and an ellipsis, so that drawing it stays quick
   - a picture ("imagePath", "test") that is empty, leads out of the asset
     folder, names no file in it nor among the app's own pictures (which the
-    app shows in place of those a folder lacks), or is larger than 64 MiB
+    app shows in place of those a folder lacks), is larger than 64 MiB, or
+    that the app's image reader gives nothing of: cut short, not a picture, or
+    larger decoded than the reader's allocation limit
 With --assets, a data file of FOLDER (FOLDER/assets/data/category.json or
 quiz.json) reached through a link that leads out of FOLDER is an error: the
 app refuses it.
