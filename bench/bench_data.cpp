@@ -11,12 +11,14 @@
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -190,12 +192,20 @@ void makeFixture()
     fixture->quizBytes = boost::json::serialize(quizzes);
     writeFile(fixture->dir.filePath("assets/data/quiz.json"), fixture->quizBytes);
     writeFile(fixture->dir.filePath("assets/data/category.json"), "[]");
+    // Real pictures: the checker decodes each one it names, and an empty file is a finding.
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    pngBuffer.open(QIODevice::WriteOnly);
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(&pngBuffer, "PNG");
+    const std::string pictureBytes = png.toStdString();
     for (int i = 0; i < std::max(quizPictures, questionPictures); ++i) {
         if (i < quizPictures)
             writeFile(fixture->dir.filePath(QStringLiteral("assets/images/quiz_%1.png").arg(i)),
-                      "");
+                      pictureBytes);
         writeFile(fixture->dir.filePath(QStringLiteral("assets/images/question_%1.png").arg(i)),
-                  "");
+                  pictureBytes);
     }
     AssetBundle::setRoot(fixture->dir.path());
 
