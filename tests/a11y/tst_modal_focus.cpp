@@ -48,7 +48,7 @@ private slots:
     {
         QQuickWindow *window = _root.window;
         QQuickItem *home = _root.current();
-        QObject *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        auto *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
         const auto entry = [drawer](const char *name) {
             return drawer->findChild<QQuickItem *>(QLatin1String(name));
         };
@@ -63,7 +63,7 @@ private slots:
         }
 
         QTest::keyClick(window, Qt::Key_Return);
-        QObject *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        auto *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto *ok = window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
@@ -94,7 +94,7 @@ private slots:
     {
         QQuickWindow *window = _root.window;
         QQuickItem *home = _root.current();
-        QObject *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        auto *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
         const auto entry = [drawer](const char *name) {
             return drawer->findChild<QQuickItem *>(QLatin1String(name));
         };

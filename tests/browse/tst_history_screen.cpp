@@ -261,7 +261,7 @@ private slots:
         QList<QuizHistory> entries;
         for (int i = 0; i < 40; ++i)
             entries << historyEntry(12, 1, QStringLiteral("Attempt %1").arg(i),
-                                    localTime(2024, 1, 1, 0, 0).addSecs(60 * i));
+                                    localTime(2024, 1, 1, 0, 0).addSecs(qint64(60) * i));
         saveHistory(entries);
         navigator->push(QStringLiteral("/quizHistory"));
         EXPECT_PAGE(QStringLiteral("QuizHistoryScreen"));

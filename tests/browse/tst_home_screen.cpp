@@ -101,7 +101,7 @@ private slots:
         QObject *drawer = drawerOf(home);
         QCOMPARE(drawer->property("edge").toInt(), int(Qt::LeftEdge));
 
-        QQuickItem *header = drawer->findChild<QQuickItem *>(QStringLiteral("drawerHeader"));
+        auto *header = drawer->findChild<QQuickItem *>(QStringLiteral("drawerHeader"));
         QVERIFY(header);
         QCOMPARE(header->property("color").value<QColor>(), QColor(0xFFB12222));
         QStringList headerTexts;
@@ -119,7 +119,7 @@ private slots:
             "Settings", "",     "About",      "Exit"};
         qreal previousY = -1;
         for (qsizetype i = 0; i < names.size(); ++i) {
-            QQuickItem *item = drawer->findChild<QQuickItem *>(names.at(i));
+            auto *item = drawer->findChild<QQuickItem *>(names.at(i));
             QVERIFY2(item, qPrintable(names.at(i)));
             const qreal y = item->mapToScene({0, 0}).y();
             QVERIFY2(y > previousY, qPrintable(names.at(i)));
@@ -295,7 +295,7 @@ private slots:
         QQuickItem *home = current();
         openDrawer(home);
         click(drawerEntry(home, QStringLiteral("aboutEntry")));
-        QObject *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        auto *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         shoot(QStringLiteral("about-dialog"));

@@ -259,8 +259,8 @@ void TestCheck::changes_data()
     row("a violation in each file", {cat("/1/id", "null"), quiz("/2/id", "null")}, 1,
         {"category.json: [1].id: expected an integer, found null",
          "quiz.json: [2].id: expected an integer, found null"});
-    row("a value with a line break stays on one line", {cat("/0/id", "\"a\\nb\\u0001\"")}, 1,
-        {"category.json: [0].id: expected an integer, found the string \"a\\nb\\u0001\""});
+    row("a value with a line break stays on one line", {cat("/0/id", R"("a\nb\u0001")")}, 1,
+        {R"(category.json: [0].id: expected an integer, found the string "a\nb\u0001")"});
     row("violation and warnings: the broken file is left out",
         {cat("/0/imagePath", "true"), quiz("/0/title", "\"\""), quiz("/1/categoryId", "7")}, 1,
         {"category.json: [0].imagePath: expected a string, found true",
@@ -310,7 +310,7 @@ void TestCheck::changes_data()
          "question needs"});
     row("empty texts",
         {cat("/1/name", "\"\""), quiz("/0/title", "\" \""), quiz("/0/description", "\"\""),
-         quiz("/0/questions/0/text", "\"\\t\""), quiz("/1/questions/0/options/1/text", "\"\"")},
+         quiz("/0/questions/0/text", R"("\t")"), quiz("/1/questions/0/options/1/text", "\"\"")},
         0,
         {"category.json: [1].name: warning: empty text",
          "quiz.json: [0].title: warning: empty text",
@@ -354,7 +354,7 @@ void TestCheck::changes_data()
          "the asset folder; the app refuses it"});
     row("empty picture path", {quiz("/1/imagePath", "\"\"")}, 0,
         {"quiz.json: [1].imagePath: warning: empty picture path"});
-    row("picture path with NUL", {quiz("/1/imagePath", "\"assets/images/a.png\\u0000\"")}, 0,
+    row("picture path with NUL", {quiz("/1/imagePath", R"("assets/images/a.png\u0000")")}, 0,
         {"quiz.json: [1].imagePath: warning: picture \"assets/images/a.png\\u0000\" names no "
          "file in {assets}"});
 }
@@ -423,7 +423,7 @@ void TestCheck::wholeTexts_data()
     QTest::newRow("NUL bytes") << q << QByteArray("[]\0\0", 4)
                                << "quiz.json: not valid JSON: extra data at line 1, column 3";
     QTest::newRow("an object, not an array")
-        << c << QByteArray("{\"id\": 1, \"name\": \"x\", \"imagePath\": \"\"}")
+        << c << QByteArray(R"({"id": 1, "name": "x", "imagePath": ""})")
         << "category.json: expected an array, found an object";
     QTest::newRow("a million arrays deep")
         << q << QByteArray(1000000, '[').append(QByteArray(1000000, ']'))
@@ -704,7 +704,7 @@ void TestCheck::unreadableFiles()
     writeFile(scratch.filePath(QStringLiteral("category.json")), categories);
     QFile huge(scratch.filePath(QStringLiteral("huge.json")));
     QVERIFY(huge.open(QIODevice::WriteOnly));
-    QVERIFY(huge.resize(200 * 1024 * 1024));
+    QVERIFY(huge.resize(qint64(200) * 1024 * 1024));
     huge.close();
     QVERIFY(::mkfifo(QFile::encodeName(scratch.filePath(QStringLiteral("pipe.json"))).constData(),
                      0600) == 0);

@@ -42,16 +42,16 @@ QuizHistory entry(const QString &title)
 class TestAppSettings : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    AppSettings *settings = AppSettings::instance();
+    QTemporaryDir _folder;
+    AppSettings *_settings = AppSettings::instance();
 
-    QString file(const char *name) const { return folder.filePath(QLatin1String(name)); }
+    QString file(const char *name) const { return _folder.filePath(QLatin1String(name)); }
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(folder.isValid());
+        QVERIFY(_folder.isValid());
     }
 
     void cleanupTestCase() { QuizStore::closePrefs(); }
@@ -61,19 +61,19 @@ private slots:
     {
         const QString path = file("kept.conf");
         QVERIFY(support::openHistoryAt(path));
-        QCOMPARE(settings->questionTime(), QuestionTime::AsTheQuizSets);
-        QCOMPARE(settings->timeMultiplier(), std::optional(1));
-        QVERIFY(settings->announceLastSeconds());
-        QCOMPARE(settings->zoomPercent(), 100);
+        QCOMPARE(_settings->questionTime(), QuestionTime::AsTheQuizSets);
+        QCOMPARE(_settings->timeMultiplier(), std::optional(1));
+        QVERIFY(_settings->announceLastSeconds());
+        QCOMPARE(_settings->zoomPercent(), 100);
         QuizStore().saveQuizHistory(entry(QStringLiteral("Before"))).waitForFinished();
         const auto historyBefore = storedObject(path).at(QuizStore::historyKey);
 
-        QSignalSpy timeChanged(settings, &AppSettings::questionTimeChanged);
-        settings->setQuestionTime(QuestionTime::NoLimit).waitForFinished();
-        settings->setAnnounceLastSeconds(false).waitForFinished();
-        settings->setZoomPercent(150).waitForFinished();
+        QSignalSpy timeChanged(_settings, &AppSettings::questionTimeChanged);
+        _settings->setQuestionTime(QuestionTime::NoLimit).waitForFinished();
+        _settings->setAnnounceLastSeconds(false).waitForFinished();
+        _settings->setZoomPercent(150).waitForFinished();
         QCOMPARE(timeChanged.size(), 1);
-        QCOMPARE(settings->timeMultiplier(), std::nullopt);
+        QCOMPARE(_settings->timeMultiplier(), std::nullopt);
 
         // Each under a key of its own; the history string is untouched.
         const boost::json::object stored = storedObject(path);
@@ -84,12 +84,12 @@ private slots:
         QCOMPARE(stored.size(), std::size_t(4));
 
         // Another start: the store opened again from the file.
-        settings->load(nullptr);
-        QCOMPARE(settings->questionTime(), QuestionTime::AsTheQuizSets);
+        _settings->load(nullptr);
+        QCOMPARE(_settings->questionTime(), QuestionTime::AsTheQuizSets);
         QVERIFY(support::openHistoryAt(path));
-        QCOMPARE(settings->questionTime(), QuestionTime::NoLimit);
-        QVERIFY(!settings->announceLastSeconds());
-        QCOMPARE(settings->zoomPercent(), 150);
+        QCOMPARE(_settings->questionTime(), QuestionTime::NoLimit);
+        QVERIFY(!_settings->announceLastSeconds());
+        QCOMPARE(_settings->zoomPercent(), 150);
         // A later attempt still lands in the history.
         QuizStore().saveQuizHistory(entry(QStringLiteral("After"))).waitForFinished();
         QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 2);
@@ -97,11 +97,11 @@ private slots:
         // Each choice round the store.
         for (QuestionTime time :
              {QuestionTime::Double, QuestionTime::TenTimes, QuestionTime::AsTheQuizSets}) {
-            settings->setQuestionTime(time).waitForFinished();
+            _settings->setQuestionTime(time).waitForFinished();
             QVERIFY(support::openHistoryAt(path));
-            QCOMPARE(settings->questionTime(), time);
+            QCOMPARE(_settings->questionTime(), time);
         }
-        QCOMPARE(settings->timeMultiplier(), std::optional(1));
+        QCOMPARE(_settings->timeMultiplier(), std::optional(1));
     }
 
     // A store that never saw a setting gets none written: the file is as it always was.
@@ -109,9 +109,9 @@ private slots:
     {
         const QString path = file("defaults.conf");
         QVERIFY(support::openHistoryAt(path));
-        settings->setQuestionTime(QuestionTime::AsTheQuizSets).waitForFinished();
-        settings->setZoomPercent(100).waitForFinished();
-        settings->setZoomPercent(175).waitForFinished(); // not a step
+        _settings->setQuestionTime(QuestionTime::AsTheQuizSets).waitForFinished();
+        _settings->setZoomPercent(100).waitForFinished();
+        _settings->setZoomPercent(175).waitForFinished(); // not a step
         QuizStore().saveQuizHistory(entry(QStringLiteral("Only"))).waitForFinished();
         const boost::json::object stored = storedObject(path);
         QCOMPARE(stored.size(), std::size_t(1));
@@ -123,12 +123,12 @@ private slots:
         QVERIFY(support::openHistoryAt(file("zoom.conf")));
         QList<int> seen;
         for (int i = 0; i < 5; ++i) {
-            settings->zoomIn().waitForFinished();
-            seen.append(settings->zoomPercent());
+            _settings->zoomIn().waitForFinished();
+            seen.append(_settings->zoomPercent());
         }
         for (int i = 0; i < 5; ++i) {
-            settings->zoomOut().waitForFinished();
-            seen.append(settings->zoomPercent());
+            _settings->zoomOut().waitForFinished();
+            seen.append(_settings->zoomPercent());
         }
         QCOMPARE(seen, (QList<int>{125, 150, 200, 200, 200, 150, 125, 100, 100, 100}));
     }
@@ -183,12 +183,12 @@ private slots:
                  qPrintable(warning));
 
         if (key == QLatin1String(AppSettings::questionTimeKey)) {
-            QCOMPARE(settings->questionTime(), QuestionTime::AsTheQuizSets);
-            QCOMPARE(settings->zoomPercent(), 200);
+            QCOMPARE(_settings->questionTime(), QuestionTime::AsTheQuizSets);
+            QCOMPARE(_settings->zoomPercent(), 200);
         } else {
-            QCOMPARE(settings->questionTime(), QuestionTime::Double);
-            QVERIFY(settings->announceLastSeconds());
-            QCOMPARE(settings->zoomPercent(), 100);
+            QCOMPARE(_settings->questionTime(), QuestionTime::Double);
+            QVERIFY(_settings->announceLastSeconds());
+            QCOMPARE(_settings->zoomPercent(), 100);
         }
         // Nothing is rewritten until the learner chooses.
         QFile stored(path);
@@ -201,19 +201,19 @@ private slots:
     {
         QVERIFY(support::openHistoryAt(file("closed.conf")));
         QuizStore::closePrefs();
-        QSignalSpy errorChanged(settings, &AppSettings::saveErrorChanged);
+        QSignalSpy errorChanged(_settings, &AppSettings::saveErrorChanged);
         support::WarningCapture capture;
-        settings->setQuestionTime(QuestionTime::TenTimes);
+        _settings->setQuestionTime(QuestionTime::TenTimes);
         QTRY_COMPARE(errorChanged.size(), 1);
-        QVERIFY2(settings->saveError().startsWith(QStringLiteral("The setting was not saved: ")),
-                 qPrintable(settings->saveError()));
-        QVERIFY(settings->saveError().contains(QStringLiteral("not open")));
-        QCOMPARE(settings->questionTime(), QuestionTime::TenTimes);
+        QVERIFY2(_settings->saveError().startsWith(QStringLiteral("The setting was not saved: ")),
+                 qPrintable(_settings->saveError()));
+        QVERIFY(_settings->saveError().contains(QStringLiteral("not open")));
+        QCOMPARE(_settings->questionTime(), QuestionTime::TenTimes);
         QCOMPARE(capture.warnings().size(), 1);
 
         // A store opened anew starts without one.
         QVERIFY(support::openHistoryAt(file("open-again.conf")));
-        QVERIFY(settings->saveError().isEmpty());
+        QVERIFY(_settings->saveError().isEmpty());
     }
 };
 

@@ -148,10 +148,10 @@ private slots:
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("error"); // empty: reads
 
-        auto set = [](const char *key, boost::json::value value) -> Mutation {
+        auto set = [](const char *key, const boost::json::value &value) -> Mutation {
             return [key, value](boost::json::object &quiz) { quiz[key] = value; };
         };
-        auto setRaw = [](std::function<boost::json::object &(boost::json::object &)> where,
+        auto setRaw = [](const std::function<boost::json::object &(boost::json::object &)> &where,
                          const char *key) -> Mutation {
             return [where, key](boost::json::object &quiz) { where(quiz)[key] = rawMarker; };
         };
@@ -396,11 +396,14 @@ private slots:
                                 "\"categoryId\":1,\"questions\":[{\"text\":\"q\",\"test\":\"t\","
                                 "\"shuffleOptions\":false,"
                                 R"("options":[],)";
+        // moc loses its place in a raw string with unbalanced brackets; these stay escaped.
+        // NOLINTBEGIN(modernize-raw-string-literal)
         QTest::newRow("bad, then good")
             << head + "\"duration\":\"x\",\"duration\":30}]}]" << QString();
         QTest::newRow("good, then bad")
             << head + "\"duration\":30,\"duration\":\"x\"}]}]"
             << R"([0].questions[0].duration: expected an integer, found the string "x")";
+        // NOLINTEND(modernize-raw-string-literal)
         QTest::newRow("a bad list, then a good one")
             << QByteArray(
                    "[{\"id\":1,\"title\":\"t\",\"description\":\"d\",\"shuffleQuestions\":false,"
@@ -431,6 +434,8 @@ private slots:
         QTest::addColumn<QList<qint64>>("ids");
         QTest::addColumn<QString>("error");
         const auto quiz = [](int id, const QByteArray &before, const QByteArray &after) {
+            // moc loses its place in a raw string with unbalanced brackets; these stay escaped.
+            // NOLINTBEGIN(modernize-raw-string-literal)
             return "{" + before + R"("id":)" + QByteArray::number(id) +
                    R"(,"title":"t","description":"d","shuffleQuestions":false,"imagePath":"p",)"
                    "\"questions\":[{\"text\":\"q\",\"test\":\"t\",\"duration\":30,"
@@ -438,6 +443,7 @@ private slots:
                    "\"options\":[{\"text\":\"o" +
                    QByteArray::number(id) + "\",\"isCorrect\":true}]}]" + after + "}";
         };
+        // NOLINTEND(modernize-raw-string-literal)
         QTest::newRow("category before the questions")
             << "[" + quiz(1, R"("categoryId":3,)", "") + "," + quiz(2, R"("categoryId":4,)", "") +
                    "," + quiz(3, R"("categoryId":3,)", "") + "]"
@@ -634,10 +640,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QDateTime, expected);
         QFETCH(int, micros);
+        // moc loses its place in a raw string with unbalanced brackets; these stay escaped.
+        // NOLINTBEGIN(modernize-raw-string-literal)
         const std::string json =
             "[{\"quizId\":1,\"quizTitle\":\"t\",\"categoryId\":2,\"score\":\"1.0/1\","
             "\"timeTaken\":\"00:00:01\",\"quizDate\":\"" +
             text.toStdString() + "\",\"status\":\"Complete\"}]";
+        // NOLINTEND(modernize-raw-string-literal)
         if (!expected.isValid()) {
             QVERIFY2(errorOf<QuizHistory>(QByteArray::fromStdString(json))
                          .startsWith(

@@ -179,8 +179,8 @@ void ImportTest::formats_data()
                "  An old <picture> question [One*, Two] 30s assets/images/evil_name.png",
            }
         << QStringList{
-               "animals.xml:7: picture \"second.png\" dropped: a question shows only the first picture of "
-               "its text",
+               ("animals.xml:7: picture \"second.png\" dropped: a question shows only the first "
+                "picture of its text"),
                "animals.xml:25: skipped: multiple response is not single-answer multiple choice",
                "animals.xml:31: skipped: partial credit is not single-answer multiple choice",
                "animals.xml:37: skipped: essay is not single-answer multiple choice",
@@ -191,8 +191,8 @@ void ImportTest::formats_data()
         << QStringList{"semicolon.csv"} << QStringList{}
         << QStringList{
                "Geography / Capitals",
-               "  Which city is the capital of Italy; not Milan? [Rome*, Milan] 20s "
-               "assets/images/dot.png",
+               ("  Which city is the capital of Italy; not Milan? [Rome*, Milan] 20s "
+                "assets/images/dot.png"),
                "  Quotes \"inside\" and a\nline break [yes, no, maybe*] 30s",
                "Geography / Rivers",
                "  Second quiz [x, y*] 30s",

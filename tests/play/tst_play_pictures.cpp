@@ -49,16 +49,16 @@ const QColor white(Qt::white);
 class TestPlayPictures : public QObject {
     Q_OBJECT
 
-    VirtualTimeSource time;
-    QTemporaryDir settingsDir;
-    int settingsNumber = 0;
-    PlayRoot root;
+    VirtualTimeSource _time;
+    QTemporaryDir _settingsDir;
+    int _settingsNumber = 0;
+    PlayRoot _root;
 
     QImage shoot(const QString &name)
     {
-        if (!root.render())
+        if (!_root.render())
             return {};
-        QImage image = root.window->grabWindow();
+        QImage image = _root.window->grabWindow();
         const QString folder = qEnvironmentVariable("BRAINHOP_PLAY_SHOTS");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
@@ -70,7 +70,7 @@ class TestPlayPictures : public QObject {
     // The rectangle of a piece of the page on top, in window pixels.
     QRect rectOf(const char *name) const
     {
-        QQuickItem *item = root.item(QLatin1String(name));
+        QQuickItem *item = _root.item(QLatin1String(name));
         return item ? item->mapRectToScene(QRectF(QPointF(), item->size())).toAlignedRect()
                     : QRect();
     }
@@ -78,7 +78,7 @@ class TestPlayPictures : public QObject {
     // The centre of the marker circle of an option, in window pixels.
     QPoint markerOf(int position) const
     {
-        QQuickItem *option = root.item(QStringLiteral("option%1").arg(position));
+        QQuickItem *option = _root.item(QStringLiteral("option%1").arg(position));
         QQuickItem *marker = option ? PlayRoot::find(option, QStringLiteral("marker")) : nullptr;
         return marker ? marker->mapToScene(QPointF(30, 20)).toPoint() : QPoint(-1, -1);
     }
@@ -86,18 +86,18 @@ class TestPlayPictures : public QObject {
     void openQuiz(qint64 id, qint64 categoryId)
     {
         const Quiz quiz = QuizStore().getQuizByIdAsync(id, categoryId).result();
-        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizScreen"));
+        _root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizScreen"));
     }
 
     void openResult(qint64 id, qint64 categoryId, double score)
     {
         const Quiz quiz = QuizStore().getQuizByIdAsync(id, categoryId).result();
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quiz, score)));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizResultScreen"));
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quiz, score)));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizResultScreen"));
     }
 
 private slots:
@@ -105,18 +105,18 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         AppStartup::prepare();
-        QVERIFY(settingsDir.isValid());
+        QVERIFY(_settingsDir.isValid());
         AssetBundle::setRoot(QStringLiteral(":/"));
-        QuizScreenState::setTimeSourceForTesting(&time);
+        QuizScreenState::setTimeSourceForTesting(&_time);
     }
 
     void init()
     {
         QVERIFY(openFreshHistory(
-            settingsDir.filePath(QStringLiteral("settings-%1.ini").arg(++settingsNumber))));
+            _settingsDir.filePath(QStringLiteral("settings-%1.ini").arg(++_settingsNumber))));
     }
 
-    void cleanup() { root.close(); }
+    void cleanup() { _root.close(); }
 
     void cleanupTestCase()
     {
@@ -145,11 +145,11 @@ private slots:
         QFETCH(qint64, categoryId);
         QFETCH(QSize, window);
         QFETCH(QString, name);
-        QVERIFY(root.open(window));
+        QVERIFY(_root.open(window));
         openQuiz(quizId, categoryId);
-        time.advance(6s);
-        root.click(root.item(QStringLiteral("option1")));
-        auto *state = root.state<QuizScreenState>();
+        _time.advance(6s);
+        _root.click(_root.item(QStringLiteral("option1")));
+        auto *state = _root.state<QuizScreenState>();
         QCOMPARE(state->selectedOption(), 1);
         QCOMPARE(state->remainingSeconds(), state->totalTime() - 6);
         // Nothing needs scrolling into view.
@@ -175,16 +175,16 @@ private slots:
     // The keyboard focus on an option is drawn as a ring around it.
     void quizKeyboardFocus()
     {
-        QVERIFY(root.open(QSize(1200, 900)));
+        QVERIFY(_root.open(QSize(1200, 900)));
         openQuiz(202, 2);
-        QTRY_VERIFY(root.current()->hasActiveFocus());
-        QTest::keyClick(root.window, Qt::Key_Tab);
-        QTest::keyClick(root.window, Qt::Key_Tab);
-        QTRY_VERIFY(root.item(QStringLiteral("option1"))->hasActiveFocus());
+        QTRY_VERIFY(_root.current()->hasActiveFocus());
+        QTest::keyClick(_root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
+        QTRY_VERIFY(_root.item(QStringLiteral("option1"))->hasActiveFocus());
         const QImage image = shoot(QStringLiteral("quiz-keyboard-focus"));
         const QRect focused =
-            root.item(QStringLiteral("option1"))
-                ->mapRectToScene(QRectF(QPointF(), root.item(QStringLiteral("option1"))->size()))
+            _root.item(QStringLiteral("option1"))
+                ->mapRectToScene(QRectF(QPointF(), _root.item(QStringLiteral("option1"))->size()))
                 .toAlignedRect();
         const QColor ring(0xFF009688u);
         QVERIFY(countNear(image, focused, ring, 30) > focused.width());
@@ -193,20 +193,20 @@ private slots:
     // The settings screen with its defaults: the first choice of each group marked.
     void settingsScreen()
     {
-        QVERIFY(root.open(QSize(1200, 900)));
-        root.navigator->push(QStringLiteral("/settings"));
-        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        QVERIFY(_root.open(QSize(1200, 900)));
+        _root.navigator->push(QStringLiteral("/settings"));
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
         const QImage image = shoot(QStringLiteral("settings"));
         QVERIFY(!image.isNull());
         QVERIFY(distance(image.pixelColor(2, 2), white) > 4);
         for (const char *name : {"timeChoice0", "zoomChoice0"}) {
             QQuickItem *marker =
-                PlayRoot::find(root.item(QLatin1String(name)), QStringLiteral("marker"));
+                PlayRoot::find(_root.item(QLatin1String(name)), QStringLiteral("marker"));
             const QPoint centre = marker->mapToScene(QPointF(14, 14)).toPoint();
             QVERIFY2(distance(image.pixelColor(centre), deepPurple) <= 8, name);
         }
         QQuickItem *unchosen =
-            PlayRoot::find(root.item(QStringLiteral("timeChoice1")), QStringLiteral("marker"));
+            PlayRoot::find(_root.item(QStringLiteral("timeChoice1")), QStringLiteral("marker"));
         QVERIFY(distance(image.pixelColor(unchosen->mapToScene(QPointF(14, 14)).toPoint()),
                          white) <= 2);
         QVERIFY(countNear(image, rectOf("announceCheck"), deepPurple, 8) > 300);
@@ -216,9 +216,9 @@ private slots:
     void quizZoomed()
     {
         AppSettings::instance()->setZoomPercent(150);
-        QVERIFY(root.open(QSize(1200, 900)));
+        QVERIFY(_root.open(QSize(1200, 900)));
         openQuiz(202, 2);
-        time.advance(6s);
+        _time.advance(6s);
         const QImage image = shoot(QStringLiteral("quiz-zoom-150"));
         QVERIFY(!image.isNull());
         QCOMPARE(rectOf("quizQuestion").width(), 750);
@@ -251,7 +251,7 @@ private slots:
         QFETCH(double, score);
         QFETCH(QSize, window);
         QFETCH(QString, name);
-        QVERIFY(root.open(window));
+        QVERIFY(_root.open(window));
         openResult(quizId, categoryId, score);
         const QImage image = shoot(name);
         QVERIFY(!image.isNull());

@@ -41,14 +41,14 @@ QRectF sceneBox(const QQuickItem *item)
 class TestPlaySettings : public QObject {
     Q_OBJECT
 
-    VirtualTimeSource time;
-    support::FreshHistory history;
-    PlayRoot root;
-    AppSettings *settings = AppSettings::instance();
-    std::chrono::microseconds t0{};
+    VirtualTimeSource _time;
+    support::FreshHistory _history;
+    PlayRoot _root;
+    AppSettings *_settings = AppSettings::instance();
+    std::chrono::microseconds _t0{};
 
-    QuizScreenState *quizState() const { return root.state<QuizScreenState>(); }
-    QQuickItem *item(const QString &name) const { return root.item(name); }
+    QuizScreenState *quizState() const { return _root.state<QuizScreenState>(); }
+    QQuickItem *item(const QString &name) const { return _root.item(name); }
     QString shownText(const QString &name) const
     {
         QQuickItem *text = item(name);
@@ -57,24 +57,24 @@ class TestPlaySettings : public QObject {
     void openQuiz(std::pair<qint64, qint64> which)
     {
         const Quiz quiz = QuizStore().getQuizByIdAsync(which.first, which.second).result();
-        t0 = time.now();
-        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
-        QVERIFY(root.reached(QStringLiteral("QuizScreen")));
+        _t0 = _time.now();
+        _root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
         QVERIFY(quizState());
     }
     void advanceTo(std::chrono::microseconds offset)
     {
-        time.advance(t0 + offset - time.now());
+        _time.advance(_t0 + offset - _time.now());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void openHome()
     {
-        root.navigator->replace(QStringLiteral("/home"));
-        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+        _root.navigator->replace(QStringLiteral("/home"));
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
     }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(root.window, Qt::Key(key), modifiers);
+        QTest::keyClick(_root.window, Qt::Key(key), modifiers);
     }
 
 private slots:
@@ -83,18 +83,18 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         AppStartup::prepare();
         AssetBundle::setRoot(QStringLiteral(BRAINHOP_FIXTURES));
-        QuizScreenState::setTimeSourceForTesting(&time);
+        QuizScreenState::setTimeSourceForTesting(&_time);
     }
 
     void init()
     {
-        QVERIFY(history.open());
-        QVERIFY(root.open(QSize(1200, 900)));
+        QVERIFY(_history.open());
+        QVERIFY(_root.open(QSize(1200, 900)));
     }
 
     void cleanup()
     {
-        root.close();
+        _root.close();
         QuizScreenState::setAssistiveToolCheckForTesting(nullptr);
     }
 
@@ -109,7 +109,7 @@ private slots:
     void openedFromTheDrawer()
     {
         openHome();
-        QObject *drawer = root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        auto *drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
         QList<QQuickItem *> entries;
         for (QQuickItem *entry : drawer->findChildren<QQuickItem *>()) {
             if (entry->objectName().endsWith(QLatin1String("Entry")))
@@ -125,10 +125,10 @@ private slots:
         QCOMPARE(titles, (QStringList{"Home", "Start Quiz", "Quiz Category", "Quiz History",
                                       "Settings", "About", "Exit", "Open…"}));
 
-        root.state<PageState>()->setProperty("drawerOpen", true);
+        _root.state<PageState>()->setProperty("drawerOpen", true);
         QTRY_VERIFY(drawer->property("opened").toBool());
-        root.click(drawer->findChild<QQuickItem *>(QStringLiteral("settingsEntry")));
-        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        _root.click(drawer->findChild<QQuickItem *>(QStringLiteral("settingsEntry")));
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
 
         QAccessibleInterface *title =
             accessible(PlayRoot::find(item(QStringLiteral("screenHeader")), "title"));
@@ -156,23 +156,23 @@ private slots:
         QVERIFY(announce->state().checked);
 
         // Changes apply at once: a tap, an assistive press, the check box.
-        root.click(item(QStringLiteral("timeChoice3")));
-        QCOMPARE(settings->questionTime(), QuestionTime::NoLimit);
+        _root.click(item(QStringLiteral("timeChoice3")));
+        QCOMPARE(_settings->questionTime(), QuestionTime::NoLimit);
         QVERIFY(accessible(item(QStringLiteral("timeChoice3")))->state().checked);
         QVERIFY(!accessible(item(QStringLiteral("timeChoice0")))->state().checked);
         support::pressAccessibly(item(QStringLiteral("timeChoice1")));
-        QCOMPARE(settings->questionTime(), QuestionTime::Double);
-        root.click(item(QStringLiteral("announceCheck")));
-        QVERIFY(!settings->announceLastSeconds());
+        QCOMPARE(_settings->questionTime(), QuestionTime::Double);
+        _root.click(item(QStringLiteral("announceCheck")));
+        QVERIFY(!_settings->announceLastSeconds());
         QVERIFY(!accessible(item(QStringLiteral("announceCheck")))->state().checked);
         support::pressAccessibly(item(QStringLiteral("announceCheck")));
-        QVERIFY(settings->announceLastSeconds());
+        QVERIFY(_settings->announceLastSeconds());
         QuizStore::waitForPendingSaves();
         QVERIFY(item(QStringLiteral("saveError"))->property("message").toString().isEmpty());
 
         // Back to the home screen, the drawer still open under it.
         press(Qt::Key_Escape);
-        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
     }
 
     // Tab reaches the choices, Up and Down move between them, Space and Enter choose.
@@ -180,63 +180,63 @@ private slots:
     {
         openHome();
         press(Qt::Key_Comma, Qt::ControlModifier);
-        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
         QQuickItem *first = item(QStringLiteral("timeChoice0"));
         while (!first->hasActiveFocus() && !QTest::currentTestFailed()) {
             press(Qt::Key_Tab);
-            QVERIFY(root.window->activeFocusItem());
+            QVERIFY(_root.window->activeFocusItem());
         }
         press(Qt::Key_Down);
         QVERIFY(item(QStringLiteral("timeChoice1"))->hasActiveFocus());
         press(Qt::Key_Down);
         press(Qt::Key_Space);
-        QCOMPARE(settings->questionTime(), QuestionTime::TenTimes);
+        QCOMPARE(_settings->questionTime(), QuestionTime::TenTimes);
         press(Qt::Key_Up);
         press(Qt::Key_Return);
-        QCOMPARE(settings->questionTime(), QuestionTime::Double);
+        QCOMPARE(_settings->questionTime(), QuestionTime::Double);
     }
 
     // Ctrl+Comma opens the screen over any page that lets it, and never a second one.
     void ctrlComma()
     {
         openQuiz(quick);
-        const int depth = root.depth();
+        const int depth = _root.depth();
         press(Qt::Key_Comma, Qt::ControlModifier);
-        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
-        QCOMPARE(root.depth(), depth + 1);
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
+        QCOMPARE(_root.depth(), depth + 1);
         press(Qt::Key_Comma, Qt::ControlModifier);
-        QVERIFY(root.render());
-        QCOMPARE(root.depth(), depth + 1);
+        QVERIFY(_root.render());
+        QCOMPARE(_root.depth(), depth + 1);
         press(Qt::Key_Escape);
-        QVERIFY(root.reached(QStringLiteral("QuizScreen")));
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
     }
 
     // No time limit: the words stand in the bar's place, the question waits, and the time taken
     // is stored as ever. The pane tells which question it is.
     void noTimeLimit()
     {
-        settings->setQuestionTime(QuestionTime::NoLimit);
+        _settings->setQuestionTime(QuestionTime::NoLimit);
         openQuiz(quick);
         QVERIFY(!item(QStringLiteral("timeIndicator"))->isVisible());
         QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("No time limit"));
-        QCOMPARE(accessible(root.current())->text(QAccessible::Description),
+        QCOMPARE(accessible(_root.current())->text(QAccessible::Description),
                  QStringLiteral("Question 1 of 3"));
 
         advanceTo(100s + 500ms); // ten times its duration, and more
         QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
         QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("No time limit"));
-        root.click(item(QStringLiteral("option2")));
-        root.click(item(QStringLiteral("nextButton")));
+        _root.click(item(QStringLiteral("option2")));
+        _root.click(item(QStringLiteral("nextButton")));
         advanceTo(101s);
         QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("Second"));
-        QCOMPARE(accessible(root.current())->text(QAccessible::Description),
+        QCOMPARE(accessible(_root.current())->text(QAccessible::Description),
                  QStringLiteral("Question 2 of 3"));
-        root.click(item(QStringLiteral("option0")));
-        root.click(item(QStringLiteral("nextButton")));
+        _root.click(item(QStringLiteral("option0")));
+        _root.click(item(QStringLiteral("nextButton")));
         advanceTo(101s + 500ms);
-        root.click(item(QStringLiteral("option1")));
+        _root.click(item(QStringLiteral("option1")));
         advanceTo(102s);
-        QTRY_VERIFY(root.reached(QStringLiteral("QuizResultScreen")));
+        QTRY_VERIFY(_root.reached(QStringLiteral("QuizResultScreen")));
         const QList<QuizHistory> stored = QuizStore().loadQuizHistoryAsync().result();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.constFirst().timeTaken, QStringLiteral("00:01:42"));
@@ -247,7 +247,7 @@ private slots:
     // the next question on.
     void tenTimes()
     {
-        settings->setQuestionTime(QuestionTime::TenTimes);
+        _settings->setQuestionTime(QuestionTime::TenTimes);
         openQuiz(quick);
         QAccessibleInterface *bar = accessible(item(QStringLiteral("timeIndicator")));
         QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("100 of 100 seconds"));
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("70 of 100 seconds"));
         QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
 
-        settings->setQuestionTime(QuestionTime::AsTheQuizSets);
+        _settings->setQuestionTime(QuestionTime::AsTheQuizSets);
         advanceTo(99s);
         QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
         advanceTo(100s);
@@ -282,7 +282,7 @@ private slots:
         QFETCH(bool, enabled);
         QuizScreenState::setAssistiveToolCheckForTesting(toolActive ? +[] { return true; }
                                                                     : +[] { return false; });
-        settings->setAnnounceLastSeconds(enabled);
+        _settings->setAnnounceLastSeconds(enabled);
         openQuiz(fiveQuestions);
         QQuickItem *notice = item(QStringLiteral("timeAnnouncement"));
         QVERIFY(!notice->isVisible());
@@ -320,12 +320,12 @@ private slots:
     void zoomFits()
     {
         QFETCH(int, percent);
-        settings->setZoomPercent(percent);
-        root.window->resize(1366, 720);
+        _settings->setZoomPercent(percent);
+        _root.window->resize(1366, 720);
         openQuiz(quick);
         QTRY_VERIFY(item(QStringLiteral("option3")) &&
                     item(QStringLiteral("option3"))->y() > item(QStringLiteral("option2"))->y());
-        QVERIFY(root.render());
+        QVERIFY(_root.render());
         const qreal factor = percent / 100.0;
         QCOMPARE(sceneBox(item(QStringLiteral("quizQuestion"))).width(), 500 * factor);
 
@@ -342,10 +342,10 @@ private slots:
         for (const QString &name : pieces) {
             QQuickItem *piece = item(name);
             if (!scrolls)
-                QVERIFY2(root.inWindow(piece), qPrintable(name));
+                QVERIFY2(_root.inWindow(piece), qPrintable(name));
             PlayRoot::reveal(piece);
-            QVERIFY(root.render());
-            QVERIFY2(root.inWindow(piece), qPrintable(name));
+            QVERIFY(_root.render());
+            QVERIFY2(_root.inWindow(piece), qPrintable(name));
             boxes.append(
                 sceneBox(piece).translated(0, scroller->property("contentY").toReal() * factor));
         }
@@ -371,72 +371,72 @@ private slots:
     // wholly in the window, and the drawer's entries still take a tap.
     void zoomedDrawerAndDialog()
     {
-        settings->setZoomPercent(150);
-        root.window->resize(1366, 720);
+        _settings->setZoomPercent(150);
+        _root.window->resize(1366, 720);
         openHome();
-        QObject *drawer = root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
-        root.state<PageState>()->setProperty("drawerOpen", true);
+        auto *drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        _root.state<PageState>()->setProperty("drawerOpen", true);
         QTRY_VERIFY(drawer->property("opened").toBool());
-        QVERIFY(root.render());
+        QVERIFY(_root.render());
         for (const char *name : {"homeEntry", "settingsEntry", "exitEntry"}) {
-            QQuickItem *entry = drawer->findChild<QQuickItem *>(QLatin1String(name));
+            auto *entry = drawer->findChild<QQuickItem *>(QLatin1String(name));
             QCOMPARE(sceneBox(entry).height(), 52 * 1.5);
             // The list scrolls where the window is too low for it.
             PlayRoot::reveal(entry);
-            QVERIFY(root.render());
-            QVERIFY2(root.inWindow(entry), name);
+            QVERIFY(_root.render());
+            QVERIFY2(_root.inWindow(entry), name);
         }
-        QQuickItem *list = drawer->findChild<QQuickItem *>(QStringLiteral("drawerList"));
+        auto *list = drawer->findChild<QQuickItem *>(QStringLiteral("drawerList"));
         QCOMPARE(sceneBox(list).height(), 720.0);
-        root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("drawer-zoom-150"));
+        _root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("drawer-zoom-150"));
         list->setProperty("contentY", 0);
 
-        root.click(drawer->findChild<QQuickItem *>(QStringLiteral("aboutEntry")));
-        auto *ok = root.window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
+        _root.click(drawer->findChild<QQuickItem *>(QStringLiteral("aboutEntry")));
+        auto *ok = _root.window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
         QTRY_VERIFY(ok && ok->isVisible());
         QTest::qWait(300); // the dialog fades in
-        QVERIFY(root.inWindow(ok));
+        QVERIFY(_root.inWindow(ok));
         QCOMPARE(sceneBox(ok).height(), ok->height() * 1.5);
-        root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("about-zoom-150"));
-        root.click(ok);
+        _root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("about-zoom-150"));
+        _root.click(ok);
         QTRY_VERIFY(!ok->isVisible());
 
-        root.click(drawer->findChild<QQuickItem *>(QStringLiteral("settingsEntry")));
-        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        _root.click(drawer->findChild<QQuickItem *>(QStringLiteral("settingsEntry")));
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
     }
 
     // Ctrl+Plus, Ctrl+Minus and Ctrl+0 anywhere; the settings screen follows.
     void zoomKeys()
     {
         openHome();
-        QQuickItem *zoomed = root.window->findChild<QQuickItem *>(QStringLiteral("zoomed"));
+        auto *zoomed = _root.window->findChild<QQuickItem *>(QStringLiteral("zoomed"));
         QVERIFY(zoomed);
         press(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(settings->zoomPercent(), 125);
+        QCOMPARE(_settings->zoomPercent(), 125);
         QCOMPARE(zoomed->scale(), 1.25);
         QCOMPARE(zoomed->width(), 1200 / 1.25);
         press(Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(settings->zoomPercent(), 150);
+        QCOMPARE(_settings->zoomPercent(), 150);
         press(Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(settings->zoomPercent(), 125);
+        QCOMPARE(_settings->zoomPercent(), 125);
         press(Qt::Key_Comma, Qt::ControlModifier);
-        QVERIFY(root.reached(QStringLiteral("SettingsScreen")));
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
         QVERIFY(accessible(item(QStringLiteral("zoomChoice1")))->state().checked);
         press(Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(settings->zoomPercent(), 100);
+        QCOMPARE(_settings->zoomPercent(), 100);
         QCOMPARE(zoomed->scale(), 1.0);
         QVERIFY(accessible(item(QStringLiteral("zoomChoice0")))->state().checked);
-        root.click(item(QStringLiteral("zoomChoice3")));
+        _root.click(item(QStringLiteral("zoomChoice3")));
         QCOMPARE(zoomed->scale(), 2.0);
         // The screen itself scrolls to its last choice at 200% in the smallest window.
-        root.window->resize(800, 600);
-        QVERIFY(root.render());
+        _root.window->resize(800, 600);
+        QVERIFY(_root.render());
         QQuickItem *last = item(QStringLiteral("zoomChoice3"));
         PlayRoot::reveal(last);
-        QVERIFY(root.render());
-        QVERIFY(root.inWindow(last));
-        root.click(item(QStringLiteral("zoomChoice0")));
-        QCOMPARE(settings->zoomPercent(), 100);
+        QVERIFY(_root.render());
+        QVERIFY(_root.inWindow(last));
+        _root.click(item(QStringLiteral("zoomChoice0")));
+        QCOMPARE(_settings->zoomPercent(), 100);
     }
 };
 

@@ -68,25 +68,25 @@ QQuickItem *findText(const QObject *root, const QString &text)
 class TestShellRoot : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-    QQuickItem *stack = nullptr;
-    Navigator *navigator = nullptr;
-    std::unique_ptr<QSignalSpy> initialPushes;
-    QTemporaryDir settingsDir;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    QQuickWindow *_window = nullptr;
+    QQuickItem *_stack = nullptr;
+    Navigator *_navigator = nullptr;
+    std::unique_ptr<QSignalSpy> _initialPushes;
+    QTemporaryDir _settingsDir;
 
-    int depth() const { return stack->property("depth").toInt(); }
-    QQuickItem *current() const { return stack->property("currentItem").value<QQuickItem *>(); }
-    bool settled() const { return !stack->property("busy").toBool(); }
+    int depth() const { return _stack->property("depth").toInt(); }
+    QQuickItem *current() const { return _stack->property("currentItem").value<QQuickItem *>(); }
+    bool settled() const { return !_stack->property("busy").toBool(); }
 
     // Saves what a person would see, when a folder for pictures is given.
-    void shoot(const QString &name) { support::shoot(window, "BRAINHOP_SHELL_SHOTS", name); }
+    void shoot(const QString &name) { support::shoot(_window, "BRAINHOP_SHELL_SHOTS", name); }
 
     void clickItem(QQuickItem *item)
     {
         const QPoint centre =
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(_window, Qt::LeftButton, {}, centre);
     }
 
 private slots:
@@ -94,42 +94,42 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         AppStartup::prepare(); // style, fonts and locale, as the program has them
-        QVERIFY(settingsDir.isValid());
+        QVERIFY(_settingsDir.isValid());
         QVERIFY(!AppStartup::waitFor(
-            QuizStore::initPrefs(settingsDir.filePath(QStringLiteral("settings.ini")))));
+            QuizStore::initPrefs(_settingsDir.filePath(QStringLiteral("settings.ini")))));
     }
 
     void cleanupTestCase() { QuizStore::closePrefs(); }
 
     void init()
     {
-        engine = std::make_unique<QQmlApplicationEngine>();
-        navigator = Navigator::forEngine(engine.get());
-        initialPushes = std::make_unique<QSignalSpy>(navigator, &Navigator::pushRequested);
-        QVERIFY(AppStartup::showRoot(*engine));
-        QCOMPARE(engine->rootObjects().size(), 1);
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-        QVERIFY(window);
-        stack = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
-        QVERIFY(stack);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        _engine = std::make_unique<QQmlApplicationEngine>();
+        _navigator = Navigator::forEngine(_engine.get());
+        _initialPushes = std::make_unique<QSignalSpy>(_navigator, &Navigator::pushRequested);
+        QVERIFY(AppStartup::showRoot(*_engine));
+        QCOMPARE(_engine->rootObjects().size(), 1);
+        _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().constFirst());
+        QVERIFY(_window);
+        _stack = _window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        QVERIFY(_stack);
+        QVERIFY(QTest::qWaitForWindowExposed(_window));
         QTRY_VERIFY(settled());
     }
 
     void cleanup()
     {
-        initialPushes.reset();
-        engine.reset();
-        window = nullptr;
-        stack = nullptr;
-        navigator = nullptr;
+        _initialPushes.reset();
+        _engine.reset();
+        _window = nullptr;
+        _stack = nullptr;
+        _navigator = nullptr;
     }
 
     void startsOnTheRootRoute()
     {
         // Exactly one request, for the page that "/" yields.
-        QCOMPARE(initialPushes->size(), 1);
-        QCOMPARE(initialPushes->at(0).at(0).value<Route>(),
+        QCOMPARE(_initialPushes->size(), 1);
+        QCOMPARE(_initialPushes->at(0).at(0).value<Route>(),
                  RouteGenerator::generateRoute({QStringLiteral("/"), {}}));
         QCOMPARE(depth(), 1);
         QCOMPARE(typeOf(current()), QStringLiteral("SplashScreen"));
@@ -137,28 +137,28 @@ private slots:
 
     void windowSettings()
     {
-        QCOMPARE(window->title(), QStringLiteral("Velmora "));
-        QCOMPARE(window->property("locale").value<QLocale>().name(), QStringLiteral("en_US"));
-        QCOMPARE(window->property("font").value<QFont>().family(), QStringLiteral("Baloo"));
-        QVERIFY(window->minimumWidth() > 0 && window->minimumHeight() > 0);
+        QCOMPARE(_window->title(), QStringLiteral("Velmora "));
+        QCOMPARE(_window->property("locale").value<QLocale>().name(), QStringLiteral("en_US"));
+        QCOMPARE(_window->property("font").value<QFont>().family(), QStringLiteral("Baloo"));
+        QVERIFY(_window->minimumWidth() > 0 && _window->minimumHeight() > 0);
     }
 
     // The theme that every build of the root applies is the same value.
     void themeSameAcrossRebuilds()
     {
-        const ThemeData first = window->property("theme").value<ThemeData>();
+        const auto first = _window->property("theme").value<ThemeData>();
         QCOMPARE(first, ThemeHelper::getThemeData());
         for (int build = 0; build < 2; ++build) {
             cleanup();
             init();
-            QCOMPARE(window->property("theme").value<ThemeData>(), first);
+            QCOMPARE(_window->property("theme").value<ThemeData>(), first);
         }
     }
 
     void unknownNameShowsTheErrorPage()
     {
         const int before = depth();
-        navigator->push(QStringLiteral("/nowhere"));
+        _navigator->push(QStringLiteral("/nowhere"));
         QTRY_VERIFY(settled());
         QCOMPARE(depth(), before + 1);
         QQuickItem *page = current();
@@ -183,12 +183,12 @@ private slots:
 
     void replacementByUnknownNameShowsTheErrorPage()
     {
-        navigator->push(QStringLiteral("/home/"));
+        _navigator->push(QStringLiteral("/home/"));
         QTRY_VERIFY(settled());
         const int before = depth();
         QPointer<QQuickItem> replaced = current();
 
-        navigator->replace(QStringLiteral("/Quiz"), QVariant::fromValue(sampleQuiz()));
+        _navigator->replace(QStringLiteral("/Quiz"), QVariant::fromValue(sampleQuiz()));
         QTRY_VERIFY(settled());
         QCOMPARE(depth(), before);
         QCOMPARE(typeOf(current()), QStringLiteral("ErrorPage"));
@@ -201,17 +201,17 @@ private slots:
     void recordReachesThePage()
     {
         const QUrl page = QUrl::fromLocalFile(QStringLiteral(BRAINHOP_FIXTURES "/RecordPage.qml"));
-        navigator->replaceWith(RouteGenerator::pageFor(
+        _navigator->replaceWith(RouteGenerator::pageFor(
             page, {{QStringLiteral("quiz"), QVariant::fromValue(sampleQuiz())}}));
         QTRY_VERIFY(settled());
         QQuickItem *shown = current();
         QCOMPARE(typeOf(shown), QStringLiteral("RecordPage"));
         QCOMPARE(shown->property("quiz").value<Quiz>(), sampleQuiz());
 
-        QSignalSpy pushes(navigator, &Navigator::pushRequested);
+        QSignalSpy pushes(_navigator, &Navigator::pushRequested);
         QMetaObject::invokeMethod(shown, "pushSameQuiz");
         QCOMPARE(pushes.size(), 1);
-        const Route route = pushes.at(0).at(0).value<Route>();
+        const auto route = pushes.at(0).at(0).value<Route>();
         QVERIFY(!route.isError);
         QCOMPARE(route.page, RouteGenerator::screenUrl(QStringLiteral("QuizScreen.qml")));
         QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>(), sampleQuiz());
@@ -254,7 +254,7 @@ private slots:
         QFETCH(QString, property);
 
         const int before = depth();
-        navigator->push(name, argument);
+        _navigator->push(name, argument);
         QTRY_VERIFY(settled());
         QCOMPARE(depth(), before + 1);
         QCOMPARE(typeOf(current()), type);
@@ -264,19 +264,19 @@ private slots:
 
     void popNeverRemovesTheLastPage()
     {
-        navigator->replace(QStringLiteral("/nowhere"));
+        _navigator->replace(QStringLiteral("/nowhere"));
         QTRY_VERIFY(settled());
         QCOMPARE(depth(), 1);
-        navigator->pop();
+        _navigator->pop();
         QTRY_VERIFY(settled());
         QCOMPARE(depth(), 1);
         QCOMPARE(typeOf(current()), QStringLiteral("ErrorPage"));
 
-        navigator->push(QStringLiteral("/nowhere"));
+        _navigator->push(QStringLiteral("/nowhere"));
         QTRY_VERIFY(settled());
         QPointer<QQuickItem> top = current();
         QCOMPARE(depth(), 2);
-        navigator->pop();
+        _navigator->pop();
         QTRY_VERIFY(settled());
         QCOMPARE(depth(), 1);
         QTRY_VERIFY(top.isNull());
@@ -285,12 +285,12 @@ private slots:
     // Shown twice, each time closed with "Ok": the page below is as it was.
     void aboutDialogTwice()
     {
-        navigator->push(QStringLiteral("/nowhere"));
+        _navigator->push(QStringLiteral("/nowhere"));
         QTRY_VERIFY(settled());
         const int before = depth();
         QQuickItem *below = current();
 
-        QObject *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        auto *dialog = _window->findChild<QObject *>(QStringLiteral("aboutDialog"));
         QVERIFY(dialog);
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("About us"));
         QVERIFY(dialog->property("modal").toBool());
@@ -305,7 +305,7 @@ private slots:
             if (round == 0)
                 shoot(QStringLiteral("about-dialog"));
 
-            auto *ok = window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
+            auto *ok = _window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
             QVERIFY(ok);
             QCOMPARE(ok->property("text").toString(), QStringLiteral("Ok"));
             clickItem(ok);
