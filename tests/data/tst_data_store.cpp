@@ -107,23 +107,23 @@ void writeFile(const QString &path, const QByteArray &bytes)
 class TestDataStore : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_settingsFile;
+    QTemporaryDir _mDir;
+    QString _mSettingsFile;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
+        QVERIFY(_mDir.isValid());
     }
 
     void init()
     {
         AssetBundle::setRoot(storeRoot);
-        m_settingsFile =
-            m_dir.filePath(QStringLiteral("%1.conf").arg(QTest::currentTestFunction()));
-        QFile::remove(m_settingsFile);
-        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        _mSettingsFile =
+            _mDir.filePath(QStringLiteral("%1.conf").arg(QTest::currentTestFunction()));
+        QFile::remove(_mSettingsFile);
+        QuizStore::initPrefs(_mSettingsFile).waitForFinished();
         QVERIFY(QuizStore::prefs());
     }
 
@@ -298,7 +298,7 @@ private slots:
         QTest::newRow("climbs out") << "../outside/secret.txt" << true;
         QTest::newRow("climbs out from inside") << "assets/../../outside/secret.txt" << true;
         QTest::newRow("climbs and returns") << "assets/../assets/data/category.json" << true;
-        QTest::newRow("backslashes") << "assets\\..\\..\\outside\\secret.txt" << true;
+        QTest::newRow("backslashes") << R"(assets\..\..\outside\secret.txt)" << true;
         QTest::newRow("absolute outside")
             << QString(BRAINHOP_FIXTURES "/outside/secret.txt") << false;
         QTest::newRow("drive") << "C:/outside/secret.txt" << true;
@@ -431,7 +431,7 @@ private slots:
         const QuizStore store;
         for (int i = 0; i < 3; ++i) {
             store.saveQuizHistory(entry(i, QStringLiteral("saved %1").arg(i), i)).waitForFinished();
-            const auto file = boost::json::parse(fileBytes(m_settingsFile).toStdString());
+            const auto file = boost::json::parse(fileBytes(_mSettingsFile).toStdString());
             const auto history = boost::json::parse(file.at("QuizHistoryListKey").as_string());
             QCOMPARE(history.as_array().size(), std::size_t(i + 1));
             QCOMPARE(QString::fromStdString(
@@ -451,10 +451,10 @@ private slots:
         prefs->setValue("group/inner", 2.5);
         prefs->sync();
         QCOMPARE(prefs->status(), QSettings::NoError);
-        QVERIFY(boost::json::parse(fileBytes(m_settingsFile).toStdString()).is_object());
+        QVERIFY(boost::json::parse(fileBytes(_mSettingsFile).toStdString()).is_object());
 
         QuizStore::closePrefs();
-        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        QuizStore::initPrefs(_mSettingsFile).waitForFinished();
         prefs = QuizStore::prefs();
         QCOMPARE(prefs->value("text").toString(),
                  QStringLiteral("\"quoted\" \\ نص, with commas\nand a line"));
@@ -480,7 +480,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, what);
-        const QString path = m_dir.filePath(QStringLiteral("broken.conf"));
+        const QString path = _mDir.filePath(QStringLiteral("broken.conf"));
         writeFile(path, content);
         const QString message = failure<SettingsFormatError>(QuizStore::initPrefs(path));
         QCOMPARE(message,
@@ -492,8 +492,8 @@ private slots:
     {
         QuizStore().saveQuizHistory(entry(1, "kept", 1)).waitForFinished();
         QuizStore::closePrefs();
-        QVERIFY(fileBytes(m_settingsFile).contains("kept"));
-        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        QVERIFY(fileBytes(_mSettingsFile).contains("kept"));
+        QuizStore::initPrefs(_mSettingsFile).waitForFinished();
         QCOMPARE(historyTitles(valueOf(QuizStore().loadQuizHistoryAsync())), QStringList({"kept"}));
     }
 
@@ -545,8 +545,8 @@ private slots:
         const QString said = QuizStore::takeHistoryNotice();
         QVERIFY2(said.startsWith(notice), qPrintable(said));
         const QString kept = said.mid(notice.size());
-        QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(m_settingsFile).absolutePath());
-        QVERIFY(QFileInfo(kept).fileName().startsWith(QFileInfo(m_settingsFile).fileName()));
+        QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(_mSettingsFile).absolutePath());
+        QVERIFY(QFileInfo(kept).fileName().startsWith(QFileInfo(_mSettingsFile).fileName()));
         QCOMPARE(fileBytes(kept), damaged);
 
         // Said once; saves go on with what could be read.
@@ -582,12 +582,12 @@ private slots:
         QVERIFY(save.isFinished());
         QVERIFY(failure<PrefsError>(load).contains("not open"));
         QVERIFY(failure<PrefsError>(save).contains("not open"));
-        QuizStore::initPrefs(m_settingsFile).waitForFinished();
+        QuizStore::initPrefs(_mSettingsFile).waitForFinished();
     }
 
     void prefsThatCannotBeOpened()
     {
-        const QString folder = m_dir.filePath(QStringLiteral("a-folder.ini"));
+        const QString folder = _mDir.filePath(QStringLiteral("a-folder.ini"));
         QVERIFY(QDir().mkpath(folder));
         const QString message = failure<PrefsError>(QuizStore::initPrefs(folder));
         QVERIFY2(message.contains(folder), qPrintable(message));
@@ -704,7 +704,7 @@ private slots:
     {
         QFETCH(QString, suffix);
         QFETCH(QByteArray, content);
-        const QString lock = m_settingsFile + suffix;
+        const QString lock = _mSettingsFile + suffix;
         writeFile(lock, content);
         QFuture<void> save = QuizStore().saveQuizHistory(entry(1, "after a crash", 1));
         // A third of the time QSettings alone would wait.
@@ -737,25 +737,25 @@ private slots:
         QFETCH(QString, blocker);
         QFETCH(QString, reason);
         QuizStore().saveQuizHistory(entry(1, "first", 1)).waitForFinished();
-        QLockFile held(m_settingsFile + QStringLiteral(".update.lock"));
+        QLockFile held(_mSettingsFile + QStringLiteral(".update.lock"));
         if (blocker == QLatin1String("held")) {
             QVERIFY(held.tryLock());
         } else if (blocker.isEmpty()) {
-            QVERIFY(QFile::remove(m_settingsFile));
-            QVERIFY(QDir().mkpath(m_settingsFile));
+            QVERIFY(QFile::remove(_mSettingsFile));
+            QVERIFY(QDir().mkpath(_mSettingsFile));
         } else {
-            QVERIFY(QDir().mkpath(m_settingsFile + blocker));
+            QVERIFY(QDir().mkpath(_mSettingsFile + blocker));
         }
         SettingsFile::setLockWaitMs(1000);
         const auto restore = qScopeGuard([&] {
             SettingsFile::setLockWaitMs(SettingsFile::defaultLockWaitMs);
-            QDir(m_settingsFile + blocker).removeRecursively();
+            QDir(_mSettingsFile + blocker).removeRecursively();
         });
         QFuture<void> save = QuizStore().saveQuizHistory(entry(2, "second", 2));
         QTRY_VERIFY_WITH_TIMEOUT(save.isFinished(), 5000);
         const QString message = failure<PrefsError>(save);
         QVERIFY2(message.contains(reason), qPrintable(message));
-        QVERIFY2(message.contains(m_settingsFile), qPrintable(message));
+        QVERIFY2(message.contains(_mSettingsFile), qPrintable(message));
         if (!blocker.isEmpty())
             QCOMPARE(storedTitles(), QStringList{"first"});
     }
@@ -763,7 +763,7 @@ private slots:
     // A lock that a living writer holds is waited for, however old it is.
     void heldLockIsWaitedFor()
     {
-        QLockFile held(m_settingsFile + QStringLiteral(".update.lock"));
+        QLockFile held(_mSettingsFile + QStringLiteral(".update.lock"));
         QVERIFY(held.tryLock());
         QFuture<void> save = QuizStore().saveQuizHistory(entry(1, "waited", 1));
         QTest::qWait(3 * SettingsFile::staleLockMs);

@@ -41,12 +41,12 @@ const QByteArray bank = "$CATEGORY: $course$/top/Planets\n"
 class PlayBankTest : public QObject {
     Q_OBJECT
 
-    support::AppRoot root;
-    QTemporaryDir place;
+    support::AppRoot _root;
+    QTemporaryDir _place;
 
     QQuickItem *piece(const QString &name, int index = 0) const
     {
-        const QList<QQuickItem *> items = support::itemsNamed(root.current(), name);
+        const QList<QQuickItem *> items = support::itemsNamed(_root.current(), name);
         return index < items.size() ? items.at(index) : nullptr;
     }
 
@@ -56,13 +56,13 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         AppStartup::prepare();
         SplashScreenState::setDelay(20ms);
-        QVERIFY(place.isValid());
-        support::writeFile(place.filePath("bank.gift"), bank);
+        QVERIFY(_place.isValid());
+        support::writeFile(_place.filePath("bank.gift"), bank);
     }
 
     void cleanupTestCase()
     {
-        root.close();
+        _root.close();
         QuizStore::closePrefs();
         AssetBundle::setRoot(QStringLiteral(":/"));
         ContentNote::instance()->dismiss();
@@ -71,7 +71,7 @@ private slots:
 
     void bankFileIsPlayed()
     {
-        const QString file = place.filePath("bank.gift");
+        const QString file = _place.filePath("bank.gift");
         CommandLine line = CommandLine::parse({"brainhop", "--assets", file});
         QVERIFY(!line.exitStatus);
         QVERIFY(!line.importBank());
@@ -82,36 +82,36 @@ private slots:
                 .canonicalFilePath()));
         line.useQuizFolder();
         QVERIFY(support::openHistoryAt(line.settingsFile()));
-        QVERIFY(root.open(QSize(1200, 900)));
-        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
+        QVERIFY(_root.open(QSize(1200, 900)));
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
 
-        auto *note = root.window->findChild<QQuickItem *>("contentNote");
+        auto *note = _root.window->findChild<QQuickItem *>("contentNote");
         QVERIFY(note);
         QTRY_VERIFY(note->isVisible());
         QCOMPARE(note->property("text").toString(),
                  QStringLiteral("bank.gift: 2 questions imported; 1 warning:\n"
                                 "bank.gift:7: skipped: essay is not single-answer multiple "
                                 "choice"));
-        root.shoot("BRAINHOP_IMPORT_SHOTS", QStringLiteral("bank-note"));
+        _root.shoot("BRAINHOP_IMPORT_SHOTS", QStringLiteral("bank-note"));
 
-        root.click(root.item(QStringLiteral("categoriesTextButton")));
-        QVERIFY(root.reached(QStringLiteral("QuizCategoryScreen")));
+        _root.click(_root.item(QStringLiteral("categoriesTextButton")));
+        QVERIFY(_root.reached(QStringLiteral("QuizCategoryScreen")));
         QTRY_VERIFY(piece(QStringLiteral("categoryListViewItem")));
-        root.click(piece(QStringLiteral("categoryListViewItem")));
-        QVERIFY(root.reached(QStringLiteral("QuizCategoryDetailsScreen")));
+        _root.click(piece(QStringLiteral("categoryListViewItem")));
+        QVERIFY(_root.reached(QStringLiteral("QuizCategoryDetailsScreen")));
         QTRY_VERIFY(piece(QStringLiteral("categoryDetailsItemView")));
-        root.click(piece(QStringLiteral("categoryDetailsItemView")));
-        QVERIFY(root.reached(QStringLiteral("QuizScreen")));
+        _root.click(piece(QStringLiteral("categoryDetailsItemView")));
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
 
         // Jupiter, then True: both right. A question shows at the tick after "Next".
         for (const QString &question :
              {QStringLiteral("Which planet is the largest?"), QStringLiteral("Mars is red.")}) {
-            QTRY_COMPARE(root.item(QStringLiteral("questionText"))->property("text").toString(),
+            QTRY_COMPARE(_root.item(QStringLiteral("questionText"))->property("text").toString(),
                          question);
-            root.click(root.item(QStringLiteral("option0")));
-            root.click(root.item(QStringLiteral("nextButton")));
+            _root.click(_root.item(QStringLiteral("option0")));
+            _root.click(_root.item(QStringLiteral("nextButton")));
         }
-        QVERIFY(root.reached(QStringLiteral("QuizResultScreen")));
+        QVERIFY(_root.reached(QStringLiteral("QuizResultScreen")));
         QuizStore::waitForPendingSaves();
         const auto history = QuizStore().loadQuizHistoryAsync();
         QVERIFY(!AppStartup::waitFor(QFuture<void>(history)));
@@ -120,28 +120,28 @@ private slots:
         QCOMPARE(history.result().at(0).score, QStringLiteral("2.0/2"));
 
         // The note goes when closed.
-        root.click(root.window->findChild<QQuickItem *>("contentNoteClose"));
+        _root.click(_root.window->findChild<QQuickItem *>("contentNoteClose"));
         QTRY_VERIFY(!note->isVisible());
     }
 
     // "Open…" is the drawer's last entry and asks the root for its dialog.
     void openEntryShowsTheDialog()
     {
-        root.close();
-        QVERIFY(root.open(QSize(1200, 900)));
-        QVERIFY(root.reached(QStringLiteral("HomeScreen")));
-        QSignalSpy asked(OpenRequest::forEngine(root.engine.get()), &OpenRequest::dialogRequested);
-        root.swipeFromLeftEdge();
-        auto *drawer = root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        _root.close();
+        QVERIFY(_root.open(QSize(1200, 900)));
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+        QSignalSpy asked(OpenRequest::forEngine(_root.engine.get()), &OpenRequest::dialogRequested);
+        _root.swipeFromLeftEdge();
+        auto *drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
         QTRY_VERIFY(drawer->property("opened").toBool());
         auto *exit = drawer->findChild<QQuickItem *>(QStringLiteral("exitEntry"));
         auto *open = drawer->findChild<QQuickItem *>(QStringLiteral("openEntry"));
         QVERIFY(open && exit);
         QCOMPARE(open->property("text").toString(), QStringLiteral("Open…"));
         QVERIFY(open->mapToScene({0, 0}).y() > exit->mapToScene({0, 0}).y());
-        root.click(open);
+        _root.click(open);
         QCOMPARE(asked.size(), 1);
-        QTRY_VERIFY(root.window->findChild<QObject *>(QStringLiteral("openDialog")));
+        QTRY_VERIFY(_root.window->findChild<QObject *>(QStringLiteral("openDialog")));
     }
 
     void openerStartsAgainOnWhatReads()
@@ -151,17 +151,17 @@ private slots:
         ContentOpener *opener = ContentOpener::create(nullptr, nullptr);
         ContentNote::instance()->dismiss();
 
-        QVERIFY(opener->open(QUrl::fromLocalFile(place.filePath("bank.gift"))));
-        support::writeFile(place.filePath("folder/assets/data/category.json"), "[]");
+        QVERIFY(opener->open(QUrl::fromLocalFile(_place.filePath("bank.gift"))));
+        support::writeFile(_place.filePath("folder/assets/data/category.json"), "[]");
         QVERIFY(
-            opener->open(QUrl::fromLocalFile(place.filePath("folder/assets/data/category.json"))));
-        QVERIFY(opener->open(QUrl::fromLocalFile(place.filePath("folder"))));
-        QCOMPARE(restarts, (QStringList{place.filePath("bank.gift"), place.filePath("folder"),
-                                        place.filePath("folder")}));
+            opener->open(QUrl::fromLocalFile(_place.filePath("folder/assets/data/category.json"))));
+        QVERIFY(opener->open(QUrl::fromLocalFile(_place.filePath("folder"))));
+        QCOMPARE(restarts, (QStringList{_place.filePath("bank.gift"), _place.filePath("folder"),
+                                        _place.filePath("folder")}));
         QCOMPARE(ContentNote::instance()->text(), QString());
 
-        support::writeFile(place.filePath("broken.xml"), "<quiz>\n<question>\n</quiz>\n");
-        QVERIFY(!opener->open(QUrl::fromLocalFile(place.filePath("broken.xml"))));
+        support::writeFile(_place.filePath("broken.xml"), "<quiz>\n<question>\n</quiz>\n");
+        QVERIFY(!opener->open(QUrl::fromLocalFile(_place.filePath("broken.xml"))));
         QVERIFY(ContentNote::instance()->text().startsWith(
             QStringLiteral("Cannot open it. broken.xml:3:")));
         QVERIFY(!opener->open(QUrl(QStringLiteral("https://example.org/bank.gift"))));

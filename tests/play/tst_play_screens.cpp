@@ -61,11 +61,11 @@ using support::pressAccessibly;
 class TestPlayScreens : public QObject {
     Q_OBJECT
 
-    VirtualTimeSource time;
-    QTemporaryDir settingsDir;
-    int settingsNumber = 0;
-    PlayRoot root;
-    std::chrono::microseconds t0{};
+    VirtualTimeSource _time;
+    QTemporaryDir _settingsDir;
+    int _settingsNumber = 0;
+    PlayRoot _root;
+    std::chrono::microseconds _t0{};
 
     Quiz fixtureQuiz(std::pair<qint64, qint64> which)
     {
@@ -76,17 +76,17 @@ class TestPlayScreens : public QObject {
         return QuizStore().loadQuizHistoryAsync().result();
     }
 
-    QuizScreenState *quizState() const { return root.state<QuizScreenState>(); }
+    QuizScreenState *quizState() const { return _root.state<QuizScreenState>(); }
     // The engine has reported the end of the attempt: its save has begun.
     static bool attemptEnded(const QuizScreenState *state)
     {
         return state->completionStep() != QuizScreenState::CompletionStep::None;
     }
-    QuizResultScreenState *resultState() const { return root.state<QuizResultScreenState>(); }
-    QQuickItem *item(const char *name) const { return root.item(QLatin1String(name)); }
+    QuizResultScreenState *resultState() const { return _root.state<QuizResultScreenState>(); }
+    QQuickItem *item(const char *name) const { return _root.item(QLatin1String(name)); }
     QQuickItem *option(int position) const
     {
-        return root.item(QStringLiteral("option%1").arg(position));
+        return _root.item(QStringLiteral("option%1").arg(position));
     }
     QString shownText(const char *name) const
     {
@@ -105,24 +105,24 @@ class TestPlayScreens : public QObject {
     void openQuiz(std::pair<qint64, qint64> which)
     {
         const Quiz quiz = fixtureQuiz(which);
-        t0 = time.now();
-        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizScreen"));
+        _t0 = _time.now();
+        _root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizScreen"));
         QVERIFY(quizState());
     }
     // Moves virtual time on to `offset` after the quiz started.
     void advanceTo(std::chrono::microseconds offset)
     {
-        QVERIFY(t0 + offset >= time.now());
-        time.advance(t0 + offset - time.now());
+        QVERIFY(_t0 + offset >= _time.now());
+        _time.advance(_t0 + offset - _time.now());
         // The delegates of a question that was replaced go now, as they would before the
         // next input event in the running program.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void waitForResultScreen()
     {
-        QTRY_VERIFY(root.settled() && PlayRoot::typeOf(root.current()) == "QuizResultScreen");
+        QTRY_VERIFY(_root.settled() && PlayRoot::typeOf(_root.current()) == "QuizResultScreen");
     }
 
 private slots:
@@ -130,19 +130,19 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         AppStartup::prepare();
-        QVERIFY(settingsDir.isValid());
+        QVERIFY(_settingsDir.isValid());
         AssetBundle::setRoot(QStringLiteral(BRAINHOP_FIXTURES));
-        QuizScreenState::setTimeSourceForTesting(&time);
+        QuizScreenState::setTimeSourceForTesting(&_time);
     }
 
     void init()
     {
         QVERIFY(openFreshHistory(
-            settingsDir.filePath(QStringLiteral("settings-%1.ini").arg(++settingsNumber))));
-        QVERIFY(root.open(QSize(1200, 900)));
+            _settingsDir.filePath(QStringLiteral("settings-%1.ini").arg(++_settingsNumber))));
+        QVERIFY(_root.open(QSize(1200, 900)));
     }
 
-    void cleanup() { root.close(); }
+    void cleanup() { _root.close(); }
 
     void cleanupTestCase()
     {
@@ -197,14 +197,14 @@ private slots:
         // Everything fits the window at its usual size, centred.
         for (const char *name : {"quizImage", "quizQuestion", "questionOptions", "quizProgress",
                                  "cancelButton", "nextButton"})
-            QVERIFY2(root.inWindow(item(name)), name);
+            QVERIFY2(_root.inWindow(item(name)), name);
         const QRectF options =
             item("questionOptions")
                 ->mapRectToScene(QRectF(QPointF(), item("questionOptions")->size()));
-        QCOMPARE(options.center().x(), root.window->width() / 2.0);
+        QCOMPARE(options.center().x(), _root.window->width() / 2.0);
 
         // With room enough the picture has its full box, and the column stays centred.
-        root.window->resize(1200, 1100);
+        _root.window->resize(1200, 1100);
         QTRY_COMPARE(item("quizImage")->size(), QSizeF(450, 400));
         const QRectF picture =
             item("quizImage")->mapRectToScene(QRectF(QPointF(), item("quizImage")->size()));
@@ -219,18 +219,18 @@ private slots:
     void markMovesAndTheEngineCountsTheLastTap()
     {
         openQuiz(quick);
-        root.click(option(1));
+        _root.click(option(1));
         QCOMPARE(marks(), QList<bool>({false, true, false, false}));
         QCOMPARE(quizState()->engine()->answers().value(0, true), false); // B is wrong
 
-        root.click(option(2));
+        _root.click(option(2));
         QCOMPARE(marks(), QList<bool>({false, false, true, false}));
         QCOMPARE(quizState()->selectedOption(), 2);
         QCOMPARE(quizState()->engine()->answers(), (QMap<qint64, bool>{{0, true}})); // C is right
 
         // The same option again changes nothing.
         QSignalSpy selection(quizState(), &QuizScreenState::selectionChanged);
-        root.click(option(2));
+        _root.click(option(2));
         QCOMPARE(selection.size(), 0);
         QCOMPARE(marks(), QList<bool>({false, false, true, false}));
     }
@@ -246,12 +246,12 @@ private slots:
 
         // "Next" at once after each new question: each arrives at the following tick with its
         // full time.
-        root.click(item("nextButton"));
+        _root.click(item("nextButton"));
         advanceTo(1500ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
         QCOMPARE(shownText("remainingText"), QStringLiteral("10 Seconds"));
         QCOMPARE(marks(), QList<bool>({false, false, false}));
-        root.click(item("nextButton"));
+        _root.click(item("nextButton"));
         advanceTo(2000ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Third"));
         QCOMPARE(shownText("remainingText"), QStringLiteral("10 Seconds"));
@@ -280,15 +280,15 @@ private slots:
     void cancelInTheFirstSecond()
     {
         openQuiz(quick);
-        QPointer<QQuickItem> quizPage = root.current();
+        QPointer<QQuickItem> quizPage = _root.current();
         advanceTo(300ms);
-        root.click(item("cancelButton"));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 1);
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        _root.click(item("cancelButton"));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 1);
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
         QTRY_VERIFY(quizPage.isNull());
         // Disposed: no tick or countdown is left behind, and nothing was saved.
-        QCOMPARE(time.pendingCount(), 0);
+        QCOMPARE(_time.pendingCount(), 0);
         advanceTo(60s);
         QCOMPARE(storedHistory().size(), 0);
     }
@@ -298,17 +298,17 @@ private slots:
     void lastAnswerCompletesWithinHalfASecond()
     {
         openQuiz(quick);
-        QPointer<QQuickItem> quizPage = root.current();
-        root.click(option(2));
-        root.click(item("nextButton"));
+        QPointer<QQuickItem> quizPage = _root.current();
+        _root.click(option(2));
+        _root.click(item("nextButton"));
         advanceTo(500ms);
-        root.click(option(1));
-        root.click(item("nextButton"));
+        _root.click(option(1));
+        _root.click(item("nextButton"));
         advanceTo(1000ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Third"));
 
         advanceTo(1100ms);
-        root.click(option(1));
+        _root.click(option(1));
         QVERIFY(!attemptEnded(quizState()));
         advanceTo(1499ms);
         QVERIFY(!attemptEnded(quizState()));
@@ -318,9 +318,9 @@ private slots:
         QCOMPARE(shownText("questionText"), QStringLiteral("Third")); // still shown
 
         waitForResultScreen();
-        QCOMPARE(root.depth(), 2);
+        QCOMPARE(_root.depth(), 2);
         QTRY_VERIFY(quizPage.isNull());
-        QCOMPARE(time.pendingCount(), 0);
+        QCOMPARE(_time.pendingCount(), 0);
         const QList<QuizHistory> entries = storedHistory();
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.at(0).score, QStringLiteral("2.0/3"));
@@ -330,11 +330,11 @@ private slots:
     // Five questions, three right, finished 83.4 seconds after the start.
     void fiveQuestionsThreeRight()
     {
-        QSignalSpy replaced(root.navigator, &Navigator::replaceRequested);
+        QSignalSpy replaced(_root.navigator, &Navigator::replaceRequested);
         openQuiz(fiveQuestions);
-        QPointer<QQuickItem> quizPage = root.current();
+        QPointer<QQuickItem> quizPage = _root.current();
         // The ticks run 0.4 s late from here on, as ticks drift on a busy machine.
-        time.spend(900ms);
+        _time.spend(900ms);
 
         const int choices[] = {0, 0, 2, 0, 0}; // right, wrong, right, wrong, right
         const QStringList texts = {"Q1", "Q2", "Q3", "Q4", "Q5"};
@@ -342,13 +342,13 @@ private slots:
             QCOMPARE(shownText("questionText"), texts.at(question));
             if (question == 4)
                 break;
-            root.click(option(choices[question]));
+            _root.click(option(choices[question]));
             advanceTo(20s * (question + 1));
-            root.click(item("nextButton"));
+            _root.click(item("nextButton"));
             advanceTo(20s * (question + 1) + 400ms);
         }
         advanceTo(83s);
-        root.click(option(choices[4])); // the last answer, at 83.0 s
+        _root.click(option(choices[4])); // the last answer, at 83.0 s
         advanceTo(83s + 399ms);
         QVERIFY(!attemptEnded(quizState()));
         const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
@@ -357,7 +357,7 @@ private slots:
 
         waitForResultScreen();
         const QDateTime after = QDateTime::currentDateTime();
-        QCOMPARE(root.depth(), 2);
+        QCOMPARE(_root.depth(), 2);
         QTRY_VERIFY(quizPage.isNull());
 
         const QList<QuizHistory> entries = storedHistory();
@@ -373,9 +373,9 @@ private slots:
                  qPrintable(entry.quizDate.toString(Qt::ISODateWithMs)));
 
         QCOMPARE(replaced.size(), 1);
-        const Route route = replaced.at(0).at(0).value<Route>();
+        const auto route = replaced.at(0).at(0).value<Route>();
         QCOMPARE(route.page, RouteGenerator::screenUrl(QStringLiteral("QuizResultScreen.qml")));
-        const QuizResult result = route.properties.value("quizResult").value<QuizResult>();
+        const auto result = route.properties.value("quizResult").value<QuizResult>();
         QCOMPARE(result.score, 3.0);
         QCOMPARE(result.quiz, fixtureQuiz(fiveQuestions));
 
@@ -383,18 +383,18 @@ private slots:
         QCOMPARE(shownText("scoreText"), QStringLiteral("3.0/5"));
 
         // Back from the result leads below the quiz screen, never to it.
-        root.click(item("closeButton"));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 1);
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        _root.click(item("closeButton"));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 1);
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
     }
 
     // A quiz without questions ends during the start: 0.0/0 is saved and the result opens.
     void quizWithoutQuestions()
     {
-        root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(fixtureQuiz(empty)));
+        _root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(fixtureQuiz(empty)));
         waitForResultScreen();
-        QCOMPARE(root.depth(), 2);
+        QCOMPARE(_root.depth(), 2);
         const QList<QuizHistory> entries = storedHistory();
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.at(0).score, QStringLiteral("0.0/0"));
@@ -406,9 +406,9 @@ private slots:
     // While no question is shown the screen shows the placeholder picture and an empty box.
     void nothingServedYet()
     {
-        QQmlComponent component(root.engine.get());
+        QQmlComponent component(_root.engine.get());
         component.setData("import Brainhop\nQuizScreenState {}", QUrl());
-        std::unique_ptr<QObject> object(component.beginCreate(root.engine->rootContext()));
+        std::unique_ptr<QObject> object(component.beginCreate(_root.engine->rootContext()));
         auto *state = qobject_cast<QuizScreenState *>(object.get());
         QVERIFY2(state, qPrintable(component.errorString()));
         QVERIFY(state->questionText().isEmpty());
@@ -422,7 +422,7 @@ private slots:
         component.completeCreate();
         QVERIFY(state->questionText().isEmpty()); // not placed yet
         support::PromisedStore store;
-        support::placeOnTop(*state, *root.navigator, store);
+        support::placeOnTop(*state, *_root.navigator, store);
         QCOMPARE(state->questionText(), QStringLiteral("First"));
     }
 
@@ -432,7 +432,7 @@ private slots:
     {
         openQuiz(lost);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no category with id 99"));
-        root.click(option(0));
+        _root.click(option(0));
         advanceTo(500ms);
         QVERIFY(attemptEnded(quizState()));
         waitForResultScreen();
@@ -450,9 +450,9 @@ private slots:
         openQuiz(quick);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("saving the attempt failed"));
         for (int question = 0; question < 3; ++question) {
-            root.click(option(0));
+            _root.click(option(0));
             if (question < 2)
-                root.click(item("nextButton"));
+                _root.click(item("nextButton"));
             advanceTo(500ms * (question + 1));
         }
         waitForResultScreen();
@@ -460,34 +460,34 @@ private slots:
         QVERIFY(item("notSavedText")->isVisible());
         QCOMPARE(shownText("notSavedText"), "This attempt was not saved in your history: " + file +
                                                 " is a folder, not a settings file.");
-        QVERIFY(root.render());
-        QVERIFY(root.inWindow(item("notSavedText")));
-        QVERIFY(root.inWindow(item("historyButton")));
+        QVERIFY(_root.render());
+        QVERIFY(_root.inWindow(item("notSavedText")));
+        QVERIFY(_root.inWindow(item("historyButton")));
         QVERIFY(QDir(file).removeRecursively());
     }
 
     // "Cancel" once the save has begun: the entry is stored all the same and nothing opens.
     void saveCompletesAfterCancel()
     {
-        QSignalSpy replaced(root.navigator, &Navigator::replaceRequested);
+        QSignalSpy replaced(_root.navigator, &Navigator::replaceRequested);
         openQuiz(quick);
         QuizScreenState *state = quizState();
         connect(state, &QuizScreenState::completionStepChanged, this,
                 [this](QuizScreenState::CompletionStep step) {
                     if (step == QuizScreenState::CompletionStep::Saving)
-                        QTest::keyClick(root.window, Qt::Key_Escape);
+                        QTest::keyClick(_root.window, Qt::Key_Escape);
                 });
         for (int question = 0; question < 3; ++question) {
-            root.click(option(0));
+            _root.click(option(0));
             if (question < 2)
-                root.click(item("nextButton"));
+                _root.click(item("nextButton"));
             advanceTo(500ms * (question + 1));
         }
         QVERIFY(attemptEnded(state));
         QTRY_COMPARE(storedHistory().size(), 1);
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 1);
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 1);
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
         QTest::qWait(50);
         QCOMPARE(replaced.size(), 0);
         QCOMPARE(storedHistory().at(0).score, QStringLiteral("1.0/3"));
@@ -518,48 +518,48 @@ private slots:
     void keyboard()
     {
         openQuiz(quick);
-        QTRY_VERIFY(root.current()->hasActiveFocus());
-        QTest::keyClick(root.window, Qt::Key_B);
+        QTRY_VERIFY(_root.current()->hasActiveFocus());
+        QTest::keyClick(_root.window, Qt::Key_B);
         QCOMPARE(marks(), QList<bool>({false, true, false, false}));
-        QTest::keyClick(root.window, Qt::Key_3);
+        QTest::keyClick(_root.window, Qt::Key_3);
         QCOMPARE(marks(), QList<bool>({false, false, true, false}));
-        QTest::keyClick(root.window, Qt::Key_9); // no ninth option
-        QTest::keyClick(root.window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(_root.window, Qt::Key_9); // no ninth option
+        QTest::keyClick(_root.window, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(marks(), QList<bool>({false, false, true, false}));
-        QTest::keyClick(root.window, Qt::Key_D);
+        QTest::keyClick(_root.window, Qt::Key_D);
         QCOMPARE(marks(), QList<bool>({false, false, false, true}));
         QCOMPARE(quizState()->engine()->answers(), (QMap<qint64, bool>{{0, false}}));
 
-        QTest::keyClick(root.window, Qt::Key_Right);
+        QTest::keyClick(_root.window, Qt::Key_Right);
         advanceTo(500ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
-        QTest::keyClick(root.window, Qt::Key_D); // three options only
+        QTest::keyClick(_root.window, Qt::Key_D); // three options only
         QCOMPARE(marks(), QList<bool>({false, false, false}));
-        QTest::keyClick(root.window, Qt::Key_1, Qt::KeypadModifier);
+        QTest::keyClick(_root.window, Qt::Key_1, Qt::KeypadModifier);
         QCOMPARE(marks(), QList<bool>({true, false, false}));
-        QTest::keyClick(root.window, Qt::Key_Return);
+        QTest::keyClick(_root.window, Qt::Key_Return);
         advanceTo(1000ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Third"));
 
         // Tab walks the options, then the buttons; Space chooses, Enter presses.
-        QTest::keyClick(root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
         QTRY_VERIFY(option(0)->hasActiveFocus());
-        QTest::keyClick(root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
         QVERIFY(option(1)->hasActiveFocus());
-        QTest::keyClick(root.window, Qt::Key_Space);
+        QTest::keyClick(_root.window, Qt::Key_Space);
         QCOMPARE(marks(), QList<bool>({false, true, false, false}));
-        QTest::keyClick(root.window, Qt::Key_Tab);
-        QTest::keyClick(root.window, Qt::Key_Tab);
-        QTest::keyClick(root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
         QVERIFY(item("cancelButton")->hasActiveFocus());
-        QTest::keyClick(root.window, Qt::Key_Tab);
+        QTest::keyClick(_root.window, Qt::Key_Tab);
         QVERIFY(item("nextButton")->hasActiveFocus());
-        QTest::keyClick(root.window, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(_root.window, Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(item("cancelButton")->hasActiveFocus());
 
-        QTest::keyClick(root.window, Qt::Key_Escape);
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        QTest::keyClick(_root.window, Qt::Key_Escape);
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
         QCOMPARE(storedHistory().size(), 0);
     }
 
@@ -569,15 +569,15 @@ private slots:
     {
         openQuiz(quick);
         item("nextButton")->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(root.window, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(_root.window, Qt::Key_Enter, Qt::KeypadModifier);
         advanceTo(500ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
 
         option(1)->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(root.window, Qt::Key_Right);
+        QTest::keyClick(_root.window, Qt::Key_Right);
         advanceTo(1000ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Third"));
-        QTest::keyClick(root.window, Qt::Key_C);
+        QTest::keyClick(_root.window, Qt::Key_C);
         QCOMPARE(marks(), QList<bool>({false, false, true, false}));
     }
 
@@ -610,8 +610,8 @@ private slots:
         advanceTo(500ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
         pressAccessibly(item("cancelButton"));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
     }
 
     // The quiz on first display, without scrolling, at a laptop's size with its panel and
@@ -630,14 +630,14 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, picture);
-        root.window->resize(size);
+        _root.window->resize(size);
         openQuiz(quick);
         QTRY_VERIFY(option(3) && option(3)->y() > option(2)->y());
-        QVERIFY(root.render());
+        QVERIFY(_root.render());
         QCOMPARE(item("quizScroller")->property("contentY").toReal(), 0.0);
         for (const char *name : {"questionText", "option0", "option1", "option2", "option3",
                                  "timeIndicator", "remainingText", "cancelButton", "nextButton"})
-            QVERIFY2(root.inWindow(item(name)), name);
+            QVERIFY2(_root.inWindow(item(name)), name);
         for (int position = 0; position < 4; ++position) {
             QQuickItem *text = PlayRoot::find(option(position), QStringLiteral("optionText"));
             QCOMPARE(text->property("lineCount").toInt(), 1);
@@ -657,37 +657,37 @@ private slots:
     void resultFitsTheWindow()
     {
         QFETCH(QSize, size);
-        root.window->resize(size);
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 1)));
-        QTRY_VERIFY(root.settled());
-        QVERIFY(root.render());
+        _root.window->resize(size);
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(5), 1)));
+        QTRY_VERIFY(_root.settled());
+        QVERIFY(_root.render());
         QCOMPARE(item("resultScroller")->property("contentY").toReal(), 0.0);
         for (const char *name :
              {"resultMessage", "scoreText", "closeButton", "correctionButton", "historyButton"})
-            QVERIFY2(root.inWindow(item(name)), name);
+            QVERIFY2(_root.inWindow(item(name)), name);
     }
 
     // A window narrower than the design: the boxes narrow to fit and every control can
     // still be reached and used.
     void smallWindow()
     {
-        root.window->resize(800, 600);
+        _root.window->resize(800, 600);
         openQuiz(quick);
         QTRY_COMPARE(item("questionOptions")->width(), 794.0);
         QCOMPARE(item("quizImage")->width(), 450.0);
         QCOMPARE(item("quizQuestion")->width(), 500.0);
-        root.click(item("nextButton"));
+        _root.click(item("nextButton"));
         advanceTo(500ms);
         QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
 
-        root.window->resize(480, 600);
+        _root.window->resize(480, 600);
         QTRY_COMPARE(item("questionOptions")->width(), 474.0);
         QCOMPARE(item("quizQuestion")->width(), 474.0);
         QCOMPARE(item("quizImage")->width(), 450.0);
-        root.click(item("cancelButton"));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        _root.click(item("cancelButton"));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
     }
 
     void resultMessage_data()
@@ -713,10 +713,10 @@ private slots:
         QFETCH(int, questions);
         QFETCH(QString, message);
         QFETCH(QString, scoreText);
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(questions), score)));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizResultScreen"));
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(questions), score)));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizResultScreen"));
         QCOMPARE(shownText("resultMessage"), message);
         QCOMPARE(shownText("scoreText"), scoreText);
         QCOMPARE(shownText("completedText"), QStringLiteral("You have completed the quiz"));
@@ -727,33 +727,33 @@ private slots:
 
     void resultLayout()
     {
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
-        QTRY_VERIFY(root.settled());
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
+        QTRY_VERIFY(_root.settled());
         const QString names[] = {"closeButton", "correctionButton", "historyButton"};
         qreal lastX = -1;
         for (const QString &name : names) {
-            QQuickItem *button = root.item(name);
+            QQuickItem *button = _root.item(name);
             QVERIFY(button);
             QCOMPARE(button->property("buttonWidth").toReal(), 150.0);
             QCOMPARE(button->property("buttonHeight").toReal(), 50.0);
             QCOMPARE(button->property("labelFontSize").toReal(), 20.0);
             QCOMPARE(button->property("isActive").toBool(), name == "historyButton");
             const QRectF box = button->mapRectToScene(QRectF(QPointF(), button->size()));
-            QCOMPARE(box.bottom(), root.window->height() - 20.0);
+            QCOMPARE(box.bottom(), _root.window->height() - 20.0);
             QVERIFY(box.left() > lastX);
             lastX = box.left();
         }
         // The first at the left edge, the last at the right edge, equal space between.
         const auto left = [&](const QString &name) {
-            return root.item(name)->mapToScene(QPointF()).x();
+            return _root.item(name)->mapToScene(QPointF()).x();
         };
         QCOMPARE(left("closeButton"), 0.0);
-        QCOMPARE(left("historyButton") + 170, qreal(root.window->width()));
+        QCOMPARE(left("historyButton") + 170, qreal(_root.window->width()));
         QCOMPARE(left("correctionButton") - (left("closeButton") + 170),
                  left("historyButton") - (left("correctionButton") + 170));
-        QCOMPARE(root.item("resultMessage")->property("font").value<QFont>().pixelSize(), 36);
-        QCOMPARE(root.item("scoreText")->property("font").value<QFont>().pixelSize(), 45);
+        QCOMPARE(_root.item("resultMessage")->property("font").value<QFont>().pixelSize(), 36);
+        QCOMPARE(_root.item("scoreText")->property("font").value<QFont>().pixelSize(), 45);
     }
 
     // "Close", "Correction", Escape and an assistive press all lead to the screen below,
@@ -772,75 +772,75 @@ private slots:
     {
         QFETCH(QString, how);
         // Two pages below, so that a second pop would show.
-        root.navigator->push(QStringLiteral("/nowhere"));
-        QTRY_VERIFY(root.settled());
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 3);
-        QTRY_VERIFY(root.current()->hasActiveFocus());
-        QQuickItem *button = root.item(how.section(' ', -1));
+        _root.navigator->push(QStringLiteral("/nowhere"));
+        QTRY_VERIFY(_root.settled());
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 3);
+        QTRY_VERIFY(_root.current()->hasActiveFocus());
+        QQuickItem *button = _root.item(how.section(' ', -1));
         for (int press = 0; press < 2; ++press) {
             if (how == "escape")
-                QTest::keyClick(root.window, Qt::Key_Escape);
+                QTest::keyClick(_root.window, Qt::Key_Escape);
             else if (how.startsWith("accessible "))
                 pressAccessibly(button);
             else
-                root.click(button);
+                _root.click(button);
         }
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 2);
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("ErrorPage"));
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 2);
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("ErrorPage"));
     }
 
     void resultHistoryReplacesIt()
     {
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
-        QTRY_VERIFY(root.settled());
-        QSignalSpy replaced(root.navigator, &Navigator::replaceRequested);
-        QPointer<QQuickItem> resultPage = root.current();
-        QAccessibleInterface *iface = accessible(root.item("historyButton"));
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
+        QTRY_VERIFY(_root.settled());
+        QSignalSpy replaced(_root.navigator, &Navigator::replaceRequested);
+        QPointer<QQuickItem> resultPage = _root.current();
+        QAccessibleInterface *iface = accessible(_root.item("historyButton"));
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("History"));
-        QQuickItem *history = root.item("historyButton");
-        root.click(history);
-        root.click(history);
+        QQuickItem *history = _root.item("historyButton");
+        _root.click(history);
+        _root.click(history);
         QCOMPARE(replaced.size(), 1);
         QCOMPARE(replaced.at(0).at(0).value<Route>(),
                  RouteGenerator::generateRoute({QStringLiteral("/quizHistory"), {}}));
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 2);
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 2);
         QTRY_VERIFY(resultPage.isNull());
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("QuizHistoryScreen"));
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizHistoryScreen"));
     }
 
     // Tab reaches the three buttons in order; Space presses the focused one.
     void resultKeyboard()
     {
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
-        QTRY_VERIFY(root.settled());
-        QTRY_VERIFY(root.current()->hasActiveFocus());
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
+        QTRY_VERIFY(_root.settled());
+        QTRY_VERIFY(_root.current()->hasActiveFocus());
         for (const char *name : {"closeButton", "correctionButton", "historyButton"}) {
-            QTest::keyClick(root.window, Qt::Key_Tab);
-            QVERIFY2(root.item(QLatin1String(name))->hasActiveFocus(), name);
+            QTest::keyClick(_root.window, Qt::Key_Tab);
+            QVERIFY2(_root.item(QLatin1String(name))->hasActiveFocus(), name);
         }
-        QTest::keyClick(root.window, Qt::Key_Tab, Qt::ShiftModifier);
-        QTest::keyClick(root.window, Qt::Key_Space); // "Correction"
-        QTRY_VERIFY(root.settled());
-        QCOMPARE(root.depth(), 1);
-        QCOMPARE(PlayRoot::typeOf(root.current()), QStringLiteral("BelowPage"));
+        QTest::keyClick(_root.window, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(_root.window, Qt::Key_Space); // "Correction"
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(_root.depth(), 1);
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
     }
 
     void resultOnASmallWindow()
     {
-        root.window->resize(800, 600);
-        root.navigator->push(QStringLiteral("/quizResult"),
-                             QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
-        QTRY_VERIFY(root.settled());
+        _root.window->resize(800, 600);
+        _root.navigator->push(QStringLiteral("/quizResult"),
+                              QVariant::fromValue(QuizResult(quizWithQuestions(5), 3)));
+        QTRY_VERIFY(_root.settled());
         for (const char *name : {"closeButton", "correctionButton", "historyButton", "scoreText"})
-            QVERIFY2(root.inWindow(root.item(QLatin1String(name))), name);
+            QVERIFY2(_root.inWindow(_root.item(QLatin1String(name))), name);
     }
 };
 

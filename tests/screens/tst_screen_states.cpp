@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -75,10 +76,10 @@ std::exception_ptr notFound(const char *what)
 class TestScreenStates : public QObject {
     Q_OBJECT
 
-    VirtualTimeSource time;
+    VirtualTimeSource _time;
 
 private slots:
-    void initTestCase() { QuizScreenState::setTimeSourceForTesting(&time); }
+    void initTestCase() { QuizScreenState::setTimeSourceForTesting(&_time); }
     void cleanupTestCase() { QuizScreenState::setTimeSourceForTesting(nullptr); }
 
     // --- The lifecycle every page shares ---------------------------------------------
@@ -186,7 +187,7 @@ private slots:
     // the records that a tap hands on, and the history, keep the whole text.
     void longTextsAreHandedOutCapped()
     {
-        const QString huge = QStringLiteral("long text ").repeated(100 * 1024);
+        const QString huge = QStringLiteral("long text ").repeated(qsizetype(100) * 1024);
         const auto isCapped = [](const QString &shown, const QString &whole) {
             return shown.size() == ShownText::maxLength && shown.endsWith(QChar(0x2026)) &&
                    whole.startsWith(shown.chopped(1));
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(playing.optionTexts().at(0), QStringLiteral("right"));
         QVERIFY(isCapped(playing.optionTexts().at(1), huge));
         playing.selectOption(0);
-        time.advance(500ms);
+        _time.advance(500ms);
         settle();
         QCOMPARE(store.savedEntries.size(), 1);
         QCOMPARE(store.savedEntries.at(0).quizTitle, huge);
@@ -419,7 +420,7 @@ private slots:
         quiz.cancel();
         QCOMPARE(nav.pops.size(), 1);
         QVERIFY(!quiz.engine()->isRunning());
-        time.advance(20s);
+        _time.advance(20s);
         QCOMPARE(store.savedEntries.size(), 0);
     }
 
@@ -433,7 +434,7 @@ private slots:
         quiz.setQuiz(quizOf(5, 1));
         placeOnTop(quiz, nav.navigator, store);
         quiz.selectOption(0);
-        time.advance(500ms);
+        _time.advance(500ms);
         QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::Saving);
         QCOMPARE(store.savedEntries.size(), 1);
         QCOMPARE(store.categories.size(), 0);
@@ -465,7 +466,7 @@ private slots:
         below.setQuiz(quizOf(1, 1));
         placeOnTop(below, nav.navigator, store);
         below.setShown(false); // the second draw's quiz covers it
-        time.advance(10s);     // its one question runs out
+        _time.advance(10s);    // its one question runs out
         QCOMPARE(below.completionStep(), QuizScreenState::CompletionStep::Saving);
         QCOMPARE(store.savedEntries.size(), 1);
         PromisedStore::finishSave(store.saves.at(0));
@@ -491,7 +492,7 @@ private slots:
         below.setQuiz(quizOf(1, 1));
         placeOnTop(below, nav.navigator, store);
         below.setShown(false);
-        time.advance(10s);
+        _time.advance(10s);
         PromisedStore::finishSave(store.saves.at(0));
         settle();
         store.categories.at(0).finish(category(4, "Geography"));
@@ -512,7 +513,7 @@ private slots:
         quiz.setQuiz(quizOf(1, 1));
         placeOnTop(quiz, nav.navigator, store);
         quiz.selectOption(1);
-        time.advance(500ms);
+        _time.advance(500ms);
         quiz.cancel();
         PromisedStore::finishSave(store.saves.at(0));
         settle();
@@ -547,7 +548,7 @@ private slots:
         quiz.setQuiz(quizOf(1, 1));
         placeOnTop(quiz, nav.navigator, store);
         quiz.selectOption(0);
-        time.advance(500ms);
+        _time.advance(500ms);
         if (saved) {
             PromisedStore::finishSave(store.saves.at(0));
         } else {
