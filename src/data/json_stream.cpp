@@ -290,10 +290,10 @@ public:
     bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
     {
         _key.append(last.data(), last.size());
-        Container &object = _open.back();
-        if (!object.keys.insert(_key).second)
+        Container &object = _open[_depth - 1];
+        if (!object.addKey(_key))
             found.push_back({path() + segment(_key), _key});
-        object.key = std::move(_key);
+        object.key.assign(_key);
         _key.clear();
         return true;
     }
@@ -316,40 +316,67 @@ public:
     bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
 
 private:
+    // The open arrays and objects stay allocated once closed, and are reused for the
+    // next ones at their depth: a bank opens hundreds of thousands of them.
     struct Container {
         bool array = false;
         std::size_t index = 0; // of the element being read, in an array
         std::string key;       // of the value being read, in an object
-        std::unordered_set<std::string> keys;
+        // The keys met so far: a few in a list, searched in turn, more in a set.
+        std::vector<std::string> fewKeys;
+        std::unordered_set<std::string> manyKeys;
+
+        // False when `name` was met before in this object.
+        bool addKey(const std::string &name)
+        {
+            static constexpr std::size_t fewest = 16;
+            if (manyKeys.empty()) {
+                if (std::find(fewKeys.begin(), fewKeys.end(), name) != fewKeys.end())
+                    return false;
+                if (fewKeys.size() < fewest) {
+                    fewKeys.push_back(name);
+                    return true;
+                }
+                manyKeys.insert(fewKeys.begin(), fewKeys.end());
+            }
+            return manyKeys.insert(name).second;
+        }
     };
 
     bool open(bool array)
     {
-        _open.push_back({array, 0, {}, {}});
+        if (_depth == _open.size())
+            _open.emplace_back();
+        Container &opened = _open[_depth++];
+        opened.array = array;
+        opened.index = 0;
+        opened.key.clear();
+        opened.fewKeys.clear();
+        // A set that grew large is dropped: clearing it would sweep all its buckets
+        // again for every small object opened here after it.
+        if (!opened.manyKeys.empty())
+            opened.manyKeys = {};
         return true;
     }
     bool close()
     {
-        _open.pop_back();
+        --_depth;
         return valueDone();
     }
     bool valueDone()
     {
-        if (!_open.empty() && _open.back().array)
-            ++_open.back().index;
+        if (_depth > 0 && _open[_depth - 1].array)
+            ++_open[_depth - 1].index;
         return true;
     }
 
-    std::string segment(const std::string &key) const
-    {
-        return (_open.size() > 1 ? "." : "") + key;
-    }
+    std::string segment(const std::string &key) const { return (_depth > 1 ? "." : "") + key; }
 
     // The path of the innermost open object or array.
     std::string path() const
     {
         std::string text;
-        for (std::size_t i = 0; i + 1 < _open.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < _depth; ++i) {
             if (_open[i].array)
                 text += '[' + std::to_string(_open[i].index) + ']';
             else
@@ -358,7 +385,8 @@ private:
         return text;
     }
 
-    std::vector<Container> _open;
+    std::vector<Container> _open; // the first _depth are open
+    std::size_t _depth = 0;
     std::string _key;
 };
 

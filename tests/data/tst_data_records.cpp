@@ -2,6 +2,7 @@
 // Runs in the Europe/Berlin zone so that local times cross real DST transitions.
 
 #include "data/category.h"
+#include "data/json_stream.h"
 #include "data/json_util.h"
 #include "data/local_date_time.h"
 #include "data/quiz.h"
@@ -424,6 +425,39 @@ private slots:
         QCOMPARE(documentErrorOf(json), error);
         if (error.isEmpty())
             QCOMPARE(JsonUtil::decode<Quiz>(json), DocumentReader::quizzes(json));
+    }
+
+    // Where keys are given twice, in reading order: in small and in large objects, and
+    // in objects that follow others at the same depth, whose keys do not carry over.
+    void duplicateKeysFound_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("found");
+        QByteArray many = "{";
+        for (int i = 0; i < 40; ++i)
+            many += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+        QTest::newRow("none") << QByteArray(R"([{"a":1,"b":{"a":2}},{"a":3}])") << QStringList();
+        QTest::newRow("nested, each once")
+            << QByteArray(R"([{"a":1,"x":{"b":1,"b":2},"a":[{"c":0,"c":1}]}])")
+            << QStringList{"[0].x.b", "[0].a", "[0].a[0].c"};
+        QTest::newRow("a key of the object before is no repeat")
+            << QByteArray(R"([{"a":1,"b":2},{"b":1,"a":2,"b":3}])") << QStringList{"[1].b"};
+        QTest::newRow("many keys, the first again")
+            << "[" + many + "\"k0\":1,\"k39\":2}]" << QStringList{"[0].k0", "[0].k39"};
+        QTest::newRow("few keys after many")
+            << "[" + many + "\"z\":1},{\"k1\":1,\"z\":2,\"k1\":3}," + many + "\"k5\":0}]"
+            << QStringList{"[1].k1", "[2].k5"};
+    }
+
+    void duplicateKeysFound()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, found);
+        QStringList paths;
+        for (const JsonStream::DuplicateKey &duplicate :
+             JsonStream::duplicateKeys({json.constData(), std::size_t(json.size())}))
+            paths.append(QString::fromStdString(duplicate.path));
+        QCOMPARE(paths, found);
     }
 
     // The quizzes of one category only, read from the stream: the others are still
