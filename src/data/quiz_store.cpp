@@ -106,7 +106,7 @@ QString keepAside(const QString &settingsFile, const QByteArray &bytes)
     const QString stem = settingsFile + QStringLiteral(".unreadable-history-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 1; n < 1000; ++n) {
-        const QString path =
+        QString path =
             n == 1 ? stem + QStringLiteral(".txt") : stem + QStringLiteral("-%1.txt").arg(n);
         QFile file(path);
         if (file.exists())
@@ -344,7 +344,7 @@ void QuizStore::closePrefs()
 QString QuizStore::takeHistoryNotice()
 {
     const QMutexLocker locker(&noticeMutex);
-    const QString notice = pendingNotices.join(QLatin1Char('\n'));
+    QString notice = pendingNotices.join(QLatin1Char('\n'));
     pendingNotices.clear();
     return notice;
 }

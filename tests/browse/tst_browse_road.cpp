@@ -36,7 +36,7 @@ private slots:
     // drawn at once.
     void megabyteTextsShowCut()
     {
-        const QByteArray huge = QByteArray("long text ").repeated(100 * 1024);
+        const QByteArray huge = QByteArray("long text ").repeated(qsizetype{100} * 1024);
         QTemporaryDir data;
         QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("assets/data"))));
         const auto write = [&data](const char *name, const QByteArray &json) {
