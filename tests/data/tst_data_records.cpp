@@ -443,9 +443,9 @@ private slots:
         QTest::newRow("a key of the object before is no repeat")
             << QByteArray(R"([{"a":1,"b":2},{"b":1,"a":2,"b":3}])") << QStringList{"[1].b"};
         QTest::newRow("many keys, the first again")
-            << "[" + many + "\"k0\":1,\"k39\":2}]" << QStringList{"[0].k0", "[0].k39"};
+            << "[" + many + R"("k0":1,"k39":2}])" << QStringList{"[0].k0", "[0].k39"};
         QTest::newRow("few keys after many")
-            << "[" + many + "\"z\":1},{\"k1\":1,\"z\":2,\"k1\":3}," + many + "\"k5\":0}]"
+            << "[" + many + R"("z":1},{"k1":1,"z":2,"k1":3},)" + many + R"("k5":0}])"
             << QStringList{"[1].k1", "[2].k5"};
     }
 
