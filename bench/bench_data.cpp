@@ -6,6 +6,7 @@
 // blocked during each operation. Prints the figures, their ratios and the goals.
 
 #include "checker.h"
+#include "data/answers_file.h"
 #include "data/asset_bundle.h"
 #include "data/json_util.h"
 #include "data/quiz_result.h"
@@ -143,6 +144,8 @@ struct Fixture {
     std::string quizBytes;    // the quiz file
     std::string historyBytes; // the stored history string, UTF-8
     QString settingsFile;
+    QString answersFile; // the answers of every attempt of the history
+    qint64 answersBytes = 0;
 };
 Fixture *fixture = nullptr;
 
@@ -172,6 +175,23 @@ Quiz makeQuiz(int index)
         quiz.questions.append(question);
     }
     return quiz;
+}
+
+// The answers of an attempt at a quiz of questionsPerQuiz questions: some right, some wrong,
+// some out of time, some passed over.
+AttemptAnswers answersOf(int index)
+{
+    const Quiz quiz = makeQuiz(index % quizCount);
+    AttemptAnswers answers;
+    for (int q = 0; q < questionsPerQuiz; ++q) {
+        const Question &question = quiz.questions.at(q);
+        const auto end = QuestionAnswer::End((index + q) % 5 < 3 ? 0 : (index + q) % 2 + 1);
+        const qint64 chosen = end == QuestionAnswer::End::Answered ? (index + q) % 4 : -1;
+        answers.questions.append({q, QuestionAnswer::checkOf(question), chosen,
+                                  QuestionAnswer::correctOf(question, chosen), end,
+                                  1000 + (index * 37 + q * 101) % 20000});
+    }
+    return answers;
 }
 
 void writeFile(const QString &path, const std::string &bytes)
@@ -223,6 +243,13 @@ void makeFixture()
     fixture->historyBytes = boost::json::serialize(history);
 
     fixture->settingsFile = fixture->dir.filePath("settings.conf");
+    fixture->answersFile = AnswersFile::pathFor(fixture->settingsFile);
+    QByteArray answers;
+    for (int i = 0; i < historyCount; ++i)
+        answers += AnswersFile::recordLine(i, QuizHistory::jsonToObject(history.at(std::size_t(i))),
+                                           answersOf(i));
+    fixture->answersBytes = answers.size();
+    writeFile(fixture->answersFile, answers.toStdString());
     QuizStore::initPrefs(fixture->settingsFile).waitForFinished();
     QuizStore::prefs()->setValue(historyKey, QString::fromStdString(fixture->historyBytes));
     QuizStore::prefs()->sync();
@@ -313,6 +340,21 @@ void BM_SaveQuizHistory(benchmark::State &state)
     waitForHistoryIdle();
 }
 
+// The answers' share of saving an attempt: the answers file of 10,000 attempts gets one more
+// record, replaced whole and synced, as the save does before the history entry.
+void BM_KeepAnswers(benchmark::State &state)
+{
+    const QuizHistory entry(1, QStringLiteral("Saved"), 1, QStringLiteral("3.0/5"),
+                            QStringLiteral("00:01:00"), QDateTime::currentDateTime(),
+                            QStringLiteral("Complete"), 123);
+    const AttemptAnswers answers = answersOf(historyCount);
+    QString error;
+    for (auto _ : state) {
+        if (!AnswersFile::keep(fixture->answersFile, historyCount, entry, answers, &error))
+            state.SkipWithError(error.toStdString().c_str());
+    }
+}
+
 // For comparison: QSettings' INI form writing the same history.
 void BM_IniFileWrite(benchmark::State &state)
 {
@@ -356,6 +398,11 @@ BENCHMARK(BM_LoadQuizHistoryAsync)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveQuizHistory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeepAnswers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -538,6 +585,10 @@ int main(int argc, char *argv[])
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
                3);
+    printRatio("answers' save vs the history's save", m["BM_KeepAnswers"], m["BM_SaveQuizHistory"],
+               1.5);
+    std::printf("  %-44s %8.2f MB of answers for %d attempts of %d questions\n", "",
+                double(fixture->answersBytes) / 1e6, historyCount, questionsPerQuiz);
     std::printf("  %-44s %8.2f ms (why the store's file is not INI)\n",
                 "same history written in QSettings' INI form", m["BM_IniFileWrite"]);
     std::printf("\nLongest block of the calling thread, %d runs each, with a 1 ms timer on it. "

@@ -12,7 +12,8 @@
 //   bench_app_probe lists <folder> <runs>
 //     Writes a bank of 10,000 quizzes (about 30 MB) and a history of 10,000
 //     entries under <folder>, serves the data from there and, <runs> times each,
-//     pushes the quiz list of one category and the history: time from the push
+//     pushes the quiz list of one category, the history, the review of the latest
+//     attempt and the progress screen: time from the push
 //     to the first frame that shows the list, the longest frame interval and the
 //     longest stall of the interface thread meanwhile.
 //   bench_app_probe idle <settings-file> <seconds>
@@ -26,6 +27,7 @@
 //     home) with the engine in virtual time and the page transitions sped up;
 //     resident size after each 50th attempt.
 
+#include "data/answers_file.h"
 #include "data/asset_bundle.h"
 #include "data/category.h"
 #include "data/quiz.h"
@@ -35,8 +37,10 @@
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
 #include "probe_report.h"
+#include "screens/progress_screen_state.h"
 #include "screens/quiz_category_details_state.h"
 #include "screens/quiz_history_screen_state.h"
+#include "screens/quiz_review_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_pictures.h"
 #include "screens/splash_screen_state.h"
@@ -331,9 +335,26 @@ void copyResources(const QString &from, const QString &to)
 
 struct Bank {
     qint64 quizBytes = 0;
-    QString history; // the stored history string
+    QString history;    // the stored history string
+    QByteArray answers; // the answers file: every attempt's answers
+    QuizHistory newest; // the last entry of the history
     Category category;
 };
+
+// How attempt `index` at `quiz` went: some right, some wrong, some out of time, some passed.
+AttemptAnswers bankAnswers(const Quiz &quiz, int index)
+{
+    AttemptAnswers answers;
+    for (int q = 0; q < quiz.questions.size(); ++q) {
+        const Question &question = quiz.questions.at(q);
+        const auto end = QuestionAnswer::End((index + q) % 5 < 3 ? 0 : (index + q) % 2 + 1);
+        const qint64 chosen = end == QuestionAnswer::End::Answered ? (index + q) % 4 : -1;
+        answers.questions.append({q, QuestionAnswer::checkOf(question), chosen,
+                                  QuestionAnswer::correctOf(question, chosen), end,
+                                  1000 + (index * 37 + q * 101) % 20000});
+    }
+    return answers;
+}
 
 Bank writeBank(const QString &folder)
 {
@@ -366,12 +387,15 @@ Bank writeBank(const QString &folder)
     const QDateTime start =
         QDateTime::currentDateTime().addSecs(-qint64(historyEntries) * 197 * 60);
     for (int i = 0; i < historyEntries; ++i) {
-        const QuizHistory entry(i % bankQuizzes, bankQuiz(i % bankQuizzes).title,
-                                i % bankCategories, scoreText(i % 11, 10),
+        const Quiz quiz = bankQuiz(i % bankQuizzes);
+        const QuizHistory entry(i % bankQuizzes, quiz.title, i % bankCategories,
+                                scoreText(i % 11, 10),
                                 QStringLiteral("00:0%1:%2").arg(i % 10).arg(10 + i % 50),
                                 start.addSecs(qint64(i) * 197 * 60).addMSecs(i % 1000),
                                 QStringLiteral("Complete"), (i * 37) % 1000);
         history.emplace_back(entry.toJson());
+        bank.answers += AnswersFile::recordLine(i, entry, bankAnswers(quiz, i));
+        bank.newest = entry;
     }
     bank.history = QString::fromUtf8(serialized(history));
     return bank;
@@ -596,6 +620,7 @@ int lists(const QString &folder, int runs)
     AppStartup::chooseSceneGraph();
     AppStartup::prepare();
     openStore(folder + QStringLiteral("/settings.conf"));
+    writeFile(AnswersFile::pathFor(folder + QStringLiteral("/settings.conf")), bank.answers);
     QuizStore::prefs()->setValue(QLatin1String(QuizStore::historyKey), bank.history);
     QuizStore::prefs()->sync();
     if (QuizStore::prefs()->status() != QSettings::NoError)
@@ -633,6 +658,16 @@ int lists(const QString &folder, int runs)
             root, frames, stalls, "history", QStringLiteral("/quizHistory"), {},
             QStringLiteral("QuizHistoryScreen"), QStringLiteral("quizHistoryView"), historyEntries,
             &QuizHistoryScreenState::quizHistoryListChanged);
+        // The review of the latest attempt, as its "Review" opens it.
+        measureList<QuizReviewScreenState>(
+            root, frames, stalls, "review", QStringLiteral("/quizReview"),
+            QVariant::fromValue(AttemptRef{bank.newest, historyEntries - 1}),
+            QStringLiteral("QuizReviewScreen"), QStringLiteral("reviewList"), questionsPerQuiz,
+            &QuizReviewScreenState::rowsChanged);
+        measureList<ProgressScreenState>(
+            root, frames, stalls, "progress", QStringLiteral("/progress"), {},
+            QStringLiteral("ProgressScreen"), QStringLiteral("progressList"),
+            std::min(historyEntries, bankQuizzes), &ProgressScreenState::figuresChanged);
     }
     return 0;
 }

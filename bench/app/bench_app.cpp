@@ -391,13 +391,18 @@ void lists(const QString &folder, int runs)
     }
     std::printf("3. Tap (navigator push) to the first frame showing the list; bank of 10,000 "
                 "quizzes (%.1f MB, 1,000 of them\n   in the category listed) and 10,000 history "
-                "entries (%.1f MB); median of %d pushes, the first push in brackets.\n"
+                "entries (%.1f MB) with the answers of each; the review is of the\n   latest "
+                "attempt (10 questions), the progress of 10,000 quizzes played once each; median "
+                "of %d pushes, the first push in brackets.\n"
                 "   Longest frame: the longest time the interface thread did not get back to its "
                 "event loop (1 ms timer;\n   drawing included), and the most processor time it "
                 "spent in one such stretch (its own work).\n",
                 value(probe, "bankQuizMB"), value(probe, "bankHistoryMB"), runs);
+    double historyAddedMb = 0;
     for (const auto &[key, title] : {std::pair{QByteArray("quizList"), "quiz list of a category"},
-                                     std::pair{QByteArray("history"), "history"}}) {
+                                     std::pair{QByteArray("history"), "history"},
+                                     std::pair{QByteArray("review"), "review of an attempt"},
+                                     std::pair{QByteArray("progress"), "progress"}}) {
         const QList<ListRun> all = byScreen.value(key);
         if (all.size() != runs + 1)
             die(QStringLiteral("%1 runs of %2 reported")
@@ -423,9 +428,22 @@ void lists(const QString &folder, int runs)
                         "file   goal <= 1.5x   %s\n",
                         "", median(added), first.addedMb, median(added) / fileMb,
                         verdict(median(added) <= 1.5 * fileMb));
-        } else {
+        } else if (key == "history") {
             std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 250 ms   %s\n", title,
                         median(shown), first.shown, verdict(median(shown) <= 250));
+            historyAddedMb = median(added);
+            std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f)\n", "",
+                        median(added), first.addedMb);
+        } else if (key == "review") {
+            std::printf("   %-24s rows shown    %7.1f ms (%7.1f)   goal <= 100 ms   %s\n", title,
+                        median(shown), first.shown, verdict(median(shown) <= 100));
+        } else {
+            std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 150 ms   %s\n", title,
+                        median(shown), first.shown, verdict(median(shown) <= 150));
+            std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f), %.1f MB more "
+                        "than the history's   goal <= 10 MB more   %s\n",
+                        "", median(added), first.addedMb, median(added) - historyAddedMb,
+                        verdict(median(added) - historyAddedMb <= 10));
         }
         std::printf("   %-24s longest frame %7.1f ms (%7.1f), worst %.1f ms   goal <= 20 ms   "
                     "%s\n",

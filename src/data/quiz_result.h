@@ -11,15 +11,20 @@ struct QuizResult {
     Q_PROPERTY(Quiz quiz MEMBER quiz)
     Q_PROPERTY(double score MEMBER score)
     Q_PROPERTY(QString notSavedReason MEMBER notSavedReason)
+    Q_PROPERTY(bool practice MEMBER practice)
 
 public:
     Quiz quiz;
     double score = 0.0; // number of correct answers, always whole
     // Why the attempt is not in the stored history; empty when it was saved.
     QString notSavedReason;
+    // A round of questions missed before, kept out of the history.
+    bool practice = false;
 
     QuizResult() = default;
-    QuizResult(Quiz quiz, double score) : quiz(std::move(quiz)), score(score) {}
+    QuizResult(Quiz quiz, double score, bool practice = false)
+        : quiz(std::move(quiz)), score(score), practice(practice)
+    {}
 
     friend bool operator==(const QuizResult &, const QuizResult &) = default;
 };

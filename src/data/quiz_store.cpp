@@ -1,5 +1,6 @@
 #include "data/quiz_store.h"
 
+#include "data/answers_file.h"
 #include "data/json_util.h"
 #include "data/settings_file.h"
 
@@ -201,17 +202,21 @@ QString recoverHistory(const QVariant &stored, const JsonFormatError &why,
 // decodes as an array ends with "]"; the new entry goes before it and the
 // entries already there are kept as they are. One that does not decode is kept
 // aside first (recoverHistory), and the entry is added to what still reads.
-QString appendEntry(const QVariant &stored, const QuizHistory &entry, const QString &settingsFile)
+// *storedCount: how many entries come before the new one, its position.
+QString appendEntry(const QVariant &stored, const QuizHistory &entry, const QString &settingsFile,
+                    qsizetype *storedCount)
 {
     QString text;
     bool empty = true;
     try {
-        empty = decodeHistory(stored, true).isEmpty();
+        *storedCount = decodeHistory(stored, true).size();
+        empty = *storedCount == 0;
         if (!empty)
             text = stored.toString();
     } catch (const JsonFormatError &error) {
         text = recoverHistory(stored, error, settingsFile);
-        empty = text == QLatin1String("[]");
+        *storedCount = decodeHistory(text, true).size();
+        empty = *storedCount == 0;
     }
     const std::string json = boost::json::serialize(entry.toJson());
     const QString entryText = QString::fromUtf8(json.data(), qsizetype(json.size()));
@@ -418,6 +423,18 @@ QFuture<Quiz> QuizStore::getRandomQuizAsync() const
 
 QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
 {
+    return save(history, std::nullopt);
+}
+
+QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history,
+                                         const AttemptAnswers &answers) const
+{
+    return save(history, answers);
+}
+
+QFuture<void> QuizStore::save(const QuizHistory &history,
+                              const std::optional<AttemptAnswers> &answers) const
+{
     StoreLocation location;
     try {
         location = storeLocation();
@@ -427,7 +444,7 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
-    historyPool()->start([promise, location, history] {
+    historyPool()->start([promise, location, history, answers] {
         try {
             // Held until the new history is in the file: another process that
             // saves meanwhile reads it only after this entry is there.
@@ -437,8 +454,17 @@ QFuture<void> QuizStore::saveQuizHistory(const QuizHistory &history) const
                 throw PrefsError(lockError.toStdString());
             QSettings store(location.fileName, location.format);
             const QVariant stored = store.value(QLatin1String(historyKey));
-            store.setValue(QLatin1String(historyKey),
-                           appendEntry(stored, history, location.fileName));
+            qsizetype storedCount = 0;
+            const QString updated = appendEntry(stored, history, location.fileName, &storedCount);
+            // The answers go first: a kill before the history is written leaves a record past
+            // its end, which nobody reads and the next save replaces.
+            QString answersError;
+            if (answers && !AnswersFile::keep(AnswersFile::pathFor(location.fileName), storedCount,
+                                              history, *answers, &answersError))
+                throw PrefsError(QStringLiteral("the answers could not be saved: %1")
+                                     .arg(answersError)
+                                     .toStdString());
+            store.setValue(QLatin1String(historyKey), updated);
             // Completes only once the file holds the entry.
             store.sync();
             if (store.status() != QSettings::NoError) {
@@ -512,6 +538,33 @@ QFuture<QList<QuizHistory>> QuizStore::loadQuizHistoryAsync() const
             }
             std::reverse(entries.begin(), entries.end());
             return entries;
+        },
+        historyPool());
+}
+
+QFuture<std::optional<AttemptAnswers>> QuizStore::loadAttemptAnswersAsync(const QuizHistory &entry,
+                                                                          qint64 storedIndex) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<std::optional<AttemptAnswers>>(
+            std::current_exception());
+    }
+    return runAsync(
+        [location, entry, storedIndex]() -> std::optional<AttemptAnswers> {
+            const QSettings store(location.fileName, location.format);
+            const QList<QuizHistory> entries =
+                decodeHistory(store.value(QLatin1String(historyKey)));
+            // The position the screen knew, or, when the history moved on meanwhile (another
+            // process saved), the last entry equal to it.
+            qint64 index = storedIndex;
+            if (index < 0 || index >= entries.size() || entries.at(index) != entry)
+                index = entries.lastIndexOf(entry);
+            if (index < 0)
+                return std::nullopt;
+            return AnswersFile::find(AnswersFile::pathFor(location.fileName), index, entry);
         },
         historyPool());
 }

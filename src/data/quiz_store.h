@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/attempt_answers.h"
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 
 class QSettings;
@@ -108,6 +110,11 @@ public:
     // takeHistoryNotice() then says so. A value that cannot be kept aside fails
     // the save, and nothing is written.
     QFuture<void> saveQuizHistory(const QuizHistory &history) const;
+    // The same, with the attempt's answers kept beside the history (AnswersFile, in the
+    // settings file's folder), written before the entry under the same lock: after any kill
+    // the history's entries and their answers agree. A failure to keep the answers fails the
+    // save before the history is written.
+    QFuture<void> saveQuizHistory(const QuizHistory &history, const AttemptAnswers &answers) const;
     // The stored entries, newest first; empty when nothing was saved yet. A
     // stored history that does not decode is dealt with as a save would.
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const;
@@ -116,6 +123,10 @@ public:
     // each; empty when nothing. Known once the history operation that found it
     // has completed.
     static QString takeHistoryNotice();
+    // The answers kept for `entry`, which loadQuizHistoryAsync gave at the position whose
+    // stored index (0 the oldest) is `storedIndex`; none when they were not kept.
+    QFuture<std::optional<AttemptAnswers>> loadAttemptAnswersAsync(const QuizHistory &entry,
+                                                                   qint64 storedIndex) const;
 
     // Stores `value` under `key`, which must not be the history's, in turn with the history
     // saves and under the same lock; completes once the file holds it. A failed write fails
@@ -123,6 +134,9 @@ public:
     static QFuture<void> saveSetting(const QString &key, const QVariant &value);
 
 private:
+    QFuture<void> save(const QuizHistory &history,
+                       const std::optional<AttemptAnswers> &answers) const;
+
     QString _categoryFile;
     QString _quizFile;
 };

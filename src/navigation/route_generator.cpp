@@ -1,5 +1,6 @@
 #include "navigation/route_generator.h"
 
+#include "data/attempt_answers.h"
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
@@ -21,6 +22,15 @@ std::optional<Route> withRecord(const QString &view, const char *property, const
                                    {{QString::fromLatin1(property), arg}});
 }
 
+// The quiz screen on a round of missed questions, which keeps nothing in the history.
+std::optional<Route> practiceRoute(const QVariant &arg)
+{
+    std::optional<Route> route = withRecord<Quiz>(QStringLiteral("QuizScreen.qml"), "quiz", arg);
+    if (route)
+        route->properties.insert(QStringLiteral("practice"), true);
+    return route;
+}
+
 } // namespace
 
 Route RouteGenerator::generateRoute(const RouteSettings &settings)
@@ -34,6 +44,12 @@ Route RouteGenerator::generateRoute(const RouteSettings &settings)
         route = pageFor(screenUrl(QStringLiteral("HomeScreen.qml")));
     else if (settings.name == QLatin1String("/quiz"))
         route = withRecord<Quiz>(QStringLiteral("QuizScreen.qml"), "quiz", args);
+    else if (settings.name == QLatin1String("/practice"))
+        route = practiceRoute(args);
+    else if (settings.name == QLatin1String("/quizReview"))
+        route = withRecord<AttemptRef>(QStringLiteral("QuizReviewScreen.qml"), "attempt", args);
+    else if (settings.name == QLatin1String("/progress"))
+        route = pageFor(screenUrl(QStringLiteral("ProgressScreen.qml")));
     else if (settings.name == QLatin1String("/quizResult"))
         route = withRecord<QuizResult>(QStringLiteral("QuizResultScreen.qml"), "quizResult", args);
     else if (settings.name == QLatin1String("/quizCategory"))

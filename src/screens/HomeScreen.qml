@@ -291,6 +291,14 @@ BrainhopPage {
                     text: "Quiz History"
                     onActivated: pageState.openHistory()
                     KeyNavigation.up: categoryEntry
+                    KeyNavigation.down: progressEntry
+                }
+                DrawerEntry {
+                    id: progressEntry
+                    objectName: "progressEntry"
+                    text: "Progress"
+                    onActivated: pageState.openProgress()
+                    KeyNavigation.up: historyEntry
                     KeyNavigation.down: settingsEntry
                 }
                 DrawerEntry {
@@ -298,7 +306,7 @@ BrainhopPage {
                     objectName: "settingsEntry"
                     text: "Settings"
                     onActivated: pageState.openSettings()
-                    KeyNavigation.up: historyEntry
+                    KeyNavigation.up: progressEntry
                     KeyNavigation.down: aboutEntry
                 }
 

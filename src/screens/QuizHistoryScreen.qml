@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Brainhop
 
-// Past attempts, newest first, each with "Start Again".
+// Past attempts, newest first, each with "Start Again" and "Review"; the progress above them.
 BrainhopPage {
     id: historyScreen
 
@@ -53,10 +53,25 @@ BrainhopPage {
             }
         }
 
+        // Above the entries, so Tab reaches it before them and a mouse finds it at once; with
+        // no entries there is no progress to see, and the screen shows its header alone.
+        DiscoButton {
+            id: progressButton
+            objectName: "progressButton"
+            visible: pageState.quizHistoryList.length > 0
+            anchors.top: historyMessages.bottom
+            anchors.right: parent.right
+            label: "Progress"
+            isActive: false
+            buttonWidth: 100
+            buttonHeight: 40
+            onClicked: pageState.openProgress()
+        }
+
         ListView {
             id: quizHistoryView
             objectName: "quizHistoryView"
-            anchors.top: historyMessages.bottom
+            anchors.top: progressButton.visible ? progressButton.bottom : historyMessages.bottom
             anchors.bottom: parent.bottom
             width: parent.width
             clip: true
@@ -149,17 +164,35 @@ BrainhopPage {
                                 height: 50
                             }
 
-                            DiscoButton {
-                                id: startAgainButton
-                                objectName: "startAgainButton"
-                                label: "Start Again"
-                                isActive: false
-                                buttonWidth: 100
-                                buttonHeight: 50
-                                onClicked: pageState.startAgain(slot.index)
-                                onActiveFocusChanged: {
-                                    if (activeFocus)
-                                        quizHistoryView.positionViewAtIndex(slot.index, ListView.Contain)
+                            Row {
+                                spacing: 10
+
+                                DiscoButton {
+                                    id: startAgainButton
+                                    objectName: "startAgainButton"
+                                    label: "Start Again"
+                                    isActive: false
+                                    buttonWidth: 100
+                                    buttonHeight: 50
+                                    onClicked: pageState.startAgain(slot.index)
+                                    onActiveFocusChanged: {
+                                        if (activeFocus)
+                                            quizHistoryView.positionViewAtIndex(slot.index, ListView.Contain)
+                                    }
+                                }
+
+                                DiscoButton {
+                                    id: reviewButton
+                                    objectName: "reviewButton"
+                                    label: "Review"
+                                    isActive: false
+                                    buttonWidth: 100
+                                    buttonHeight: 50
+                                    onClicked: pageState.review(slot.index)
+                                    onActiveFocusChanged: {
+                                        if (activeFocus)
+                                            quizHistoryView.positionViewAtIndex(slot.index, ListView.Contain)
+                                    }
                                 }
                             }
                         }

@@ -12,7 +12,9 @@ BrainhopPage {
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: screenState.message
-    Accessible.description: screenState.scoreText
+    Accessible.description: screenState.practiceText === ""
+                            ? screenState.scoreText
+                            : screenState.scoreText + "\n" + screenState.practiceText
 
     pageState: QuizResultScreenState {
         id: screenState
@@ -52,6 +54,7 @@ BrainhopPage {
                                                   + resultMessage.height + completedText.height
                                                   + yourScoreText.height + scoreText.height
                                                   + (notSavedText.visible ? notSavedText.height + 10 : 0)
+                                                  + (practiceNote.visible ? practiceNote.height : 0)
                                                   + bottomButtons.height
                                                   + bottomButtons.Layout.bottomMargin
 
@@ -141,6 +144,21 @@ BrainhopPage {
                     color: ThemeHelper.accentColor
                     font.pixelSize: ThemeHelper.headlineSmall
                     Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+
+                ThemedText {
+                    id: practiceNote
+                    objectName: "practiceNote"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.maximumWidth: scroller.width
+                    visible: text !== ""
+                    text: screenState.practiceText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: ThemeHelper.headlineSmallColor
+                    font.pixelSize: ThemeHelper.headlineSmall
+                    Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
             }

@@ -12,6 +12,8 @@ BrainhopPage {
     id: root
 
     required property quiz quiz
+    // A round of missed questions, kept out of the history.
+    property bool practice: false
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
@@ -25,6 +27,7 @@ BrainhopPage {
         id: screenState
         objectName: "quizScreenState"
         quiz: root.quiz
+        practice: root.practice
     }
 
     focus: true

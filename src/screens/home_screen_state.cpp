@@ -39,6 +39,12 @@ void HomeScreenState::openHistory()
         navigator()->push(QStringLiteral("/quizHistory"));
 }
 
+void HomeScreenState::openProgress()
+{
+    if (onTop())
+        navigator()->push(QStringLiteral("/progress"));
+}
+
 void HomeScreenState::goHome()
 {
     replaceSelf(QStringLiteral("/home"));

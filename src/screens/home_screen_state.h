@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void openCategories();
     // "Quiz History", button and drawer entry.
     Q_INVOKABLE void openHistory();
+    // "Progress": pushes the progress screen.
+    Q_INVOKABLE void openProgress();
     // "Home": a fresh home page in this one's place.
     Q_INVOKABLE void goHome();
     // "Start Quiz": draws a quiz at random and pushes it when it arrives, while the

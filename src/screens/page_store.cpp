@@ -42,3 +42,15 @@ QString LiveStore::takeHistoryNotice() const
 {
     return QuizStore::takeHistoryNotice();
 }
+
+QFuture<void> LiveStore::saveQuizHistory(const QuizHistory &history,
+                                         const AttemptAnswers &answers) const
+{
+    return _store.saveQuizHistory(history, answers);
+}
+
+QFuture<std::optional<AttemptAnswers>> LiveStore::loadAttemptAnswersAsync(const QuizHistory &entry,
+                                                                          qint64 storedIndex) const
+{
+    return _store.loadAttemptAnswersAsync(entry, storedIndex);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/attempt_answers.h"
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
@@ -9,6 +10,8 @@
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // The data operations the screens use, as the app's store offers them (QuizStore). A screen
 // is handed one, so that a test can hand a store whose futures it completes itself.
@@ -25,10 +28,14 @@ public:
     virtual QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const = 0;
     virtual QFuture<Quiz> getRandomQuizAsync() const = 0;
     virtual QFuture<void> saveQuizHistory(const QuizHistory &history) const = 0;
+    virtual QFuture<void> saveQuizHistory(const QuizHistory &history,
+                                          const AttemptAnswers &answers) const = 0;
     virtual QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const = 0;
     // What the history operations found unreadable and kept aside since last asked
     // (QuizStore::takeHistoryNotice); empty when nothing.
     virtual QString takeHistoryNotice() const { return {}; }
+    virtual QFuture<std::optional<AttemptAnswers>>
+    loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const = 0;
 };
 
 // The application's store: the assets and the settings store that QuizStore opens. One per
@@ -47,8 +54,12 @@ public:
     QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const override;
     QFuture<Quiz> getRandomQuizAsync() const override;
     QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
+    QFuture<void> saveQuizHistory(const QuizHistory &history,
+                                  const AttemptAnswers &answers) const override;
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
     QString takeHistoryNotice() const override;
+    QFuture<std::optional<AttemptAnswers>>
+    loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const override;
 
 private:
     // Stateless: every call reads its asset or the stored history anew.

@@ -1,5 +1,6 @@
 #include "screens/quiz_history_screen_state.h"
 
+#include "data/attempt_answers.h"
 #include "data/shown_text.h"
 
 QuizHistoryScreenState::QuizHistoryScreenState(QObject *parent) : PageState(parent)
@@ -70,4 +71,19 @@ void QuizHistoryScreenState::startAgain(int index)
             replaceSelf(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
         },
         [this](const std::exception_ptr &error) { warnFailed("finding the quiz", error); });
+}
+
+void QuizHistoryScreenState::review(int index)
+{
+    if (index < 0 || index >= _quizHistoryList.size() || !onTop())
+        return;
+    // The list is newest first; the store counts from the oldest.
+    const AttemptRef attempt{_quizHistoryList.at(index), _quizHistoryList.size() - 1 - index};
+    navigator()->push(QStringLiteral("/quizReview"), QVariant::fromValue(attempt));
+}
+
+void QuizHistoryScreenState::openProgress()
+{
+    if (onTop())
+        navigator()->push(QStringLiteral("/progress"));
 }

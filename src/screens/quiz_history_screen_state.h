@@ -41,6 +41,10 @@ public:
     // puts the quiz screen in this screen's place. A quiz that is no longer in
     // the quiz file leaves the screen as it is.
     Q_INVOKABLE void startAgain(int index);
+    // "Review" on the entry at `index`: opens the review of that attempt above this screen.
+    Q_INVOKABLE void review(int index);
+    // "Progress": opens the progress screen above this one.
+    Q_INVOKABLE void openProgress();
 
 signals:
     void quizHistoryListChanged();

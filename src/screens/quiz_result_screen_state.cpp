@@ -41,6 +41,13 @@ QString QuizResultScreenState::notSavedText() const
         .arg(_quizResult.notSavedReason);
 }
 
+QString QuizResultScreenState::practiceText() const
+{
+    return _quizResult.practice
+               ? QStringLiteral("Practice round of missed questions: not added to the history")
+               : QString();
+}
+
 void QuizResultScreenState::history()
 {
     replaceSelf(QStringLiteral("/quizHistory"));

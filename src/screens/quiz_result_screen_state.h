@@ -27,6 +27,8 @@ class QuizResultScreenState : public PageState {
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
     // Says that the attempt is not in the history, and why; empty when it was saved.
     Q_PROPERTY(QString notSavedText READ notSavedText NOTIFY scoreChanged)
+    // For a practice round, a line saying so; empty for a whole attempt.
+    Q_PROPERTY(QString practiceText READ practiceText NOTIFY quizResultChanged)
 
 public:
     static constexpr double passThreshold = 1.0;
@@ -42,6 +44,7 @@ public:
     QString message() const;
     QString scoreText() const;
     QString notSavedText() const;
+    QString practiceText() const;
 
     // "Close" and "Correction": back to the screen below, through the guarded way back.
     Q_INVOKABLE void close() { goBack(); }

@@ -70,6 +70,14 @@ void QuizScreenState::setQuiz(const Quiz &quiz)
     emit quizChanged();
 }
 
+void QuizScreenState::setPractice(bool practice)
+{
+    if (started() || _practice == practice)
+        return;
+    _practice = practice;
+    emit practiceChanged();
+}
+
 void QuizScreenState::start()
 {
     _engine = std::make_unique<QuizEngine>(
@@ -163,6 +171,7 @@ void QuizScreenState::selectOption(int position)
         return;
     if (_engine)
         _engine->updateAnswer(_currentQuestionPosition, position);
+    _recorder.chose(position);
     if (selectedOption() == position)
         return;
     for (OptionSelection &selection : _optionSelections)
@@ -173,6 +182,7 @@ void QuizScreenState::selectOption(int position)
 
 void QuizScreenState::next()
 {
+    _recorder.nextAsked();
     if (_engine)
         _engine->next();
 }
@@ -244,6 +254,7 @@ void QuizScreenState::onNextQuestion(const Question &question)
     // Without a limit there is nothing to count down.
     _remainingSeconds = _limitSeconds.value_or(0);
     setAnnouncement({});
+    _recorder.served(question, _currentQuestionPosition, _time->now());
     _optionSelections.clear();
     for (int position = 0; position < question.options.size(); ++position)
         _optionSelections.insert(position, OptionSelection(false, letterOf(position)));
@@ -262,6 +273,13 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     if (!gone())
         setRemainingSeconds(0);
     _countdown.stop();
+    _recorder.finish(_time->now());
+
+    if (_practice) {
+        // Not an attempt at the whole quiz: the history keeps whole quizzes only.
+        completed(QuizResult(quiz, score, true), CompletionStep::Saved);
+        return;
+    }
 
     // The save starts at once: the application waits for queued saves before it exits, so
     // an ended attempt is stored however the window closes.
@@ -272,7 +290,8 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     setCompletionStep(CompletionStep::Saving);
     const QuizResult result(quiz, score);
     whileAlive(
-        store()->saveQuizHistory(entry), [this, result] { findCategory(result); },
+        store()->saveQuizHistory(entry, _recorder.answers()),
+        [this, result] { findCategory(result); },
         [this, result](const std::exception_ptr &error) {
             // The learner still sees the result, and is told that it was not kept and why.
             warnFailed("saving the attempt", error);

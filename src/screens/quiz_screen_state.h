@@ -4,6 +4,7 @@
 #include "data/quiz.h"
 #include "data/quiz_result.h"
 #include "screens/page_state.h"
+#include "services/answer_recorder.h"
 #include "services/countdown.h"
 #include "services/quiz_time_source.h"
 
@@ -32,6 +33,8 @@ class QuizScreenState : public PageState {
 
     // The quiz to play; set once, before the screen starts.
     Q_PROPERTY(Quiz quiz READ quiz WRITE setQuiz NOTIFY quizChanged REQUIRED)
+    // A practice round: its end goes straight to the result, and nothing is saved.
+    Q_PROPERTY(bool practice READ practice WRITE setPractice NOTIFY practiceChanged)
 
     // The question on screen; until the first one is served there is none.
     Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
@@ -74,6 +77,8 @@ public:
 
     const Quiz &quiz() const { return _quiz; }
     void setQuiz(const Quiz &quiz);
+    bool practice() const { return _practice; }
+    void setPractice(bool practice);
 
     QString questionText() const;
     QUrl imageUrl() const;
@@ -91,6 +96,8 @@ public:
     // One entry per option of the question on screen, keyed by the option's position.
     const QMap<int, OptionSelection> &optionSelections() const { return _optionSelections; }
     const QuizEngine *engine() const { return _engine.get(); }
+    // How the questions asked so far ended; whole once the attempt is complete.
+    const AttemptAnswers &answers() const { return _recorder.answers(); }
     CompletionStep completionStep() const { return _completionStep; }
 
     // Chooses the option at `position` of the question on screen, as a tap on it does.
@@ -107,6 +114,7 @@ public:
 
 signals:
     void quizChanged();
+    void practiceChanged();
     void questionChanged();
     void selectionChanged();
     void remainingSecondsChanged();
@@ -137,6 +145,7 @@ private:
     void setCompletionStep(CompletionStep step);
 
     Quiz _quiz;
+    bool _practice = false;
     std::optional<Question> _currentQuestion;
     qint64 _currentQuestionPosition = -1; // in _quiz.questions
     qint64 _remainingSeconds = 0;
@@ -156,4 +165,5 @@ private:
     std::unique_ptr<QuizEngine> _engine;
     // Fires every whole second after the question was served.
     Countdown _countdown;
+    AnswerRecorder _recorder;
 };

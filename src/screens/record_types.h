@@ -3,9 +3,11 @@
 // The records as value types of the views. They live in the data library, which
 // knows nothing of QML; the interface library registers them from here.
 
+#include "data/attempt_answers.h"
 #include "data/category.h"
 #include "data/option.h"
 #include "data/option_selection.h"
+#include "data/progress.h"
 #include "data/question.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
@@ -54,4 +56,28 @@ struct OptionSelectionValueType {
     Q_GADGET
     QML_FOREIGN(OptionSelection)
     QML_VALUE_TYPE(optionSelection)
+};
+
+struct AttemptRefValueType {
+    Q_GADGET
+    QML_FOREIGN(AttemptRef)
+    QML_VALUE_TYPE(attemptRef)
+};
+
+struct QuestionAnswerValueType {
+    Q_GADGET
+    QML_FOREIGN(QuestionAnswer)
+    QML_VALUE_TYPE(questionAnswer)
+};
+
+struct QuizProgressValueType {
+    Q_GADGET
+    QML_FOREIGN(QuizProgress)
+    QML_VALUE_TYPE(quizProgress)
+};
+
+struct CategoryProgressValueType {
+    Q_GADGET
+    QML_FOREIGN(CategoryProgress)
+    QML_VALUE_TYPE(categoryProgress)
 };

@@ -9,6 +9,7 @@
 #include "screens/splash_pictures.h"
 #include "shell/command_line.h"
 #include "shell/content_note.h"
+#include "shell/history_export.h"
 #include "theme/theme_helper.h"
 
 #include <QDir>
@@ -138,6 +139,11 @@ int AppStartup::run(int argc, char *argv[])
     CommandLine commandLine = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
+    if (!commandLine.exportFile.isEmpty()) {
+        // No window: the store alone, on an application object that needs no display.
+        const QCoreApplication app(argc, argv);
+        return HistoryExport::run(commandLine.settingsFile(), commandLine.exportFile);
+    }
 
     messageHandler = qInstallMessageHandler(exitOnFatal);
     QGuiApplication app(argc, argv);

@@ -48,9 +48,18 @@ $XDG_CACHE_HOME, or ~/.cache); what the import skips is listed on standard
 error and noted in the window. Its history is kept like a folder's, named by a
 hash of the file's real path.
 
+
+--export-history writes one row per attempt, oldest first, after a header row:
+  date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,seconds_taken
+as RFC 4180 comma-separated values in UTF-8 (lines end in CRLF; a field holding a
+comma, a quote or a line break is quoted), the date and time in ISO 8601 with the
+UTC offset. A file that exists is replaced whole.
+
 Exit status:
-  0  the window was closed; or --help, --version (which need no display)
-  1  the settings file cannot be opened, or the window cannot be made (no display)
+  0  the window was closed; the history was exported; or --help, --version
+     (which need no display)
+  1  the settings file cannot be opened, or the window cannot be made (no
+     display); the history cannot be read or FILE cannot be written
   2  a usage error, FOLDER is not a folder, or FILE cannot be read as a bank
 )";
 
@@ -89,6 +98,7 @@ struct Options {
     QCommandLineOption version;
     QCommandLineOption helpAll;
     QCommandLineOption assets;
+    QCommandLineOption exportHistory;
 };
 
 Options declare(QCommandLineParser &parser, bool toolkitShown)
@@ -106,6 +116,14 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
                        "name. Or play a question bank file: GIFT, Aiken, Moodle XML or CSV."),
         QStringLiteral("folder"));
     parser.addOption(assets);
+    const QCommandLineOption exportHistory(
+        QStringLiteral("export-history"),
+        QStringLiteral("Write the history of the quizzes played (of <folder> with --assets) to "
+                       "FILE as CSV, \"-\" for standard output, and exit. Needs no display."));
+    parser.addOption(exportHistory);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("With --export-history: where the CSV goes."),
+                                 QStringLiteral("[FILE]"));
     for (const ToolkitOption &toolkit : toolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name),
                                   QString::fromLatin1(toolkit.description));
@@ -115,7 +133,7 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    return {help, version, QCommandLineOption(QStringLiteral("help-all")), assets};
+    return {help, version, QCommandLineOption(QStringLiteral("help-all")), assets, exportHistory};
 }
 
 // "brainhop: WHAT; see brainhop --help" on standard error.
@@ -167,7 +185,15 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.exitStatus = 0;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(options.exportHistory)) {
+        if (positional.size() != 1)
+            return usage(positional.isEmpty()
+                             ? QStringLiteral("--export-history needs a FILE (\"-\" for standard "
+                                              "output)")
+                             : QStringLiteral("unexpected argument %1").arg(positional.at(1)));
+        result.exportFile = positional.constFirst();
+    } else if (!positional.isEmpty())
         return usage(QStringLiteral("unexpected argument %1")
                          .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(assets)) {

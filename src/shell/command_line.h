@@ -12,6 +12,8 @@
 //   brainhop --assets DIR    plays the quizzes of the folder DIR
 //   brainhop --assets FILE   plays the questions of a bank file (GIFT, Aiken,
 //                            Moodle XML, CSV), imported into a cache folder
+//   brainhop --export-history [--assets DIR] FILE
+//                            writes the history as CSV to FILE ("-": standard output)
 //   brainhop --help | --help-all | --version
 // It is read before any application object exists, so that what shows no window
 // (help, the version, a usage error) needs no display either. Help, the version
@@ -42,6 +44,8 @@ public:
     // What the import of FILE skipped or dropped, and the note on it for the screen.
     QStringList importWarnings;
     QString importNote;
+    // FILE of --export-history; empty when the app is to be played.
+    QString exportFile;
 
     // The settings file that keeps the history of the quizzes played: the
     // user's own for the built-in quizzes, one of the folder's own for DIR

@@ -34,8 +34,8 @@ WAIT = 20.0  # seconds for any one thing to appear
 POLL = 0.1
 
 HOME_BUTTONS = ("المحاور", "الامتحانات", "Quiz History")
-DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "Settings", "About",
-                  "Exit")
+DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "Progress",
+                  "Settings", "About", "Exit")
 TIME_CHOICES = ("As the quiz sets", "Double time", "Ten times the time", "No time limit")
 ZOOM_CHOICES = ("100%", "125%", "150%", "200%")
 RESULT_MESSAGES = ("Congratulations!", "TRY AGAIN YOU HAVE BEEN FAILED :( !")
@@ -447,15 +447,17 @@ class Walk:
         self.press(quiz)
 
         self.enter(f"quiz '{quiz.name}'")
-        answered = self.play(covered=[(heading, "التمارين"), (button, quiz.name)])
+        # The first question is passed over with "Next": a miss for the review to practise.
+        asked, answered = self.play(covered=[(heading, "التمارين"), (button, quiz.name)],
+                                    skip_first=True)
 
         self.enter("result")
         nodes = self.wait_nodes("the result message and score",
                                 lambda ns: self.result_texts(ns) is not None)
         message, score = self.result_texts(nodes)
         print(f"  checked: message '{message}' and score '{score}' as text")
-        self.check(int(SCORE_TEXT.match(score).group(2)) == answered,
-                   f"score '{score}' does not count the {answered} questions answered")
+        self.check(int(SCORE_TEXT.match(score).group(2)) == asked,
+                   f"score '{score}' does not count the {asked} questions asked")
         self.check_screen(nodes, covered=[(button, "Next"), (button, "Cancel"),
                                           (P.ROLE_RADIO_BUTTON, None)])
         self.press(self.one(nodes, button, "History"))
@@ -472,6 +474,7 @@ class Walk:
         print(f"  checked: newest entry {entry} with 'Score: {score}'")
         self.check_screen(nodes, covered=[(self.TEXT_ROLES, message),
                                           (button, "Close"), (button, "Correction")])
+        nodes = self.review(nodes, asked, answered, score)
 
         # Back down the stack: each screen takes focus back where it was left.
         for screen, title, focus in (("quizzes again", "التمارين", quiz_focus),
@@ -626,6 +629,62 @@ class Walk:
             print(f"  checked: {notice} announced shown, focus stays where it was")
         self.back_home(nodes)
 
+    def review(self, nodes, asked, answered, score):
+        """History → Review → Practise → its result → back to the history; returns its nodes."""
+        P = self.pyatspi
+        heading, button, item = P.ROLE_HEADING, P.ROLE_PUSH_BUTTON, P.ROLE_LIST_ITEM
+        self.press(self.one(nodes, button, "Review"))
+
+        self.enter("review")
+        def rows(ns):
+            return [n for n in self.find(ns, item) if n.name.startswith("Question ")]
+        nodes = self.wait_nodes("the heading 'Review' and a row per question",
+                                lambda ns: self.find(ns, heading, "Review") and rows(ns))
+        self.title(nodes, "Review")
+        shown = rows(nodes)
+        self.check(shown[0].name.startswith("Question 1, ")
+                   and "no answer, skipped" in shown[0].name,
+                   f"the first row does not tell the question passed over: '{shown[0].name}'")
+        for row in shown:
+            self.check(row.name.endswith(".") and ("correct answer is" in row.name
+                                                   or "changed" in row.name),
+                       f"a row is not one sentence with the correct answer: '{row.name}'")
+        print(f"  checked: {len(shown)} rows showing, the first '{shown[0].name}'")
+        practise = [n for n in self.find(nodes, button) if n.name.startswith("Practise")]
+        if not self.check(practise, "no button whose name starts with 'Practise'"):
+            return nodes
+        print(f"  checked: button '{practise[0].name}'")
+        self.check_screen(nodes, covered=[(heading, "Quiz History"), (button, "Start Again")])
+        self.press(practise[0])
+
+        self.enter("practice round")
+        practised, _ = self.play(covered=[(heading, "Review"), (button, practise[0].name)])
+        missed = re.search(r"(\d+) missed", practise[0].name)
+        expected = int(missed.group(1)) if missed else 1
+        self.check(practised == expected,
+                   f"the practice round asked {practised} questions, not the {expected} missed")
+        self.enter("practice result")
+        nodes = self.wait_nodes("the result with its practice line", lambda ns: (
+            self.result_texts(ns) is not None
+            and any(n.name.startswith("Practice round") for n in ns
+                    if n.role in self.TEXT_ROLES and n.showing)))
+        print(f"  checked: the result says it was practice, {practised} questions")
+        self.press(self.one(nodes, button, "Close"))
+
+        self.enter("review again")
+        nodes = self.wait_nodes("the heading 'Review'", lambda ns: self.find(ns, heading, "Review")
+                                and not self.result_texts(ns))
+        self.press(self.one(nodes, button, "Back"))
+        self.enter("history again")
+        nodes = self.wait_nodes("the heading 'Quiz History' and one entry", lambda ns: (
+            self.find(ns, heading, "Quiz History") and not self.find(ns, heading, "Review")))
+        entries = [n for n in self.find(nodes, item) if ("Score: " + score) in n.description]
+        self.check(len(self.find(nodes, item)) == 1 and entries,
+                   "the practice round was added to the history: "
+                   f"{[n.description for n in self.find(nodes, item)]}")
+        print("  checked: still one entry, the attempt's own")
+        return nodes
+
     def result_texts(self, nodes):
         texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing]
         messages = [t for t in texts if t in RESULT_MESSAGES]
@@ -640,10 +699,12 @@ class Walk:
                  and n.name and not SECONDS_TEXT.match(n.name)]
         return texts[0] if radios and texts else None
 
-    def play(self, covered):
-        """Answers every question with its first option and "Next"; returns how many."""
+    def play(self, covered, skip_first=False):
+        """Answers every question with its first option and "Next", the first one only with
+        "Next" when told; returns how many were asked and how many answered."""
         P = self.pyatspi
         answered = 0
+        asked = 0
         key = None
         while True:
             # A question is there once its text and its options are.
@@ -651,7 +712,7 @@ class Walk:
                 self.result_texts(ns) is not None
                 or (self.question(ns) is not None and self.question(ns) != key)))
             if self.result_texts(nodes) is not None:
-                return answered
+                return asked, answered
             if answered == 0:
                 self.check_screen(nodes, covered=covered)
                 nodes = self.snapshot()
@@ -664,6 +725,11 @@ class Walk:
             bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
             if bars and TIME_BAR_TEXT.match(bars[0].description):
                 self.durations.setdefault(key, int(TIME_BAR_TEXT.match(bars[0].description).group(1)))
+            if skip_first and asked == 0:
+                asked += 1
+                print(f"  question 1: '{key}', passed over")
+                self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Next"))
+                continue
             option = self.find(nodes, P.ROLE_RADIO_BUTTON)[0]
             try:
                 self.press(option)
@@ -674,7 +740,8 @@ class Walk:
                 key = None
                 continue
             answered += 1
-            print(f"  question {answered}: '{key}'")
+            asked += 1
+            print(f"  question {asked}: '{key}'")
             nodes = self.wait_nodes("the pressed option checked", lambda ns: (
                 self.result_texts(ns) is not None or self.question(ns) != key
                 or self.find(ns, P.ROLE_RADIO_BUTTON)[0].checked))

@@ -241,10 +241,15 @@ private slots:
         QQuickItem *page = current();
         QTRY_COMPARE(piecesOf(page, "quizHistoryViewItem").size(), 2);
         const auto buttons = piecesOf(page, "startAgainButton");
+        const auto reviews = piecesOf(page, "reviewButton");
         QTest::keyClick(window, Qt::Key_Tab);
         QTRY_COMPARE(window->activeFocusItem(), piece(page, QStringLiteral("backIcon")));
         QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), piece(page, QStringLiteral("progressButton")));
+        QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(window->activeFocusItem(), buttons.at(0));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), reviews.at(0));
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(window->activeFocusItem(), buttons.at(1));
         QTest::keyClick(window, Qt::Key_Return);
@@ -276,12 +281,14 @@ private slots:
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         QTest::qWait(50);
 
-        piece(page, QStringLiteral("backIcon"))->forceActiveFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 40; ++i) {
+        piece(page, QStringLiteral("progressButton"))->forceActiveFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 80; ++step) {
+            const int i = step / 2;
             QTest::keyClick(window, Qt::Key_Tab);
             QQuickItem *focused = window->activeFocusItem();
             QVERIFY(focused);
-            QCOMPARE(focused->objectName(), QStringLiteral("startAgainButton"));
+            QCOMPARE(focused->objectName(), step % 2 == 0 ? QStringLiteral("startAgainButton")
+                                                          : QStringLiteral("reviewButton"));
             // The focused button belongs to entry i and is in view.
             QQuickItem *card = focused;
             while (card && card->objectName() != QStringLiteral("quizHistoryViewItem"))
@@ -297,6 +304,8 @@ private slots:
         }
         // Shift+Tab walks back.
         QTest::keyClick(window, Qt::Key_Backtab);
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(window->activeFocusItem()->objectName(), QStringLiteral("reviewButton"));
         QQuickItem *card = window->activeFocusItem();
         while (card && card->objectName() != QStringLiteral("quizHistoryViewItem"))
             card = card->parentItem();

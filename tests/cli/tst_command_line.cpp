@@ -3,6 +3,7 @@
 // that what the program stores, or leaves alone, can be seen. What shows no
 // window runs with no display at all.
 
+#include "data/quiz_history.h"
 #include "support/files.h"
 
 #include <QDir>
@@ -10,8 +11,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <boost/json.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,6 +179,13 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{"--colour"}
             << QStringLiteral("brainhop: Unknown option 'colour'; see brainhop --help\n");
+        QTest::newRow("export without a file")
+            << QStringList{"--export-history"}
+            << QStringLiteral("brainhop: --export-history needs a FILE (\"-\" for standard "
+                              "output); see brainhop --help\n");
+        QTest::newRow("export to two files")
+            << QStringList{"--export-history", "a.csv", "b.csv"}
+            << QStringLiteral("brainhop: unexpected argument b.csv; see brainhop --help\n");
         QTest::newRow("stray argument")
             << QStringList{"quiz.json"}
             << QStringLiteral("brainhop: unexpected argument quiz.json; see brainhop --help\n");
@@ -250,6 +261,82 @@ private slots:
         QCOMPARE(program.exitCode(), 2);
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY2(err.endsWith(QStringLiteral("; see brainhop --help\n")), qPrintable(err));
+    }
+
+    // The history as CSV, to standard output and to a file, with no display at hand: a
+    // known history gives exactly the expected text; a quiz folder's own history is its own.
+    void exportHistory()
+    {
+        const QString settings = _config.filePath(QStringLiteral("Brainhop/Brainhop.conf"));
+        // Dates without a zone, as the app writes them: read as local times.
+        boost::json::array entries;
+        entries.emplace_back(QuizHistory(3, QStringLiteral("Seas, \"big\" ones"), 2,
+                                         QStringLiteral("3.0/4"), QStringLiteral("00:01:05"),
+                                         QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3, 120)),
+                                         QStringLiteral("Complete"), 417)
+                                 .toJson());
+        entries.emplace_back(QuizHistory(1, QStringLiteral("العواصم"), 1, QStringLiteral("0.0/3"),
+                                         QStringLiteral("00:00:41"),
+                                         QDateTime(QDate(2024, 3, 8), QTime(18, 0)),
+                                         QStringLiteral("Complete"))
+                                 .toJson());
+        const boost::json::object stored{{"QuizHistoryListKey", boost::json::serialize(entries)}};
+        writeFile(settings, QByteArray::fromStdString(boost::json::serialize(stored)));
+        const QByteArray expected =
+            "date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,"
+            "seconds_taken\r\n"
+            "2024-03-07T09:05:03+01:00,2,3,\"Seas, \"\"big\"\" ones\",3,4,75,65\r\n"
+            "2024-03-08T18:00:00+01:00,1,1,العواصم,0,3,0,41\r\n";
+        // No display of any kind: the export must not need one. The dates are read in a zone
+        // one hour ahead of UTC.
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "CET-1");
+        const auto restoreZone = qScopeGuard([zone] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+        });
+        const QString file = _config.filePath(QStringLiteral("out/history.csv"));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        for (const QString &target : {QStringLiteral("-"), file}) {
+            QProcess program;
+            start(program, {QStringLiteral("--export-history"), target}, Display::None);
+            QVERIFY(program.waitForFinished(60000));
+            QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+            const QByteArray out = program.readAllStandardOutput();
+            if (target == QLatin1String("-")) {
+                QCOMPARE(out, expected);
+            } else {
+                QCOMPARE(out, QByteArray());
+                QFile written(file);
+                QVERIFY(written.open(QIODevice::ReadOnly));
+                QCOMPARE(written.readAll(), expected);
+            }
+        }
+
+        QTemporaryDir folder;
+        QProcess ownHistory;
+        start(ownHistory,
+              {QStringLiteral("--export-history"), QStringLiteral("--assets"), folder.path(),
+               QStringLiteral("-")},
+              Display::None);
+        QVERIFY(ownHistory.waitForFinished(60000));
+        QCOMPARE(ownHistory.exitCode(), 0);
+        QCOMPARE(ownHistory.readAllStandardOutput(),
+                 QByteArray("date_time,category_id,quiz_id,quiz_title,correct_answers,questions,"
+                            "percent,seconds_taken\r\n"));
+
+        // A target that cannot be written says so, with the file.
+        QProcess blocked;
+        const QString inMissingFolder = _config.filePath(QStringLiteral("no-such/history.csv"));
+        start(blocked, {QStringLiteral("--export-history"), inMissingFolder}, Display::None);
+        QVERIFY(blocked.waitForFinished(60000));
+        QCOMPARE(blocked.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(blocked.readAllStandardError())
+                    .startsWith(QStringLiteral("brainhop: the history cannot be written to %1")
+                                    .arg(inMissingFolder)));
+        QFile::remove(settings);
     }
 
     // A folder whose quiz file breaks the format: the program starts all the

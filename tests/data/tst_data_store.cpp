@@ -1,5 +1,6 @@
 // QuizStore: asset lookups in file order, the stored history, and what bad input gets.
 
+#include "data/answers_file.h"
 #include "data/asset_bundle.h"
 #include "data/json_util.h"
 #include "data/quiz_result.h"
@@ -486,6 +487,62 @@ private slots:
         QCOMPARE(message,
                  QStringLiteral("the settings file %1 cannot be read: %2").arg(path, what));
         QCOMPARE(fileBytes(path), content);
+    }
+
+    // Answers are kept beside the history, each with its entry: an entry saved without them
+    // has none, and a record left past the history's end by a killed save is nobody's until
+    // the next save replaces it.
+    void answersAreKeptWithTheirEntry()
+    {
+        const QuizStore store;
+        AttemptAnswers answers;
+        answers.questions = {
+            {0, "c0", 1, 1, QuestionAnswer::End::Answered, 4200},
+            {2, "c2", -1, 0, QuestionAnswer::End::TimedOut, 9500},
+            {1, "c1", -1, 3, QuestionAnswer::End::Skipped, 800},
+        };
+        const QuizHistory old = entry(1, "before", 1);
+        const QuizHistory kept = entry(2, "kept", 2);
+        store.saveQuizHistory(old).waitForFinished();
+        store.saveQuizHistory(kept, answers).waitForFinished();
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(old, 0)), std::nullopt);
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept, 1)), answers);
+        // A position that moved on is found again by the entry.
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept, 0)), answers);
+        // The same attempt's date with another quiz is another attempt.
+        QuizHistory other = kept;
+        other.quizId = 3;
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(other, 1)), std::nullopt);
+
+        const QString answersFile =
+            m_dir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
+        QString error;
+        const QuizHistory killed = entry(4, "killed", 4);
+        QVERIFY(AnswersFile::keep(answersFile, 2, killed, answers, &error));
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(killed, 2)), std::nullopt);
+        AttemptAnswers later;
+        later.questions = {{0, "c0", 0, 1, QuestionAnswer::End::Answered, 100}};
+        const QuizHistory next = entry(5, "next", 5);
+        store.saveQuizHistory(next, later).waitForFinished();
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(next, 2)), later);
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept, 1)), answers);
+        QCOMPARE(fileBytes(answersFile).count('\n'), 2);
+    }
+
+    // A damaged record says where it is and what is wrong.
+    void damagedAnswersSayWhere()
+    {
+        const QuizStore store;
+        const QuizHistory saved = entry(1, "saved", 1);
+        store.saveQuizHistory(saved, AttemptAnswers{}).waitForFinished();
+        const QString answersFile =
+            m_dir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
+        QByteArray bytes = fileBytes(answersFile);
+        bytes.replace("\"answers\":[]", "\"answers\":[[0,\"c\",1,1,\"guessed\",5]]");
+        writeFile(answersFile, bytes);
+        QCOMPARE(failure<JsonFormatError>(store.loadAttemptAnswersAsync(saved, 0)),
+                 answersFile + QStringLiteral(": entry 0.answers[0][4]: expected \"answered\", "
+                                              "\"timeout\" or \"skipped\""));
     }
 
     void historySurvivesReopening()

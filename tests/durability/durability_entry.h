@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/attempt_answers.h"
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
 
@@ -18,6 +19,19 @@ inline QuizHistory make(qint64 n)
                            .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
                            .arg(n % 60, 2, 10, QLatin1Char('0')),
                        date, QStringLiteral("Complete"), micros);
+}
+
+// The answers saved with attempt n: one to four questions, all following from n.
+inline AttemptAnswers answers(qint64 n)
+{
+    AttemptAnswers made;
+    for (qint64 q = 0; q <= n % 4; ++q) {
+        const auto end = QuestionAnswer::End((n + q) % 3);
+        const qint64 chosen = end == QuestionAnswer::End::Answered ? (n + q) % 4 : -1;
+        made.questions.append(
+            {q, QStringLiteral("%1-%2").arg(n).arg(q), chosen, (n * q) % 4, end, n * 10 + q});
+    }
+    return made;
 }
 
 // Whether `entry` is attempt n, its date aside.

@@ -2,7 +2,7 @@
 //
 //   durability_writer save <settings-file> <first> [<count>]
 //     Opens the store at that file and saves attempts first, first+1, ... one
-//     after the other, as the quiz screen does, until it is killed or has saved
+//     after the other with their answers, as the quiz screen does, until it is killed or has saved
 //     <count> of them. Prints "<number> <ms>" on a line of its own, flushed, once
 //     an attempt's save has completed: its number and how long the save took
 //     from the call to its completion.
@@ -11,9 +11,11 @@
 //     with a long history such as a regular user has.
 //   durability_writer list <settings-file>
 //     Reads the stored history as the app does and prints it oldest first, one
-//     compact JSON entry a line. Exits with 1 and the error on stderr when the
-//     history cannot be read.
+//     compact JSON entry a line, a tab, and the answers kept for it as JSON, or
+//     "none". Exits with 1 and the error on stderr when the history or the
+//     answers cannot be read.
 
+#include "data/answers_file.h"
 #include "data/quiz_store.h"
 #include "durability_entry.h"
 #include "shell/app_startup.h"
@@ -56,7 +58,7 @@ int save(QCoreApplication &app, qint64 first, std::optional<qint64> count)
             return;
         }
         took.start();
-        store.saveQuizHistory(DurabilityEntry::make(number))
+        store.saveQuizHistory(DurabilityEntry::make(number), DurabilityEntry::answers(number))
             .then(&app,
                   [&, number] {
                       std::printf("%lld %lld\n", static_cast<long long>(number),
@@ -86,13 +88,18 @@ int fill(qint64 count)
     return settings->status() == QSettings::NoError ? 0 : fail("fill", settings->fileName());
 }
 
-int list()
+int list(const QString &settingsFile)
 {
     try {
         QList<QuizHistory> entries = QuizStore().loadQuizHistoryAsync().result();
         std::reverse(entries.begin(), entries.end()); // oldest first, as stored
-        for (const QuizHistory &entry : entries)
-            std::printf("%s\n", boost::json::serialize(entry.toJson()).c_str());
+        const QString answersFile = AnswersFile::pathFor(settingsFile);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QuizHistory &entry = entries.at(i);
+            const auto answers = AnswersFile::find(answersFile, i, entry);
+            std::printf("%s\t%s\n", boost::json::serialize(entry.toJson()).c_str(),
+                        answers ? boost::json::serialize(answers->toJson()).c_str() : "none");
+        }
     } catch (const std::exception &error) {
         return fail("the stored history cannot be read", describe(error));
     }
@@ -122,7 +129,7 @@ int main(int argc, char *argv[])
         args.size() == 5 ? std::optional(args.at(4).toLongLong()) : std::nullopt;
     const int status = saving    ? save(app, args.at(3).toLongLong(), count)
                        : filling ? fill(args.at(3).toLongLong())
-                                 : list();
+                                 : list(args.at(2));
     QuizStore::closePrefs();
     return status;
 }

@@ -10,6 +10,9 @@
 // longest time the first save after a kill took (from the call to its
 // completion, as the writer measures it).
 //
+// The answers saved with each attempt are kept with it: after every kill, each
+// entry saved here has exactly its own answers, and no other entry has any.
+//
 // Two writers that save at the same time each keep every entry.
 //
 // The history starts with BRAINHOP_DURABILITY_PRELOAD attempts (2,000 unless
@@ -28,6 +31,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <boost/json/parse.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -96,8 +101,10 @@ class TestDurability : public QObject {
     QTemporaryDir _dir;
     QString _settingsFile;
 
-    // The stored history, oldest first, as a fresh process of the app reads it.
-    std::optional<QList<QuizHistory>> readStored(QString *error)
+    // The stored history, oldest first, as a fresh process of the app reads it, and the
+    // answers kept for each entry.
+    std::optional<QList<QuizHistory>> readStored(QString *error,
+                                                 QList<std::optional<AttemptAnswers>> *answers)
     {
         QProcess reader;
         reader.start(QStringLiteral(DURABILITY_WRITER), {QStringLiteral("list"), _settingsFile});
@@ -111,9 +118,16 @@ class TestDurability : public QObject {
         for (const QByteArray &line : lines) {
             if (line.isEmpty())
                 continue;
+            const qsizetype tab = line.indexOf('\t');
             try {
                 entries.append(support::readRecord<QuizHistory>(
-                    std::string_view(line.constData(), size_t(line.size()))));
+                    std::string_view(line.constData(), size_t(tab))));
+                const QByteArray kept = line.mid(tab + 1);
+                answers->append(
+                    kept == "none"
+                        ? std::nullopt
+                        : std::optional(AttemptAnswers::fromJson(boost::json::parse(
+                              std::string_view(kept.constData(), size_t(kept.size()))))));
             } catch (const std::exception &e) {
                 *error = QStringLiteral("unreadable listing line %1: %2")
                              .arg(QString::fromUtf8(line), QString::fromUtf8(e.what()));
@@ -211,7 +225,8 @@ private slots:
             }
 
             QString error;
-            const auto entries = readStored(&error);
+            QList<std::optional<AttemptAnswers>> answers;
+            const auto entries = readStored(&error, &answers);
             QVERIFY2(
                 entries,
                 qPrintable(QStringLiteral("kill %1, %2 ms after the first save: the stored history "
@@ -245,6 +260,15 @@ private slots:
                                    .arg(i)
                                    .arg(entry.quizId)));
                 QVERIFY(entry.quizDate.isValid());
+                // Every entry saved here has its answers, and no other has any.
+                const auto expected =
+                    i < preloaded ? std::nullopt : std::optional(DurabilityEntry::answers(i));
+                QVERIFY2(answers.at(i) == expected,
+                         qPrintable(QStringLiteral("kill %1: entry %2 has %3 answers")
+                                        .arg(round + 1)
+                                        .arg(i)
+                                        .arg(answers.at(i) ? QStringLiteral("other")
+                                                           : QStringLiteral("no"))));
                 if (i > 0) {
                     const QuizHistory &before = entries->at(i - 1);
                     QVERIFY2(
@@ -309,7 +333,8 @@ private slots:
         }
 
         QString error;
-        const auto entries = readStored(&error);
+        QList<std::optional<AttemptAnswers>> answers;
+        const auto entries = readStored(&error, &answers);
         QVERIFY2(entries, qPrintable(error));
         QCOMPARE(entries->size(), 500 + perWriter * firsts.size());
         QList<qint64> next{firsts};
@@ -321,7 +346,8 @@ private slots:
             }
             const qsizetype writer = entry.quizId >= firsts.at(1) ? 1 : 0;
             QVERIFY2(entry.quizId == next.at(writer) &&
-                         DurabilityEntry::matches(entry, entry.quizId),
+                         DurabilityEntry::matches(entry, entry.quizId) &&
+                         answers.at(i) == DurabilityEntry::answers(entry.quizId),
                      qPrintable(QStringLiteral("entry %1 (quizId %2) is not attempt %3")
                                     .arg(i)
                                     .arg(entry.quizId)

@@ -6,6 +6,7 @@
 #include "screens/quiz_category_state.h"
 #include "screens/quiz_history_screen_state.h"
 #include "screens/quiz_result_screen_state.h"
+#include "screens/quiz_review_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "services/quiz_engine.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstddef>
 #include <stdexcept>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using support::placeOnTop;
@@ -453,6 +455,191 @@ private slots:
         QCOMPARE(
             WatchedNavigator::argumentOf(nav.replacements, "quizResult").value<QuizResult>().score,
             1.0);
+    }
+
+    // The attempt is saved with how each question ended, in the order asked: right, wrong,
+    // out of time, and passed over with "Next" with nothing chosen.
+    void aPlayedAttemptKeepsItsAnswers()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        const Quiz played = quizOf(7, 4);
+        quiz.setQuiz(played);
+        placeOnTop(quiz, nav.navigator, store);
+        time.advance(2s);
+        quiz.selectOption(0); // right
+        quiz.next();
+        time.advance(500ms);
+        quiz.selectOption(0);
+        quiz.selectOption(1); // changed to wrong
+        quiz.next();
+        time.advance(500ms);
+        time.advance(10s); // runs out
+        QCOMPARE(quiz.questionText(), QStringLiteral("Q3"));
+        quiz.next(); // nothing chosen
+        time.advance(500ms);
+        QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
+
+        QCOMPARE(store.savedAnswers.size(), 1);
+        QVERIFY(store.savedAnswers.at(0).has_value());
+        const QList<QuestionAnswer> answers = store.savedAnswers.at(0)->questions;
+        QCOMPARE(answers.size(), 4);
+        using End = QuestionAnswer::End;
+        const QList<std::tuple<qint64, End, bool>> expected{{0, End::Answered, true},
+                                                            {1, End::Answered, false},
+                                                            {-1, End::TimedOut, false},
+                                                            {-1, End::Skipped, false}};
+        for (int i = 0; i < 4; ++i) {
+            const auto &[chosen, end, right] = expected.at(i);
+            QCOMPARE(answers.at(i).position, i);
+            QCOMPARE(answers.at(i).check, QuestionAnswer::checkOf(played.questions.at(i)));
+            QCOMPARE(answers.at(i).chosen, chosen);
+            QCOMPARE(answers.at(i).correct, 0);
+            QCOMPARE(answers.at(i).end, end);
+            QCOMPARE(answers.at(i).right(), right);
+        }
+        QVERIFY(answers.at(0).milliseconds >= 2000 && answers.at(0).milliseconds <= 2500);
+        QVERIFY(answers.at(2).milliseconds >= 9000 && answers.at(2).milliseconds <= 10000);
+        QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/4"));
+    }
+
+    // The review lists every question in the order asked, each in one sentence for a screen
+    // reader; a question changed in the quiz file since is said to have changed, and the
+    // practice round asks the missed questions still as they were.
+    void reviewRowsOfAKnownAttempt()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        Quiz quiz = quizOf(7, 5);
+        using End = QuestionAnswer::End;
+        AttemptAnswers answers;
+        // Asked in the order 0, 2, 1, 3, 4.
+        const QList<std::tuple<qint64, qint64, End, qint64>> asked{{0, 0, End::Answered, 2100},
+                                                                   {2, 1, End::Answered, 3000},
+                                                                   {1, -1, End::TimedOut, 9600},
+                                                                   {3, -1, End::Skipped, 450},
+                                                                   {4, 1, End::Answered, 1000}};
+        for (const auto &[position, chosen, end, ms] : asked)
+            answers.questions.append(
+                {position, QuestionAnswer::checkOf(quiz.questions.at(position)), chosen,
+                 QuestionAnswer::correctOf(quiz.questions.at(position), chosen), end, ms});
+        quiz.questions[4].text = QStringLiteral("Q4, reworded");
+
+        QuizReviewScreenState review;
+        const QuizHistory played = entry(7, 4);
+        review.setAttempt({played, 12});
+        placeOnTop(review, nav.navigator, store);
+        QCOMPARE(store.answerLoads.size(), 1);
+        QCOMPARE(store.answerLoads.at(0).arguments.at(1).toLongLong(), 12);
+        store.answerLoads.at(0).finish(answers);
+        settle();
+        QVERIFY(!review.loaded()); // waits for the quiz
+        store.quizzes.at(0).finish(quiz);
+        settle();
+        QVERIFY(review.loaded());
+        QCOMPARE(review.notice(), QString());
+
+        const QStringList expected{
+            "Question 1, Q0: your answer A. right was right; the correct answer is A. right.",
+            "Question 2, Q2: your answer B. wrong was wrong; the correct answer is A. right.",
+            "Question 3, Q1: no answer, the time ran out; the correct answer is A. right.",
+            "Question 4, Q3: no answer, skipped; the correct answer is A. right.",
+            "Question 5: This question has changed in the quiz file since the attempt. Your "
+            "answer was wrong.",
+        };
+        const QStringList marks{"✓ Right", "✗ Wrong", "– No answer", "– No answer", "✗ Wrong"};
+        const QStringList answerTexts{"Your answer: A. right", "Your answer: B. wrong",
+                                      "No answer (time ran out)", "No answer (skipped)",
+                                      "Your answer was wrong."};
+        QCOMPARE(review.rows().size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const ReviewRow &row = review.rows().at(i);
+            QCOMPARE(row.number, i + 1);
+            QCOMPARE(row.accessibleName, expected.at(i));
+            QCOMPARE(row.markText, marks.at(i));
+            QCOMPARE(row.answerText, answerTexts.at(i));
+            QCOMPARE(row.correctText,
+                     i < 4 ? QStringLiteral("Correct answer: A. right") : QString());
+        }
+        QCOMPARE(review.rows().at(0).secondsText, QStringLiteral("2.1 seconds"));
+
+        // The changed question is left out of the practice round.
+        QCOMPARE(review.practiceCount(), 3);
+        QCOMPARE(review.practiseLabel(), QStringLiteral("Practise the 3 missed questions"));
+        review.practise();
+        QCOMPARE(nav.pushes.size(), 1);
+        QCOMPARE(WatchedNavigator::pageOf(nav.pushes), QStringLiteral("QuizScreen.qml"));
+        QCOMPARE(WatchedNavigator::argumentOf(nav.pushes, "practice").toBool(), true);
+        const Quiz practice = WatchedNavigator::argumentOf(nav.pushes, "quiz").value<Quiz>();
+        QStringList texts;
+        for (const Question &question : practice.questions)
+            texts << question.text;
+        QCOMPARE(texts, QStringList({"Q2", "Q1", "Q3"}));
+        QVERIFY(!practice.shuffleQuestions);
+    }
+
+    // An attempt saved before answers were kept says so and offers no practice; one whose
+    // quiz is gone tells the outcomes only.
+    void reviewWithoutAnswersOrQuiz()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizReviewScreenState old;
+        old.setAttempt({entry(7, 4), 0});
+        placeOnTop(old, nav.navigator, store);
+        store.answerLoads.at(0).finish(std::nullopt);
+        store.quizzes.at(0).finish(quizOf(7, 2));
+        settle();
+        QCOMPARE(old.notice(), QStringLiteral("Answers were not kept for this attempt."));
+        QVERIFY(old.rows().isEmpty());
+        QCOMPARE(old.practiceCount(), 0);
+
+        QuizReviewScreenState gone;
+        gone.setAttempt({entry(7, 4), 0});
+        placeOnTop(gone, nav.navigator, store);
+        AttemptAnswers answers;
+        answers.questions = {{0, "x", 1, 0, QuestionAnswer::End::Answered, 10}};
+        store.answerLoads.at(1).finish(answers);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("finding the quiz"));
+        store.quizzes.at(1).fail(notFound("no quiz with id 7"));
+        settle();
+        QVERIFY(gone.notice().startsWith(QStringLiteral("This quiz is no longer")));
+        QCOMPARE(gone.rows().at(0).accessibleName,
+                 QStringLiteral("Question 1: This quiz is no longer in the quiz file. Your "
+                                "answer was wrong."));
+        QCOMPARE(gone.practiceCount(), 0);
+    }
+
+    // A practice round shows its result, said to be practice, and stores nothing.
+    void aPracticeRoundStoresNothing()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(quizOf(7, 2));
+        quiz.setPractice(true);
+        placeOnTop(quiz, nav.navigator, store);
+        quiz.selectOption(0);
+        quiz.next();
+        time.advance(500ms);
+        quiz.selectOption(0);
+        time.advance(500ms);
+        QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
+        settle();
+        QCOMPARE(store.savedEntries.size(), 0);
+        QCOMPARE(store.categories.size(), 0);
+        QCOMPARE(nav.replacements.size(), 1);
+        const auto result =
+            WatchedNavigator::argumentOf(nav.replacements, "quizResult").value<QuizResult>();
+        QVERIFY(result.practice);
+        QCOMPARE(result.score, 2.0);
+
+        QuizResultScreenState shown;
+        shown.setQuizResult(result);
+        placeOnTop(shown, nav.navigator, store);
+        QCOMPARE(shown.scoreText(), QStringLiteral("2.0/2"));
+        QVERIFY(shown.practiceText().startsWith(QStringLiteral("Practice round")));
     }
 
     // A quiz covered by another (two draws) that ends meanwhile stores its attempt but leaves

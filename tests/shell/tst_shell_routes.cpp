@@ -1,3 +1,4 @@
+#include "data/attempt_answers.h"
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
@@ -101,6 +102,16 @@ private slots:
         QTest::newRow("/categoryDetails with a category id")
             << "/categoryDetails" << QVariant(qint64(2)) << error << QString();
 
+        const QVariant attempt = QVariant::fromValue(AttemptRef{QuizHistory(), 3});
+        QTest::newRow("/quizReview with an AttemptRef")
+            << "/quizReview" << attempt << screen("QuizReviewScreen.qml") << "attempt";
+        QTest::newRow("/quizReview with a QuizHistory")
+            << "/quizReview" << QVariant::fromValue(QuizHistory()) << error << QString();
+        QTest::newRow("/quizReview without argument")
+            << "/quizReview" << QVariant() << error << QString();
+        QTest::newRow("/progress")
+            << "/progress" << QVariant() << screen("ProgressScreen.qml") << QString();
+        QTest::newRow("/practice with a QuizResult") << "/practice" << result << error << QString();
         QTest::newRow("/settings")
             << "/settings" << QVariant() << screen("SettingsScreen.qml") << QString();
         QTest::newRow("unknown name") << "/preferences" << QVariant() << error << QString();
@@ -133,6 +144,16 @@ private slots:
             QCOMPARE(given.metaType(), argument.metaType());
             QCOMPARE(given, argument);
         }
+    }
+
+    // A practice round is the quiz screen told so: it keeps nothing in the history.
+    void practiceIsAQuizThatKeepsNothing()
+    {
+        const Route route =
+            RouteGenerator::generateRoute({"/practice", QVariant::fromValue(sampleQuiz())});
+        QCOMPARE(route.page, screen("QuizScreen.qml"));
+        QCOMPARE(route.properties.value("quiz").value<Quiz>(), sampleQuiz());
+        QCOMPARE(route.properties.value("practice"), QVariant(true));
     }
 
     void routeCarriesTheRecordItWasGiven()

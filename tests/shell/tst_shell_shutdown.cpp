@@ -2,6 +2,7 @@
 // ended by SIGTERM at once: it leaves by its event loop with status 0, and the attempt is in
 // the settings file.
 
+#include "data/answers_file.h"
 #include "data/quiz_store.h"
 #include "support/test_support.h"
 
@@ -76,19 +77,26 @@ private slots:
         const Driven driven = drive(configHome.path(), {});
         QVERIFY2(driven.ran, qPrintable(driverLines(driven)));
 
-        // The one settings file the program wrote.
+        // The one settings file the program wrote, and the answers beside it.
         QStringList files;
         QDirIterator it(configHome.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         files.removeIf([](const QString &f) { return f.endsWith(QLatin1String(".lock")); });
-        QCOMPARE(files.size(), 1);
-        QVERIFY(support::openHistoryAt(files.constFirst()));
-        const QList<QuizHistory> stored = QuizStore().loadQuizHistoryAsync().result();
-        QuizStore::closePrefs();
+        files.sort();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.at(0), AnswersFile::pathFor(files.at(1)));
+        QVERIFY(support::openHistoryAt(files.at(1)));
+        const QuizStore store;
+        const QList<QuizHistory> stored = store.loadQuizHistoryAsync().result();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.at(0).quizTitle, QStringLiteral("Solar System"));
         QCOMPARE(stored.at(0).status, QStringLiteral("Complete"));
+        const std::optional<AttemptAnswers> answers =
+            store.loadAttemptAnswersAsync(stored.at(0), 0).result();
+        QuizStore::closePrefs();
+        QVERIFY(answers.has_value());
+        QVERIFY(!answers->questions.isEmpty());
     }
 
     // A save that waits for a lock another living program holds does not keep the process

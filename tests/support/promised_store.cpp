@@ -48,8 +48,24 @@ QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history) const
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     savedEntries.append(history);
+    savedAnswers.append(std::nullopt);
     saves.append(promise);
     return promise->future();
+}
+
+QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history,
+                                             const AttemptAnswers &answers) const
+{
+    QFuture<void> future = saveQuizHistory(history);
+    savedAnswers.last() = answers;
+    return future;
+}
+
+QFuture<std::optional<AttemptAnswers>>
+PromisedStore::loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const
+{
+    return pending(answerLoads, "loadAttemptAnswersAsync",
+                   {QVariant::fromValue(entry), storedIndex});
 }
 
 QFuture<QList<QuizHistory>> PromisedStore::loadQuizHistoryAsync() const

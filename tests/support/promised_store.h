@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace support {
 
@@ -44,7 +45,12 @@ public:
     QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const override;
     QFuture<Quiz> getRandomQuizAsync() const override;
     QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
+    // Noted as the one above, its answers in savedAnswers at the same position.
+    QFuture<void> saveQuizHistory(const QuizHistory &history,
+                                  const AttemptAnswers &answers) const override;
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
+    QFuture<std::optional<AttemptAnswers>>
+    loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const override;
 
     // What was asked for, in call order, per kind of result.
     mutable QList<Pending<QList<Category>>> categoryLists;
@@ -52,8 +58,11 @@ public:
     mutable QList<Pending<QList<Quiz>>> quizLists;
     mutable QList<Pending<Quiz>> quizzes;
     mutable QList<QuizHistory> savedEntries;
+    // The answers saved with each entry of savedEntries; none for an entry saved without.
+    mutable QList<std::optional<AttemptAnswers>> savedAnswers;
     mutable QList<std::shared_ptr<QPromise<void>>> saves;
     mutable QList<Pending<QList<QuizHistory>>> historyLoads;
+    mutable QList<Pending<std::optional<AttemptAnswers>>> answerLoads;
 
     static void finishSave(const std::shared_ptr<QPromise<void>> &save);
 };

@@ -1,0 +1,140 @@
+#include "data/attempt_answers.h"
+
+#include "data/json_format_error.h"
+
+#include <QCryptographicHash>
+
+#include <boost/json/array.hpp>
+#include <boost/json/value.hpp>
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<QuestionAnswer::End, std::string_view>, 3> endNames{{
+    {QuestionAnswer::End::Answered, "answered"},
+    {QuestionAnswer::End::TimedOut, "timeout"},
+    {QuestionAnswer::End::Skipped, "skipped"},
+}};
+
+std::string_view nameOf(QuestionAnswer::End end)
+{
+    for (const auto &[value, name] : endNames) {
+        if (value == end)
+            return name;
+    }
+    return "answered";
+}
+
+qint64 integerAt(const boost::json::array &fields, std::size_t at)
+{
+    const boost::json::value &value = fields.at(at);
+    if (!value.is_int64())
+        throw JsonFormatError("expected an integer", "[" + std::to_string(at) + "]");
+    return value.get_int64();
+}
+
+std::string_view stringAt(const boost::json::array &fields, std::size_t at)
+{
+    const boost::json::value &value = fields.at(at);
+    if (!value.is_string())
+        throw JsonFormatError("expected a string", "[" + std::to_string(at) + "]");
+    const boost::json::string &text = value.get_string();
+    return {text.data(), text.size()};
+}
+
+QuestionAnswer questionFromJson(const boost::json::value &json)
+{
+    const auto *fields = json.if_array();
+    if (!fields || fields->size() != 6)
+        throw JsonFormatError("expected an array of 6 values");
+    QuestionAnswer answer;
+    answer.position = integerAt(*fields, 0);
+    const std::string_view check = stringAt(*fields, 1);
+    answer.check = QString::fromUtf8(check.data(), qsizetype(check.size()));
+    answer.chosen = integerAt(*fields, 2);
+    answer.correct = integerAt(*fields, 3);
+    const std::string_view end = stringAt(*fields, 4);
+    bool known = false;
+    for (const auto &[value, name] : endNames) {
+        if (name == end) {
+            answer.end = value;
+            known = true;
+        }
+    }
+    if (!known)
+        throw JsonFormatError("expected \"answered\", \"timeout\" or \"skipped\"", "[4]");
+    answer.milliseconds = integerAt(*fields, 5);
+    return answer;
+}
+
+} // namespace
+
+QString QuestionAnswer::checkOf(const Question &question)
+{
+    // Separated by a character no text holds, so that moved words change the digest.
+    QByteArray text = question.text.toUtf8();
+    text += '\x1f';
+    text += question.test.toUtf8();
+    for (const Option &option : question.options) {
+        text += '\x1f';
+        text += option.text.toUtf8();
+        text += '\x1e';
+        text += option.isCorrect ? '1' : '0';
+    }
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+qint64 QuestionAnswer::correctOf(const Question &question, qint64 chosen)
+{
+    if (chosen >= 0 && chosen < question.options.size() && question.options.at(chosen).isCorrect)
+        return chosen;
+    for (qint64 position = 0; position < question.options.size(); ++position) {
+        if (question.options.at(position).isCorrect)
+            return position;
+    }
+    return -1;
+}
+
+qsizetype AttemptAnswers::rightCount() const
+{
+    qsizetype count = 0;
+    for (const QuestionAnswer &answer : questions)
+        count += answer.right() ? 1 : 0;
+    return count;
+}
+
+boost::json::array AttemptAnswers::toJson() const
+{
+    boost::json::array list;
+    list.reserve(std::size_t(questions.size()));
+    for (const QuestionAnswer &answer : questions) {
+        const QByteArray check = answer.check.toUtf8();
+        const std::string_view end = nameOf(answer.end);
+        const boost::json::string_view endName(end.data(), end.size());
+        list.emplace_back(boost::json::array{
+            answer.position, boost::json::string_view(check.constData(), std::size_t(check.size())),
+            answer.chosen, answer.correct, endName, answer.milliseconds});
+    }
+    return list;
+}
+
+AttemptAnswers AttemptAnswers::fromJson(const boost::json::value &json)
+{
+    const auto *list = json.if_array();
+    if (!list)
+        throw JsonFormatError("expected an array of answers");
+    AttemptAnswers answers;
+    answers.questions.reserve(qsizetype(list->size()));
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        try {
+            answers.questions.append(questionFromJson(list->at(i)));
+        } catch (const JsonFormatError &error) {
+            throw error.within("[" + std::to_string(i) + "]");
+        }
+    }
+    return answers;
+}

@@ -1,0 +1,216 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Brainhop
+
+// One past attempt, question by question: the picture, the answer marked right or wrong with a
+// mark and a word, the correct option, the time used; and a practice round of the misses.
+BrainhopPage {
+    id: root
+
+    required property attemptRef attempt
+
+    // Beside a mark and a word, never alone: dark enough to read on the white cards.
+    readonly property color rightColor: "#FF2E7D32"
+    readonly property color wrongColor: "#FFC62828"
+
+    // Focus lands on the page when it opens: a screen reader reads its title and score.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Review: " + reviewState.titleText
+    Accessible.description: reviewState.scoreText
+
+    pageState: QuizReviewScreenState {
+        id: reviewState
+        objectName: "reviewState"
+        attempt: root.attempt
+    }
+
+    FullScreenBackground {}
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+
+        ScreenHeader {
+            id: screenHeader
+            objectName: "screenHeader"
+            width: parent.width
+            iconPath: "assets/icons/back.png"
+            onBackRequested: reviewState.goBack()
+            title: "Review"
+        }
+
+        Column {
+            id: summary
+            objectName: "reviewSummary"
+            anchors.top: screenHeader.bottom
+            width: parent.width
+            spacing: 4
+
+            ThemedText {
+                objectName: "reviewTitle"
+                width: parent.width
+                text: reviewState.titleText
+                font.pixelSize: 24
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            ThemedText {
+                objectName: "reviewScore"
+                text: reviewState.scoreText
+                color: ThemeHelper.accentColor
+                font.pixelSize: 18
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            LoadErrorText {
+                objectName: "reviewError"
+                width: parent.width
+                message: reviewState.loadError
+            }
+            ThemedText {
+                objectName: "reviewNotice"
+                width: parent.width
+                visible: text !== ""
+                text: reviewState.notice
+                wrapMode: Text.Wrap
+                font.pixelSize: 18
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            DiscoButton {
+                id: practiseButton
+                objectName: "practiseButton"
+                visible: reviewState.practiceCount > 0
+                label: reviewState.practiseLabel
+                labelColor: ThemeHelper.onPrimary
+                isActive: true
+                buttonWidth: Math.min(320, summary.width - 20)
+                buttonHeight: 50
+                onClicked: reviewState.practise()
+            }
+        }
+
+        ListView {
+            id: reviewList
+            objectName: "reviewList"
+            anchors.top: summary.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // Tab reaches the list; Up and Down walk its items, which the list keeps in view.
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            cacheBuffer: 2000
+            model: reviewState.rows
+            Accessible.role: Accessible.List
+            Accessible.name: "Answers"
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
+
+            delegate: Item {
+                id: slot
+
+                required property reviewRow modelData
+                required property int index
+
+                width: ListView.view.width
+                height: card.height + 12
+
+                Rectangle {
+                    id: card
+                    objectName: "reviewRow"
+                    y: 12
+                    width: parent.width
+                    height: Math.max(picture.height, details.implicitHeight) + 20
+                    radius: 15
+                    color: ThemeHelper.cardColor
+                    // Reached by Tab, so a keyboard can walk the answers and the list follows.
+
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: slot.modelData.accessibleName
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: card.radius
+                        color: "transparent"
+                        border.width: slot.ListView.isCurrentItem && reviewList.activeFocus ? 3 : 0
+                        border.color: ThemeHelper.brandColor
+                    }
+
+                    // The outcome's colour beside the mark and its word.
+                    Rectangle {
+                        x: 10
+                        y: 10
+                        width: 10
+                        height: card.height - 20
+                        radius: 5
+                        color: slot.modelData.right ? root.rightColor
+                                                    : root.wrongColor
+                    }
+
+                    Image {
+                        id: picture
+                        objectName: "reviewPicture"
+                        x: 30
+                        y: 10
+                        width: 96
+                        height: 72
+                        source: slot.modelData.imageUrl
+                        sourceSize.width: 192
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        Accessible.ignored: true
+                    }
+
+                    Column {
+                        id: details
+                        x: picture.x + picture.width + 12
+                        y: 10
+                        width: card.width - x - 10
+                        spacing: 2
+
+                        ThemedText {
+                            objectName: "reviewQuestion"
+                            width: parent.width
+                            text: slot.modelData.number + ". " + slot.modelData.questionText
+                            font.pixelSize: 18
+                            wrapMode: Text.Wrap
+                        }
+                        ThemedText {
+                            objectName: "reviewMark"
+                            width: parent.width
+                            text: slot.modelData.markText
+                            font.pixelSize: 18
+                            font.bold: true
+                            color: slot.modelData.right ? root.rightColor
+                                                        : root.wrongColor
+                        }
+                        ThemedText {
+                            objectName: "reviewAnswer"
+                            width: parent.width
+                            text: slot.modelData.answerText
+                            wrapMode: Text.Wrap
+                        }
+                        ThemedText {
+                            objectName: "reviewCorrect"
+                            width: parent.width
+                            visible: text !== ""
+                            text: slot.modelData.correctText
+                            wrapMode: Text.Wrap
+                        }
+                        ThemedText {
+                            objectName: "reviewSeconds"
+                            text: slot.modelData.secondsText
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

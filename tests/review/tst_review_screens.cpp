@@ -1,0 +1,180 @@
+#include "data/attempt_answers.h"
+#include "data/quiz.h"
+#include "data/quiz_history.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
+#include "screens/progress_screen_state.h"
+#include "screens/quiz_review_state.h"
+#include "screens/quiz_screen_state.h"
+#include "screens/splash_screen_state.h"
+#include "shell/app_startup.h"
+#include "support/app_root.h"
+#include "support/items.h"
+#include "support/test_support.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <chrono>
+#include <tuple>
+#include <utility>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
+
+using namespace std::chrono_literals;
+using support::itemsNamed;
+using support::typeOf;
+
+namespace {
+
+// Attempt `round` at `quiz`: the questions in stored order, every third passed over, every
+// third out of time, the others answered with option `round % 2` (right or wrong by the
+// quiz), and the score they make.
+std::pair<QuizHistory, AttemptAnswers> attemptAt(const Quiz &quiz, int round, QDateTime date)
+{
+    AttemptAnswers answers;
+    for (qint64 q = 0; q < quiz.questions.size(); ++q) {
+        const Question &question = quiz.questions.at(q);
+        const auto end = QuestionAnswer::End(q % 3);
+        const qint64 chosen = end == QuestionAnswer::End::Answered ? (q + round) % 2 : -1;
+        answers.questions.append({q, QuestionAnswer::checkOf(question), chosen,
+                                  QuestionAnswer::correctOf(question, chosen), end,
+                                  2000 + q * 700});
+    }
+    const QuizHistory entry(quiz.id, quiz.title, quiz.categoryId,
+                            scoreText(double(answers.rightCount()), quiz.questions.size()),
+                            QStringLiteral("00:01:%1").arg(10 + round * 7), date,
+                            QStringLiteral("Complete"));
+    return {entry, answers};
+}
+
+} // namespace
+
+class TestReviewScreens : public QObject {
+    Q_OBJECT
+
+    support::AppRoot root;
+    support::FreshHistory history;
+
+    QQuickItem *current() const { return root.current(); }
+    bool reached(const QString &type) { return root.reached(type); }
+    void shoot(const QString &name) { root.shoot("BRAINHOP_REVIEW_SHOTS", name); }
+
+    // The shipped app with a history of attempts at `quizzes` (ids of category, quiz), each
+    // played `rounds` times a day apart, their answers kept; opened on the history screen.
+    void openHistoryOf(const QList<std::pair<qint64, qint64>> &quizzes, int rounds, QSize size)
+    {
+        root.close();
+        QVERIFY(history.open());
+        const QuizStore store;
+        QDateTime date(QDate(2025, 1, 6), QTime(17, 30));
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto &[categoryId, quizId] : quizzes) {
+                const Quiz quiz = store.getQuizByIdAsync(quizId, categoryId).result();
+                const auto [entry, answers] = attemptAt(quiz, round, date);
+                QVERIFY(!AppStartup::waitFor(store.saveQuizHistory(entry, answers)));
+                date = date.addSecs(3600 * 26);
+            }
+        }
+        QVERIFY(root.open(size));
+        QVERIFY(reached(QStringLiteral("HomeScreen")));
+        root.navigator->push(QStringLiteral("/quizHistory"));
+        QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
+        QTRY_VERIFY(!itemsNamed(current(), "reviewButton").isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppStartup::prepare();
+        QAccessible::setActive(true);
+        SplashScreenState::setDelay(10ms);
+    }
+
+    void cleanupTestCase()
+    {
+        root.close();
+        QuizStore::closePrefs();
+    }
+
+    // "Review" on the newest entry shows its rows in the order asked, each named for a
+    // screen reader in one sentence, and scrolls at 800×600; "Practise" opens a quiz of the
+    // misses whose result says it was practice, and the history keeps nothing of it.
+    void reviewAndPractiseFromTheHistory()
+    {
+        openHistoryOf({{2, 201}}, 1, QSize(800, 600));
+        root.click(itemsNamed(current(), "reviewButton").constFirst());
+        QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
+        QTRY_VERIFY(!itemsNamed(current(), "reviewRow").isEmpty());
+        auto *review = root.state<QuizReviewScreenState>();
+        QCOMPARE(review->rows().size(), 8);
+        const QList<QQuickItem *> rows = itemsNamed(current(), "reviewRow");
+        QAccessibleInterface *first = support::accessibleOf(rows.constFirst());
+        QCOMPARE(first->role(), QAccessible::ListItem);
+        QCOMPARE(first->text(QAccessible::Name),
+                 QStringLiteral("Question 1, ما عاصمة مصر؟: your answer A. الإسكندرية was wrong; "
+                                "the correct answer is C. القاهرة."));
+        auto *list = root.item(QStringLiteral("reviewList"));
+        QVERIFY(list->property("contentHeight").toReal() > list->height());
+
+        const int missed = review->practiceCount();
+        const auto &shown = review->rows();
+        QCOMPARE(missed, std::count_if(shown.begin(), shown.end(),
+                                       [](const ReviewRow &row) { return !row.right; }));
+        QVERIFY(missed >= 5); // 3 out of time and 2 passed over at least
+        QQuickItem *practise = root.item(QStringLiteral("practiseButton"));
+        QVERIFY(practise->isVisible());
+        support::pressAccessibly(practise);
+        QVERIFY(reached(QStringLiteral("QuizScreen")));
+        QCOMPARE(root.state<QuizScreenState>()->quiz().questions.size(), missed);
+        // Cancelled: back on the review, nothing stored.
+        root.state<QuizScreenState>()->cancel();
+        QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
+        QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
+    }
+
+    // "Progress" above the history's entries opens the progress screen over it.
+    void progressFromTheHistory()
+    {
+        openHistoryOf({{2, 201}}, 2, QSize(800, 600));
+        support::pressAccessibly(root.item(QStringLiteral("progressButton")));
+        QVERIFY(reached(QStringLiteral("ProgressScreen")));
+        QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
+        root.navigator->pop();
+        QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
+    }
+
+    // Every review and the progress as a person sees them (BRAINHOP_REVIEW_SHOTS).
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("BRAINHOP_REVIEW_SHOTS"))
+            QSKIP("BRAINHOP_REVIEW_SHOTS is not set");
+        for (const auto &[name, category, quiz] :
+             {std::tuple{"review-english", 1, 101}, std::tuple{"review-arabic", 2, 201}}) {
+            for (const QSize size : {QSize(1200, 900), QSize(800, 600)}) {
+                openHistoryOf({{category, quiz}}, 1, size);
+                root.click(itemsNamed(current(), "reviewButton").constFirst());
+                QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
+                QTRY_VERIFY(!itemsNamed(current(), "reviewRow").isEmpty());
+                QTest::qWait(400);
+                shoot(size.width() == 800 ? QString::fromLatin1(name) + "-800x600"
+                                          : QString::fromLatin1(name));
+            }
+        }
+        openHistoryOf({{1, 101}, {2, 201}, {4, 401}, {3, 302}}, 4, QSize(1200, 900));
+        root.navigator->push(QStringLiteral("/progress"));
+        QVERIFY(reached(QStringLiteral("ProgressScreen")));
+        QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
+        QTest::qWait(400);
+        shoot(QStringLiteral("progress"));
+    }
+};
+
+QTEST_MAIN(TestReviewScreens)
+#include "tst_review_screens.moc"
