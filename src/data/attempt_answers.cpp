@@ -77,7 +77,7 @@ QString QuestionAnswer::checkOf(const Question &question)
     // Separated by a character no text holds, so that moved words change the digest.
     QByteArray text = question.text.toUtf8();
     text += '\x1f';
-    text += question.test.toUtf8();
+    text += question.picture.toUtf8();
     for (const Option &option : question.options) {
         text += '\x1f';
         text += option.text.toUtf8();

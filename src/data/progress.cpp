@@ -1,6 +1,7 @@
 #include "data/progress.h"
 
 #include "data/history_figures.h"
+#include "data/shown_text.h"
 
 #include <QHash>
 #include <QSet>
@@ -43,7 +44,7 @@ ProgressFigures ProgressFigures::of(const QList<QuizHistory> &oldestFirst)
             lastSeen.append(i);
         }
         QuizProgress &quiz = figures.quizzes[*found];
-        quiz.title = entry.quizTitle;
+        quiz.title = ShownText::capped(entry.quizTitle);
         ++quiz.attempts;
         quiz.bestPercent = std::max(quiz.bestPercent, percent);
         quiz.lastPercent = percent;

@@ -22,7 +22,7 @@ struct QuizProgress {
 public:
     qint64 quizId = 0;
     qint64 categoryId = 0;
-    QString title;    // as the latest attempt names it
+    QString title;    // as the latest attempt names it, cut as the screens show texts
     int attempts = 0; // those whose score reads
     double bestPercent = 0;
     double lastPercent = 0;

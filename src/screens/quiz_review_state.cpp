@@ -2,6 +2,7 @@
 
 #include "data/asset_bundle.h"
 #include "data/quiz_store.h"
+#include "data/shown_text.h"
 
 #include <QVariant>
 
@@ -13,7 +14,7 @@ QString optionText(const Question &question, qint64 position)
 {
     return QStringLiteral("%1. %2")
         .arg(QChar(char16_t(65 + position)))
-        .arg(question.options.at(position).text);
+        .arg(ShownText::capped(question.options.at(position).text));
 }
 
 QString secondsOf(qint64 milliseconds)
@@ -62,7 +63,7 @@ void QuizReviewScreenState::setAttempt(const AttemptRef &attempt)
 QString QuizReviewScreenState::titleText() const
 {
     return _attempt.entry.quizTitle.isEmpty() ? QStringLiteral("Question")
-                                              : _attempt.entry.quizTitle;
+                                              : ShownText::capped(_attempt.entry.quizTitle);
 }
 
 QString QuizReviewScreenState::scoreText() const
@@ -137,8 +138,8 @@ QList<ReviewRow> QuizReviewScreenState::rowsOf(const AttemptAnswers &answers,
         const QString rightness = row.right ? QStringLiteral("right") : QStringLiteral("wrong");
 
         if (const Question *question = askedQuestion(answer, quiz)) {
-            row.questionText = question->text;
-            row.imageUrl = AssetBundle::url(question->test);
+            row.questionText = ShownText::capped(question->text);
+            row.imageUrl = AssetBundle::url(question->picture);
             const QString correct =
                 answer.correct >= 0 ? optionText(*question, answer.correct) : QString();
             row.correctText = answer.correct >= 0
@@ -152,12 +153,12 @@ QList<ReviewRow> QuizReviewScreenState::rowsOf(const AttemptAnswers &answers,
                 row.answerText = QStringLiteral("Your answer: ") + chosen;
                 row.accessibleName = QStringLiteral("Question %1, %2: your answer %3 was %4; %5.")
                                          .arg(row.number)
-                                         .arg(question->text, chosen, rightness, correctPart);
+                                         .arg(row.questionText, chosen, rightness, correctPart);
             } else {
                 row.answerText = noAnswerText(answer.end);
                 row.accessibleName = QStringLiteral("Question %1, %2: no answer, %3; %4.")
                                          .arg(row.number)
-                                         .arg(question->text,
+                                         .arg(row.questionText,
                                               answer.end == QuestionAnswer::End::Skipped
                                                   ? QStringLiteral("skipped")
                                                   : QStringLiteral("the time ran out"),
