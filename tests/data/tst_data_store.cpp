@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(valueOf(store.loadAttemptAnswersAsync(other, 1)), std::nullopt);
 
         const QString answersFile =
-            m_dir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
+            _mDir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
         QString error;
         const QuizHistory killed = entry(4, "killed", 4);
         QVERIFY(AnswersFile::keep(answersFile, 2, killed, answers, &error));
@@ -536,7 +536,7 @@ private slots:
         const QuizHistory saved = entry(1, "saved", 1);
         store.saveQuizHistory(saved, AttemptAnswers{}).waitForFinished();
         const QString answersFile =
-            m_dir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
+            _mDir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
         QByteArray bytes = fileBytes(answersFile);
         bytes.replace("\"answers\":[]", "\"answers\":[[0,\"c\",1,1,\"guessed\",5]]");
         writeFile(answersFile, bytes);

@@ -467,18 +467,18 @@ private slots:
         const Quiz played = quizOf(7, 4);
         quiz.setQuiz(played);
         placeOnTop(quiz, nav.navigator, store);
-        time.advance(2s);
+        _time.advance(2s);
         quiz.selectOption(0); // right
         quiz.next();
-        time.advance(500ms);
+        _time.advance(500ms);
         quiz.selectOption(0);
         quiz.selectOption(1); // changed to wrong
         quiz.next();
-        time.advance(500ms);
-        time.advance(10s); // runs out
+        _time.advance(500ms);
+        _time.advance(10s); // runs out
         QCOMPARE(quiz.questionText(), QStringLiteral("Q3"));
         quiz.next(); // nothing chosen
-        time.advance(500ms);
+        _time.advance(500ms);
         QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
 
         QCOMPARE(store.savedAnswers.size(), 1);
@@ -622,9 +622,9 @@ private slots:
         placeOnTop(quiz, nav.navigator, store);
         quiz.selectOption(0);
         quiz.next();
-        time.advance(500ms);
+        _time.advance(500ms);
         quiz.selectOption(0);
-        time.advance(500ms);
+        _time.advance(500ms);
         QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
         settle();
         QCOMPARE(store.savedEntries.size(), 0);
