@@ -351,8 +351,11 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("fresh");
+        // moc loses its place in a raw string with unbalanced brackets; this one stays escaped.
+        // NOLINTBEGIN(modernize-raw-string-literal)
         QTest::newRow("truncated") << QByteArray("{\"QuizHistoryListKey\":\"[{\\\"quizId\\\":1")
                                    << "not valid JSON" << true;
+        // NOLINTEND(modernize-raw-string-literal)
         QTest::newRow("NUL-filled") << QByteArray(64, '\0') << "not valid JSON" << true;
         QTest::newRow("an array") << QByteArray("[1,2]") << "it holds an array" << true;
         QTest::newRow("a null value") << QByteArray("{\"QuizHistoryListKey\":null}")
@@ -372,24 +375,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        // Answers the window once it is up, as a person would.
-        QString shown;
-        QTimer answer;
-        answer.setInterval(20);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            QQuickWindow *window = problemWindow();
-            if (!window)
-                return;
-            answer.stop();
-            shown = support::findItem(window->contentItem(), "problemMessage")
-                        ->property("text")
-                        .toString();
-            QQuickItem *button =
-                support::findItem(window->contentItem(), fresh ? "startFreshButton" : "quitButton");
-            QMetaObject::invokeMethod(button, "clicked");
-        });
-        answer.start();
+        const ProblemWindowAnswer answer(fresh ? "startFreshButton" : "quitButton");
         const bool opened = AppStartup::openSettings(settings);
+        const QString &shown = answer.shown;
         QCOMPARE(opened, fresh);
         QVERIFY2(shown.contains(settings + ": ") || shown.contains(settings + " cannot be read: "),
                  qPrintable(shown));
@@ -421,27 +409,10 @@ private slots:
         QVERIFY(dir.isValid());
         const QString settings = dir.filePath(QStringLiteral("Brainhop.conf"));
         QVERIFY(QDir().mkpath(settings));
-        QString shown;
-        bool freshOffered = true;
-        QTimer answer;
-        answer.setInterval(20);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            QQuickWindow *window = problemWindow();
-            if (!window)
-                return;
-            answer.stop();
-            shown = support::findItem(window->contentItem(), "problemMessage")
-                        ->property("text")
-                        .toString();
-            freshOffered =
-                support::findItem(window->contentItem(), "startFreshButton")->isVisible();
-            QMetaObject::invokeMethod(support::findItem(window->contentItem(), "quitButton"),
-                                      "clicked");
-        });
-        answer.start();
+        const ProblemWindowAnswer answer("quitButton");
         QVERIFY(!AppStartup::openSettings(settings));
-        QVERIFY2(shown.contains(settings + " cannot be read"), qPrintable(shown));
-        QVERIFY(!freshOffered);
+        QVERIFY2(answer.shown.contains(settings + " cannot be read"), qPrintable(answer.shown));
+        QVERIFY(!answer.freshOffered);
         QVERIFY(QFileInfo(settings).isDir());
     }
 
@@ -461,6 +432,31 @@ private slots:
     }
 
 private:
+    // Answers the settings-problem window once it is up, as a person would: notes what it
+    // says and whether it offers a new history, then presses `button`.
+    struct ProblemWindowAnswer {
+        explicit ProblemWindowAnswer(const char *button)
+        {
+            _timer.setInterval(20);
+            QObject::connect(&_timer, &QTimer::timeout, &_timer, [this, button] {
+                QQuickWindow *window = problemWindow();
+                if (!window)
+                    return;
+                _timer.stop();
+                QQuickItem *content = window->contentItem();
+                shown = support::findItem(content, "problemMessage")->property("text").toString();
+                freshOffered = support::findItem(content, "startFreshButton")->isVisible();
+                QMetaObject::invokeMethod(support::findItem(content, button), "clicked");
+            });
+            _timer.start();
+        }
+        QString shown;
+        bool freshOffered = true;
+
+    private:
+        QTimer _timer;
+    };
+
     static QQuickWindow *problemWindow()
     {
         for (QWindow *window : QGuiApplication::topLevelWindows()) {
