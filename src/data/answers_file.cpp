@@ -25,7 +25,7 @@ qint64 indexOf(const char *line, qsizetype length)
         std::string_view(line, linePrefix.size()) != linePrefix)
         return -1;
     qint64 value = 0;
-    qsizetype at = qsizetype(linePrefix.size());
+    auto at = qsizetype(linePrefix.size());
     const qsizetype start = at;
     while (at < length && line[at] >= '0' && line[at] <= '9' && at - start < 18)
         value = value * 10 + (line[at++] - '0');

@@ -65,7 +65,7 @@ QuestionAnswer questionFromJson(const boost::json::value &json)
         }
     }
     if (!known)
-        throw JsonFormatError("expected \"answered\", \"timeout\" or \"skipped\"", "[4]");
+        throw JsonFormatError(R"(expected "answered", "timeout" or "skipped")", "[4]");
     answer.milliseconds = integerAt(*fields, 5);
     return answer;
 }

@@ -538,7 +538,7 @@ private slots:
         const QString answersFile =
             _mDir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
         QByteArray bytes = fileBytes(answersFile);
-        bytes.replace("\"answers\":[]", "\"answers\":[[0,\"c\",1,1,\"guessed\",5]]");
+        bytes.replace(R"("answers":[])", R"("answers":[[0,"c",1,1,"guessed",5]])");
         writeFile(answersFile, bytes);
         QCOMPARE(failure<JsonFormatError>(store.loadAttemptAnswersAsync(saved, 0)),
                  answersFile + QStringLiteral(": entry 0.answers[0][4]: expected \"answered\", "

@@ -71,8 +71,8 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("field");
-        QTest::newRow("equals") << "=HYPERLINK(\"http://x\",\"y\")"
-                                << "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"";
+        QTest::newRow("equals") << R"(=HYPERLINK("http://x","y"))"
+                                << R"csv("'=HYPERLINK(""http://x"",""y"")")csv";
         QTest::newRow("plus") << "+1+1"
                               << "\"'+1+1\"";
         QTest::newRow("minus") << "-2+3"

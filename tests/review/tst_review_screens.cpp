@@ -35,7 +35,7 @@ namespace {
 // Attempt `round` at `quiz`: the questions in stored order, every third passed over, every
 // third out of time, the others answered with option `round % 2` (right or wrong by the
 // quiz), and the score they make.
-std::pair<QuizHistory, AttemptAnswers> attemptAt(const Quiz &quiz, int round, QDateTime date)
+std::pair<QuizHistory, AttemptAnswers> attemptAt(const Quiz &quiz, int round, const QDateTime &date)
 {
     AttemptAnswers answers;
     for (qint64 q = 0; q < quiz.questions.size(); ++q) {
@@ -58,19 +58,19 @@ std::pair<QuizHistory, AttemptAnswers> attemptAt(const Quiz &quiz, int round, QD
 class TestReviewScreens : public QObject {
     Q_OBJECT
 
-    support::AppRoot root;
-    support::FreshHistory history;
+    support::AppRoot _root;
+    support::FreshHistory _history;
 
-    QQuickItem *current() const { return root.current(); }
-    bool reached(const QString &type) { return root.reached(type); }
-    void shoot(const QString &name) { root.shoot("BRAINHOP_REVIEW_SHOTS", name); }
+    QQuickItem *current() const { return _root.current(); }
+    bool reached(const QString &type) { return _root.reached(type); }
+    void shoot(const QString &name) { _root.shoot("BRAINHOP_REVIEW_SHOTS", name); }
 
     // The shipped app with a history of attempts at `quizzes` (ids of category, quiz), each
     // played `rounds` times a day apart, their answers kept; opened on the history screen.
     void openHistoryOf(const QList<std::pair<qint64, qint64>> &quizzes, int rounds, QSize size)
     {
-        root.close();
-        QVERIFY(history.open());
+        _root.close();
+        QVERIFY(_history.open());
         const QuizStore store;
         QDateTime date(QDate(2025, 1, 6), QTime(17, 30));
         for (int round = 0; round < rounds; ++round) {
@@ -78,12 +78,12 @@ class TestReviewScreens : public QObject {
                 const Quiz quiz = store.getQuizByIdAsync(quizId, categoryId).result();
                 const auto [entry, answers] = attemptAt(quiz, round, date);
                 QVERIFY(!AppStartup::waitFor(store.saveQuizHistory(entry, answers)));
-                date = date.addSecs(3600 * 26);
+                date = date.addSecs(qint64(3600) * 26);
             }
         }
-        QVERIFY(root.open(size));
+        QVERIFY(_root.open(size));
         QVERIFY(reached(QStringLiteral("HomeScreen")));
-        root.navigator->push(QStringLiteral("/quizHistory"));
+        _root.navigator->push(QStringLiteral("/quizHistory"));
         QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
         QTRY_VERIFY(!itemsNamed(current(), "reviewButton").isEmpty());
     }
@@ -99,7 +99,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        root.close();
+        _root.close();
         QuizStore::closePrefs();
     }
 
@@ -109,10 +109,10 @@ private slots:
     void reviewAndPractiseFromTheHistory()
     {
         openHistoryOf({{2, 201}}, 1, QSize(800, 600));
-        root.click(itemsNamed(current(), "reviewButton").constFirst());
+        _root.click(itemsNamed(current(), "reviewButton").constFirst());
         QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
         QTRY_VERIFY(!itemsNamed(current(), "reviewRow").isEmpty());
-        auto *review = root.state<QuizReviewScreenState>();
+        auto *review = _root.state<QuizReviewScreenState>();
         QCOMPARE(review->rows().size(), 8);
         const QList<QQuickItem *> rows = itemsNamed(current(), "reviewRow");
         QAccessibleInterface *first = support::accessibleOf(rows.constFirst());
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(first->text(QAccessible::Name),
                  QStringLiteral("Question 1, ما عاصمة مصر؟: your answer A. الإسكندرية was wrong; "
                                 "the correct answer is C. القاهرة."));
-        auto *list = root.item(QStringLiteral("reviewList"));
+        auto *list = _root.item(QStringLiteral("reviewList"));
         QVERIFY(list->property("contentHeight").toReal() > list->height());
 
         const int missed = review->practiceCount();
@@ -128,13 +128,13 @@ private slots:
         QCOMPARE(missed, std::count_if(shown.begin(), shown.end(),
                                        [](const ReviewRow &row) { return !row.right; }));
         QVERIFY(missed >= 5); // 3 out of time and 2 passed over at least
-        QQuickItem *practise = root.item(QStringLiteral("practiseButton"));
+        QQuickItem *practise = _root.item(QStringLiteral("practiseButton"));
         QVERIFY(practise->isVisible());
         support::pressAccessibly(practise);
         QVERIFY(reached(QStringLiteral("QuizScreen")));
-        QCOMPARE(root.state<QuizScreenState>()->quiz().questions.size(), missed);
+        QCOMPARE(_root.state<QuizScreenState>()->quiz().questions.size(), missed);
         // Cancelled: back on the review, nothing stored.
-        root.state<QuizScreenState>()->cancel();
+        _root.state<QuizScreenState>()->cancel();
         QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
         QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
     }
@@ -143,10 +143,10 @@ private slots:
     void progressFromTheHistory()
     {
         openHistoryOf({{2, 201}}, 2, QSize(800, 600));
-        support::pressAccessibly(root.item(QStringLiteral("progressButton")));
+        support::pressAccessibly(_root.item(QStringLiteral("progressButton")));
         QVERIFY(reached(QStringLiteral("ProgressScreen")));
         QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
-        root.navigator->pop();
+        _root.navigator->pop();
         QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
     }
 
@@ -159,7 +159,7 @@ private slots:
              {std::tuple{"review-english", 1, 101}, std::tuple{"review-arabic", 2, 201}}) {
             for (const QSize size : {QSize(1200, 900), QSize(800, 600)}) {
                 openHistoryOf({{category, quiz}}, 1, size);
-                root.click(itemsNamed(current(), "reviewButton").constFirst());
+                _root.click(itemsNamed(current(), "reviewButton").constFirst());
                 QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
                 QTRY_VERIFY(!itemsNamed(current(), "reviewRow").isEmpty());
                 QTest::qWait(400);
@@ -168,7 +168,7 @@ private slots:
             }
         }
         openHistoryOf({{1, 101}, {2, 201}, {4, 401}, {3, 302}}, 4, QSize(1200, 900));
-        root.navigator->push(QStringLiteral("/progress"));
+        _root.navigator->push(QStringLiteral("/progress"));
         QVERIFY(reached(QStringLiteral("ProgressScreen")));
         QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
         QTest::qWait(400);

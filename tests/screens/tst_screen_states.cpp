@@ -540,13 +540,15 @@ private slots:
         QVERIFY(review.loaded());
         QCOMPARE(review.notice(), QString());
 
+        const QString changedSentence =
+            QStringLiteral("Question 5: This question has changed in the quiz file since the "
+                           "attempt. Your answer was wrong.");
         const QStringList expected{
             "Question 1, Q0: your answer A. right was right; the correct answer is A. right.",
             "Question 2, Q2: your answer B. wrong was wrong; the correct answer is A. right.",
             "Question 3, Q1: no answer, the time ran out; the correct answer is A. right.",
             "Question 4, Q3: no answer, skipped; the correct answer is A. right.",
-            "Question 5: This question has changed in the quiz file since the attempt. Your "
-            "answer was wrong.",
+            changedSentence,
         };
         const QStringList marks{"✓ Right", "✗ Wrong", "– No answer", "– No answer", "✗ Wrong"};
         const QStringList answerTexts{"Your answer: A. right", "Your answer: B. wrong",
