@@ -10,6 +10,9 @@ Bank::Bank(QString fileName) : file(std::move(fileName))
 
 BankCategory &Bank::category(const QString &path)
 {
+    // Questions come in runs of one category.
+    if (!categories.isEmpty() && categories.last().path == path)
+        return categories.last();
     for (BankCategory &category : categories)
         if (category.path == path)
             return category;

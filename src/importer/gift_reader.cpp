@@ -9,7 +9,7 @@ namespace {
 constexpr QChar backslash = QLatin1Char('\\');
 
 // The index of the first `c` at or after `from` that no backslash escapes, or -1.
-qsizetype findUnescaped(const QString &text, QChar c, qsizetype from = 0)
+qsizetype findUnescaped(QStringView text, QChar c, qsizetype from = 0)
 {
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text.at(i) == backslash)
@@ -20,21 +20,22 @@ qsizetype findUnescaped(const QString &text, QChar c, qsizetype from = 0)
     return -1;
 }
 
-qsizetype findUnescaped(const QString &text, QLatin1String what, qsizetype from = 0)
+qsizetype findUnescaped(QStringView text, QStringView what, qsizetype from = 0)
 {
+    const QChar first = what.front();
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text.at(i) == backslash)
             ++i;
-        else if (QStringView(text).mid(i).startsWith(what))
+        else if (text.at(i) == first && text.mid(i).startsWith(what))
             return i;
     }
     return -1;
 }
 
-QString unescape(const QString &text)
+QString unescape(QStringView text)
 {
     if (!text.contains(backslash))
-        return text;
+        return text.toString();
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -46,10 +47,10 @@ QString unescape(const QString &text)
         const QChar next = text.at(++i);
         if (next == QLatin1Char('n'))
             plain += QLatin1Char('\n');
-        else if (QStringLiteral(":~=#{}\\").contains(next))
+        else if (QStringView(u":~=#{}\\").contains(next))
             plain += next;
         else
-            plain += QStringView(text).mid(i - 1, 2); // not an escape: kept as written
+            plain += text.mid(i - 1, 2); // not an escape: kept as written
     }
     return plain;
 }
@@ -57,23 +58,28 @@ QString unescape(const QString &text)
 struct Answer {
     bool right = false; // '=' rather than '~'
     std::optional<double> weight;
-    QString text; // still escaped
+    QStringView text; // still escaped, within the block being read
 };
 
 // The answers of a block such as "=Paris#Yes! ~London#No" (feedback dropped).
-QList<Answer> splitAnswers(const QString &block)
+// An answer's text runs from its mark (and weight) to the next unescaped '#',
+// '=' or '~', escapes kept as written.
+QList<Answer> splitAnswers(QStringView block)
 {
     QList<Answer> answers;
-    bool inFeedback = false;
+    qsizetype textStart = -1; // of the last answer's text, while it runs
+    const auto endText = [&](qsizetype end) {
+        if (textStart >= 0)
+            answers.last().text = block.mid(textStart, end - textStart);
+        textStart = -1;
+    };
     for (qsizetype i = 0; i < block.size(); ++i) {
         const QChar c = block.at(i);
         if (c == backslash) {
-            if (!answers.isEmpty() && !inFeedback)
-                answers.last().text += block.mid(i, 2);
             ++i;
         } else if (c == QLatin1Char('=') || c == QLatin1Char('~')) {
+            endText(i);
             answers.append({c == QLatin1Char('='), std::nullopt, {}});
-            inFeedback = false;
             // An optional weight, "%50%" or "%-33.3%".
             if (i + 1 < block.size() && block.at(i + 1) == QLatin1Char('%')) {
                 const qsizetype close = block.indexOf(QLatin1Char('%'), i + 2);
@@ -86,12 +92,12 @@ QList<Answer> splitAnswers(const QString &block)
                     }
                 }
             }
+            textStart = i + 1;
         } else if (c == QLatin1Char('#')) {
-            inFeedback = true;
-        } else if (!answers.isEmpty() && !inFeedback) {
-            answers.last().text += c;
+            endText(i);
         }
     }
+    endText(block.size());
     return answers;
 }
 
@@ -99,12 +105,13 @@ class GiftReader {
 public:
     explicit GiftReader(Bank &bank) : _bank(bank) {}
 
-    void block(const QString &given, qsizetype line)
+    // Reads one block of lines; keeps nothing that points into it.
+    void block(QStringView given, qsizetype line)
     {
-        QString text = given.trimmed();
-        if (text.startsWith(QLatin1String("$CATEGORY:"))) {
+        QStringView text = given.trimmed();
+        if (text.startsWith(u"$CATEGORY:")) {
             const qsizetype end = text.indexOf(QLatin1Char('\n'));
-            _category = text.mid(10, end < 0 ? -1 : end - 10).trimmed();
+            _category = text.mid(10, end < 0 ? -1 : end - 10).trimmed().toString();
             if (end < 0)
                 return;
             text = text.mid(end + 1).trimmed();
@@ -114,11 +121,11 @@ public:
     }
 
 private:
-    void question(QString text, qsizetype line)
+    void question(QStringView text, qsizetype line)
     {
         // "::name::" titles the question; the app has no place for it.
-        if (text.startsWith(QLatin1String("::"))) {
-            const qsizetype end = findUnescaped(text, QLatin1String("::"), 2);
+        if (text.startsWith(u"::")) {
+            const qsizetype end = findUnescaped(text, u"::", 2);
             if (end < 0) {
                 _bank.skip(line, QStringLiteral("the question name has no closing \"::\""));
                 return;
@@ -128,7 +135,7 @@ private:
         BankText::Format format = BankText::Format::Moodle;
         if (text.startsWith(QLatin1Char('['))) {
             const qsizetype end = text.indexOf(QLatin1Char(']'));
-            const QString name = end > 0 ? text.mid(1, end - 1) : QString();
+            const QStringView name = end > 0 ? text.mid(1, end - 1) : QStringView();
             if (name == u"html" || name == u"moodle" || name == u"plain" || name == u"markdown") {
                 format = BankText::formatNamed(name);
                 text = text.mid(end + 1);
@@ -145,25 +152,27 @@ private:
             _bank.skip(line, QStringLiteral("unclosed brace"));
             return;
         }
-        const QString before = text.left(open).trimmed();
-        const QString after = text.mid(close + 1).trimmed();
+        const QStringView before = text.left(open).trimmed();
+        const QStringView after = text.mid(close + 1).trimmed();
         if (findUnescaped(after, QLatin1Char('{')) >= 0) {
             _bank.skipKind(line, QStringLiteral("cloze"));
             return;
         }
         // Text on both sides: the answer fills the gap ("missing word").
-        const QString stem = after.isEmpty() ? before : before + QStringLiteral(" _____ ") + after;
-        const QString answers = text.mid(open + 1, close - open - 1).trimmed();
+        const QStringView answers = text.mid(open + 1, close - open - 1).trimmed();
 
         BankQuestion question;
         question.line = line;
-        question.text = convert(stem, format);
+        question.text =
+            after.isEmpty()
+                ? convert(before, format)
+                : convert(before.toString() + QStringLiteral(" _____ ") + after.toString(), format);
         if (!readAnswers(answers, format, line, question))
             return;
         _bank.category(_category).questions.append(std::move(question));
     }
 
-    bool readAnswers(const QString &block, BankText::Format format, qsizetype line,
+    bool readAnswers(QStringView block, BankText::Format format, qsizetype line,
                      BankQuestion &question)
     {
         if (block.isEmpty()) {
@@ -174,7 +183,7 @@ private:
             _bank.skipKind(line, QStringLiteral("numerical"));
             return false;
         }
-        const QString head = block.section(QLatin1Char('#'), 0, 0).trimmed();
+        const QStringView head = block.left(block.indexOf(QLatin1Char('#'))).trimmed();
         if (head == u"T" || head == u"TRUE" || head == u"F" || head == u"FALSE") {
             const bool isTrue = head.startsWith(QLatin1Char('T'));
             question.options = {{QStringLiteral("True"), isTrue},
@@ -183,7 +192,7 @@ private:
         }
 
         // "####" opens the general feedback, which runs to the end.
-        const qsizetype general = findUnescaped(block, QLatin1String("####"));
+        const qsizetype general = findUnescaped(block, u"####");
         const QList<Answer> answers = splitAnswers(general < 0 ? block : block.left(general));
         if (answers.isEmpty()) {
             _bank.skip(line, QStringLiteral("no answers in braces"));
@@ -193,7 +202,7 @@ private:
         int full = 0;
         int partial = 0;
         for (const Answer &answer : answers) {
-            if (answer.right && findUnescaped(answer.text, QLatin1String("->")) >= 0) {
+            if (answer.right && findUnescaped(answer.text, u"->") >= 0) {
                 _bank.skipKind(line, QStringLiteral("matching"));
                 return false;
             }
@@ -224,13 +233,14 @@ private:
             _bank.skip(line, QStringLiteral("fewer than two options"));
             return false;
         }
+        question.options.reserve(answers.size());
         for (const Answer &answer : answers)
             question.options.append({convert(answer.text, format),
                                      answer.weight.value_or(answer.right ? 100 : 0) >= 100});
         return true;
     }
 
-    static QString convert(const QString &escaped, BankText::Format format)
+    static QString convert(QStringView escaped, BankText::Format format)
     {
         return BankText::toPlainText(unescape(escaped.trimmed()), format).text;
     }
@@ -250,19 +260,27 @@ Bank readGift(const QByteArray &bytes, const QString &fileName)
 {
     Bank bank(fileName);
     QString text = bank.decode(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
     GiftReader reader(bank);
+    // One buffer for every block, reused.
     QString block;
     qsizetype blockLine = 0;
     qsizetype lineNumber = 0;
     const auto flush = [&] {
-        if (!block.trimmed().isEmpty())
+        if (!QStringView(block).trimmed().isEmpty())
             reader.block(block, blockLine);
-        block.clear();
+        block.resize(0);
         blockLine = 0;
     };
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    const QStringView all(text);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.mid(start, end - start);
+        start = end + 1;
         ++lineNumber;
         if (line.trimmed().isEmpty()) {
             flush();

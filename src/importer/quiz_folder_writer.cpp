@@ -1,12 +1,12 @@
 #include "importer/quiz_folder_writer.h"
 
+#include "importer/data_file_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
-
-#include <boost/json/serialize.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,17 +44,6 @@ QString withoutByteOrderMarks(const QString &text)
 QString questionCount(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
-}
-
-template <typename T> QByteArray jsonLines(const QList<T> &records)
-{
-    std::string text = "[";
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        text += i == 0 ? "\n" : ",\n";
-        text += boost::json::serialize(records.at(i).toJson());
-    }
-    text += "\n]\n";
-    return QByteArray::fromStdString(text);
 }
 
 [[noreturn]] void fail(const QString &what)
@@ -217,12 +206,12 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
 
 QByteArray QuizFolder::categoryJson() const
 {
-    return jsonLines(categories);
+    return DataFileText::categories(categories);
 }
 
 QByteArray QuizFolder::quizJson() const
 {
-    return jsonLines(quizzes);
+    return DataFileText::quizzes(quizzes);
 }
 
 void QuizFolder::write(const QString &given, bool replace) const

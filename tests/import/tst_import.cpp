@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <boost/json/serialize.hpp>
+
+#include <limits>
+
 namespace {
 
 const QString fixtures = QStringLiteral(BRAINHOP_FIXTURES);
@@ -103,6 +107,7 @@ private slots:
     void failures();
     void untrustedPictureNames();
     void pictureOverTheBound();
+    void dataFilesAsBoostWritesThem();
 };
 
 void ImportTest::formats_data()
@@ -373,6 +378,41 @@ void ImportTest::pictureOverTheBound()
     const Bank kept = readMoodleXml(xml, "bank.xml", 30);
     QCOMPARE(kept.warnings, QStringList{});
     QCOMPARE(kept.categories.at(0).questions.at(0).picture->data, QByteArray(30, 'p'));
+}
+
+// The data files are written without building a document per record; their
+// bytes must stay those of boost::json for each record's toJson().
+void ImportTest::dataFilesAsBoostWritesThem()
+{
+    const QString awkward =
+        QString::fromUtf8("\"quoted\" back\\slash/ \b\f\n\r\t \x01\x1f\x7f é 😀 ") + QChar(0xD800) +
+        QStringLiteral(" lone");
+    QuizFolder folder;
+    folder.categories = {{7, awkward, QStringLiteral("assets/images/a.png")}, {-3, {}, {}}};
+    Quiz quiz;
+    quiz.id = std::numeric_limits<qint64>::max();
+    quiz.title = awkward;
+    quiz.description = QStringLiteral("2 questions");
+    quiz.shuffleQuestions = true;
+    quiz.categoryId = std::numeric_limits<qint64>::min();
+    Question question;
+    question.text = awkward;
+    question.picture = QStringLiteral("assets/images/a.png");
+    question.duration = 45;
+    question.shuffleOptions = true;
+    question.options = {{awkward, true}, {QStringLiteral("plain"), false}};
+    quiz.questions = {question, Question{}};
+    folder.quizzes = {quiz, Quiz{}};
+
+    const auto boostLines = [](const auto &records) {
+        std::string text = "[";
+        for (const auto &record : records)
+            text += (text.size() == 1 ? "\n" : ",\n") + boost::json::serialize(record.toJson());
+        return QByteArray::fromStdString(text + "\n]\n");
+    };
+    QCOMPARE(folder.categoryJson(), boostLines(folder.categories));
+    QCOMPARE(folder.quizJson(), boostLines(folder.quizzes));
+    QCOMPARE(QuizFolder{}.quizJson(), QByteArray("[\n]\n"));
 }
 
 QTEST_GUILESS_MAIN(ImportTest)
