@@ -1,7 +1,8 @@
 // Importing a generated bank of 10,000 questions, as GIFT and as Moodle XML of
 // the same questions, from the file to the written quiz folder, against the
 // app's own read of the quiz.json that comes out. Medians of 5 runs; prints
-// the figures with their goals.
+// the figures with their goals, and beside the Moodle XML import the time
+// Qt's XML reader alone takes over the same file: the import's floor.
 
 #include "data/asset_bundle.h"
 #include "data/json_util.h"
@@ -10,11 +11,12 @@
 #include "importer/bank_file.h"
 #include "importer/quiz_folder_writer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
@@ -115,6 +117,7 @@ struct Figures {
     double importMs = 0;
     double appReadMs = 0;
     qsizetype questions = 0;
+    double xmlReaderMs = 0; // Qt's XML reader alone over the file; 0 for other formats
 };
 
 Figures measure(const QString &work, const QString &name, const QByteArray &bank)
@@ -134,6 +137,18 @@ Figures measure(const QString &work, const QString &name, const QByteArray &bank
         QuizFolder::assemble({read}, ImportOptions{}).write(folder);
     });
 
+    if (name.endsWith(QLatin1String(".xml")))
+        figures.xmlReaderMs = medianMs([&] {
+            QFile in(file);
+            if (!in.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(file));
+            QXmlStreamReader xml(in.readAll());
+            while (!xml.atEnd())
+                xml.readNext();
+            if (xml.hasError())
+                qFatal("%s: %s", qPrintable(file), qPrintable(xml.errorString()));
+        });
+
     AssetBundle::setRoot(folder);
     figures.appReadMs = medianMs([&] {
         const QList<Quiz> quizzes =
@@ -145,23 +160,34 @@ Figures measure(const QString &work, const QString &name, const QByteArray &bank
     return figures;
 }
 
+void row(const char *what, qsizetype questions, double ms, double appReadMs)
+{
+    std::printf("  %-34s %5lld questions  %8.2f ms  (app's read of its quiz.json %6.2f ms: %5.2fx)",
+                what, static_cast<long long>(questions), ms, appReadMs, ms / appReadMs);
+}
+
 void print(const char *what, const Figures &f, bool goals)
 {
-    const double ratio = f.importMs / f.appReadMs;
-    std::printf("  %-34s %5lld questions  %8.2f ms  (app's read of its quiz.json %6.2f ms: %5.2fx)",
-                what, static_cast<long long>(f.questions), f.importMs, f.appReadMs, ratio);
+    row(what, f.questions, f.importMs, f.appReadMs);
     if (goals)
         std::printf("   goal <= 1000 ms and <= 3.0x: %s\n",
-                    f.importMs <= 1000 && ratio <= 3.0 ? "met" : "MISSED");
+                    f.importMs <= 1000 && f.importMs / f.appReadMs <= 3.0 ? "met" : "MISSED");
     else
         std::printf("   (for reference, no goal)\n");
+    if (f.xmlReaderMs > 0) {
+        row("  of which Qt's XML reader alone", f.questions, f.xmlReaderMs, f.appReadMs);
+        std::printf("   (its floor; the importer's own %.2f ms)\n", f.importMs - f.xmlReaderMs);
+    }
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // As the tools: Qt's HTML reader needs the application object of Qt Gui,
+    // and the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QTemporaryDir work;
     if (!work.isValid())
         qFatal("no scratch folder");
