@@ -11,6 +11,7 @@
 #include "importer/bank_file.h"
 #include "importer/quiz_folder_writer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,7 +143,11 @@ Figures measure(const QString &work, const QString &name, const QByteArray &bank
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
                 qFatal("cannot read %s", qPrintable(file));
-            QXmlStreamReader xml(in.readAll());
+            // As the importer reads it: all of the file, then through a device.
+            QBuffer bytes;
+            bytes.setData(in.readAll());
+            bytes.open(QIODevice::ReadOnly);
+            QXmlStreamReader xml(&bytes);
             while (!xml.atEnd())
                 xml.readNext();
             if (xml.hasError())

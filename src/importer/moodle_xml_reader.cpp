@@ -2,6 +2,7 @@
 
 #include "importer/bank_text.h"
 
+#include <QBuffer>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -29,11 +30,47 @@ struct Node {
         const Node *node = child(childName);
         return node ? node->text : QString();
     }
-    QString attribute(QLatin1String attributeName) const
+    QStringView attribute(QLatin1String attributeName) const
     {
-        return attributes.value(attributeName).toString();
+        return attributes.value(attributeName);
     }
 };
+
+// The names of a question record's elements, shared rather than copied from
+// the reader for every element.
+QString elementName(QStringView name)
+{
+    static const QStringList known{
+        QStringLiteral("question"),
+        QStringLiteral("name"),
+        QStringLiteral("text"),
+        QStringLiteral("questiontext"),
+        QStringLiteral("answer"),
+        QStringLiteral("feedback"),
+        QStringLiteral("file"),
+        QStringLiteral("single"),
+        QStringLiteral("shuffleanswers"),
+        QStringLiteral("category"),
+        QStringLiteral("image"),
+        QStringLiteral("image_base64"),
+        QStringLiteral("generalfeedback"),
+        QStringLiteral("defaultgrade"),
+        QStringLiteral("penalty"),
+        QStringLiteral("hidden"),
+        QStringLiteral("idnumber"),
+        QStringLiteral("answernumbering"),
+        QStringLiteral("correctfeedback"),
+        QStringLiteral("partiallycorrectfeedback"),
+        QStringLiteral("incorrectfeedback"),
+        QStringLiteral("shownumcorrect"),
+        QStringLiteral("tags"),
+        QStringLiteral("tag"),
+    };
+    for (const QString &each : known)
+        if (each == name)
+            return each;
+    return name.toString();
+}
 
 // Deeper elements fail the read: a question record has four levels.
 constexpr int maxDepth = 64;
@@ -46,7 +83,7 @@ Node readNode(QXmlStreamReader &xml, int depth = 0)
         return {};
     }
     Node node;
-    node.name = xml.name().toString();
+    node.name = elementName(xml.name());
     node.attributes = xml.attributes();
     node.line = qsizetype(xml.lineNumber());
     while (!xml.atEnd()) {
@@ -70,7 +107,7 @@ Node readNode(QXmlStreamReader &xml, int depth = 0)
 
 const QLatin1String pluginFile("@@PLUGINFILE@@/");
 
-QString kindOfType(const QString &type)
+QString kindOfType(QStringView type)
 {
     static const QList<std::pair<QLatin1String, QLatin1String>> kinds{
         {QLatin1String("essay"), QLatin1String("essay")},
@@ -102,7 +139,7 @@ public:
 
     void question(const Node &node)
     {
-        const QString type = node.attribute(QLatin1String("type"));
+        const QStringView type = node.attribute(QLatin1String("type"));
         if (type == u"category") {
             if (const Node *category = node.child(QLatin1String("category")))
                 _category = category->childText(QLatin1String("text")).trimmed();
@@ -129,7 +166,7 @@ private:
         for (const Node &child : node.children) {
             if (child.name != u"answer")
                 continue;
-            const QString format = child.attribute(QLatin1String("format"));
+            const QStringView format = child.attribute(QLatin1String("format"));
             const QString text = child.childText(QLatin1String("text"));
             list.append(
                 {child.attribute(QLatin1String("fraction")).toDouble(),
@@ -138,7 +175,7 @@ private:
                      .text});
             for (const Node &file : child.children)
                 if (file.name == u"file")
-                    dropPicture(file.attribute(QLatin1String("name")));
+                    dropPicture(file.attribute(QLatin1String("name")).toString());
         }
         return list;
     }
@@ -201,7 +238,7 @@ private:
         const Node *text = node.child(QLatin1String("questiontext"));
         if (!text)
             return question;
-        const QString format = text->attribute(QLatin1String("format"));
+        const QStringView format = text->attribute(QLatin1String("format"));
         const BankText::Converted converted = BankText::toPlainText(
             text->childText(QLatin1String("text")),
             format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format));
@@ -228,7 +265,7 @@ private:
             }
         }
         for (const Node *file : files)
-            dropPicture(file->attribute(QLatin1String("name")));
+            dropPicture(file->attribute(QLatin1String("name")).toString());
 
         // The older form: one picture beside the text.
         const QString image = node.childText(QLatin1String("image")).trimmed();
@@ -292,7 +329,12 @@ Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPi
 {
     Bank bank(fileName);
     MoodleReader reader(bank, maxPicture);
-    QXmlStreamReader xml(text);
+    // Through a device the reader decodes a few kilobytes at a time; given the
+    // bytes whole, it decodes them all at once into a string of twice their size.
+    QBuffer device;
+    device.setData(text);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
     const auto fail = [&](const QString &reason) {
         throw BankReadError(fileName, qsizetype(xml.lineNumber()), qsizetype(xml.columnNumber()),
                             reason);
