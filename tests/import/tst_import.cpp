@@ -126,6 +126,7 @@ void ImportTest::formats_data()
         "kinds.gift:32: skipped: partial credit is not single-answer multiple choice",
         "kinds.gift:34: skipped: description is not single-answer multiple choice",
         "kinds.gift:36: skipped: unclosed brace",
+        "kinds.gift:49: skipped: cloze is not single-answer multiple choice",
     };
     const QStringList aikenWarnings{
         "kinds.aiken:7: skipped: fewer than two options",
@@ -146,6 +147,7 @@ void ImportTest::formats_data()
                "  The _____ goes round the Earth. [Moon*, Sun] 30s",
                "History/Politics / History/Politics",
                "  In which year did the Berlin wall fall? [1989*, 1991, 1961] 30s",
+               "  The wall stood in Berlin\nfor 28 years. [yes*, no] 30s",
            }
         << giftWarnings;
     QTest::newRow("gift: split into quizzes, own duration")
@@ -164,6 +166,7 @@ void ImportTest::formats_data()
                "  The _____ goes round the Earth. [Moon*, Sun] 45s",
                "History/Politics / History/Politics",
                "  In which year did the Berlin wall fall? [1989*, 1991, 1961] 45s",
+               "  The wall stood in Berlin\nfor 28 years. [yes*, no] 45s",
            }
         << giftWarnings;
     QTest::newRow("aiken: malformed questions among good ones")
@@ -191,6 +194,9 @@ void ImportTest::formats_data()
                "animals.xml:37: skipped: essay is not single-answer multiple choice",
                "animals.xml:38: skipped: short answer is not single-answer multiple choice",
                "animals.xml:39: skipped: matching is not single-answer multiple choice",
+               "animals.xml:40: skipped: numerical is not single-answer multiple choice",
+               "animals.xml:41: skipped: cloze is not single-answer multiple choice",
+               "animals.xml:42: skipped: description is not single-answer multiple choice",
            };
     QTest::newRow("csv: semicolons, BOM, CRLF, quoting, quizzes, pictures")
         << QStringList{"semicolon.csv"} << QStringList{}
