@@ -64,28 +64,61 @@ BrainhopPage {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Repeater {
+            // A list of its own, at most a third of the page, so that many categories never
+            // push the quizzes out of a small window; Tab reaches it and Up and Down walk it.
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                width: parent.width
+                height: Math.min(contentHeight, root.height / 3)
+                visible: count > 0
+                clip: true
+                spacing: 8
+                boundsBehavior: Flickable.StopAtBounds
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
                 model: progressState.categories
+                Accessible.role: Accessible.List
+                Accessible.name: "Categories played"
+                ScrollBar.vertical: ScrollBar {
+                    Accessible.ignored: true
+                }
 
-                Rectangle {
+                delegate: Rectangle {
                     id: categoryCard
                     required property categoryProgress modelData
+                    required property int index
                     objectName: "categoryCard"
-                    width: totals.width
-                    height: categoryText.implicitHeight + 20
+                    width: ListView.view.width
+                    height: categoryTexts.implicitHeight + 16
                     radius: 15
                     color: ThemeHelper.cardColor
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: categoryText.text
+                    border.width: ListView.isCurrentItem && categoryList.activeFocus ? 3 : 0
+                    border.color: ThemeHelper.brandColor
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: categoryName.text + ": " + categoryFigures.text
 
-                    ThemedText {
-                        id: categoryText
+                    // The name on a line of its own, so that an Arabic name and the figures
+                    // each keep their own direction.
+                    Column {
+                        id: categoryTexts
                         x: 15
-                        y: 10
+                        y: 8
                         width: parent.width - 30
-                        wrapMode: Text.Wrap
-                        text: progressState.categoryName(categoryCard.modelData)
-                              + ": " + progressState.categoryFiguresText(categoryCard.modelData)
+
+                        ThemedText {
+                            id: categoryName
+                            width: parent.width
+                            text: progressState.categoryNames[categoryCard.index] ?? ""
+                            font.pixelSize: 18
+                            wrapMode: Text.Wrap
+                        }
+                        ThemedText {
+                            id: categoryFigures
+                            width: parent.width
+                            text: progressState.categoryFiguresText(categoryCard.modelData)
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }

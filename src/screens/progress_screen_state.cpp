@@ -108,10 +108,16 @@ QList<QPointF> ProgressScreenState::chartPoints(const QuizProgress &quiz, double
     return points;
 }
 
-QString ProgressScreenState::categoryName(const CategoryProgress &category) const
+QStringList ProgressScreenState::categoryNames() const
 {
-    const QString name = _categoryNames.value(category.categoryId);
-    return name.isEmpty() ? QStringLiteral("Category %1").arg(category.categoryId) : name;
+    QStringList names;
+    names.reserve(_figures.categories.size());
+    for (const CategoryProgress &category : _figures.categories) {
+        const QString name = _categoryNames.value(category.categoryId);
+        names.append(name.isEmpty() ? QStringLiteral("Category %1").arg(category.categoryId)
+                                    : name);
+    }
+    return names;
 }
 
 QString ProgressScreenState::categoryFiguresText(const CategoryProgress &category)

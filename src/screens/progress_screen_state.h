@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The learner's progress: per quiz played, the attempts, the best and the last score and the
@@ -19,6 +20,9 @@ class ProgressScreenState : public PageState {
     // Most recently played first; empty until the history has been read.
     Q_PROPERTY(QList<QuizProgress> quizzes READ quizzes NOTIFY figuresChanged)
     Q_PROPERTY(QList<CategoryProgress> categories READ categories NOTIFY figuresChanged)
+    // The names of `categories`, in their order; "Category 7" where the category file does not
+    // name one. Names read after the history still reach the cards shown.
+    Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY figuresChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY figuresChanged)
     // "No quiz played yet." or a note on entries left out; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY figuresChanged)
@@ -30,6 +34,7 @@ public:
     const QList<CategoryProgress> &categories() const { return _figures.categories; }
     bool loaded() const { return _loaded; }
     QString notice() const;
+    QStringList categoryNames() const;
 
     // "3 attempts · best 100% · last 25%"
     Q_INVOKABLE static QString quizFiguresText(const QuizProgress &quiz);
@@ -40,8 +45,6 @@ public:
     // left, 0% at the bottom and 100% at the top. A single attempt is a point in the middle.
     Q_INVOKABLE static QList<QPointF> chartPoints(const QuizProgress &quiz, double width,
                                                   double height);
-    // The category's name, or "Category 7" when the category file no longer names it.
-    Q_INVOKABLE QString categoryName(const CategoryProgress &category) const;
     // "4 attempts of 2 quizzes · 10 of 15 right (66.7%) · 00:04:45"
     Q_INVOKABLE static QString categoryFiguresText(const CategoryProgress &category);
 

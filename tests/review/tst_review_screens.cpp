@@ -139,13 +139,24 @@ private slots:
         QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
     }
 
-    // "Progress" above the history's entries opens the progress screen over it.
+    // "Progress" above the history's entries opens the progress screen over it, its category
+    // totals under the names the category file gives.
     void progressFromTheHistory()
     {
         openHistoryOf({{2, 201}}, 2, QSize(800, 600));
         support::pressAccessibly(_root.item(QStringLiteral("progressButton")));
         QVERIFY(reached(QStringLiteral("ProgressScreen")));
         QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
+        QString name;
+        for (const Category &category : QuizStore().loadCategoriesAsync().result())
+            name = category.id == 2 ? category.name : name;
+        QVERIFY(!name.isEmpty());
+        QTRY_COMPARE(itemsNamed(current(), "categoryCard").size(), 1);
+        const QList<QQuickItem *> cards = itemsNamed(current(), "categoryCard");
+        QAccessibleInterface *card = support::accessibleOf(cards.constFirst());
+        QTRY_VERIFY2(
+            card->text(QAccessible::Name).startsWith(name + QStringLiteral(": 2 attempts")),
+            qPrintable(card->text(QAccessible::Name)));
         _root.navigator->pop();
         QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
     }
