@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -36,61 +37,76 @@ struct Node {
     }
 };
 
-// The names of a question record's elements, shared rather than copied from
-// the reader for every element.
-QString elementName(QStringView name)
+// The elements of a question record that are read, by names shared rather
+// than copied from the reader for each; null for the others (names, feedback,
+// grades, tags), which are passed over without being kept.
+QString usedElement(QStringView name)
 {
-    static const QStringList known{
-        QStringLiteral("question"),
-        QStringLiteral("name"),
-        QStringLiteral("text"),
-        QStringLiteral("questiontext"),
-        QStringLiteral("answer"),
-        QStringLiteral("feedback"),
-        QStringLiteral("file"),
-        QStringLiteral("single"),
-        QStringLiteral("shuffleanswers"),
-        QStringLiteral("category"),
-        QStringLiteral("image"),
-        QStringLiteral("image_base64"),
-        QStringLiteral("generalfeedback"),
-        QStringLiteral("defaultgrade"),
-        QStringLiteral("penalty"),
-        QStringLiteral("hidden"),
-        QStringLiteral("idnumber"),
-        QStringLiteral("answernumbering"),
-        QStringLiteral("correctfeedback"),
-        QStringLiteral("partiallycorrectfeedback"),
-        QStringLiteral("incorrectfeedback"),
-        QStringLiteral("shownumcorrect"),
-        QStringLiteral("tags"),
-        QStringLiteral("tag"),
+    static const std::array<QString, 9> used{
+        QStringLiteral("question"),     QStringLiteral("text"),   QStringLiteral("answer"),
+        QStringLiteral("questiontext"), QStringLiteral("single"), QStringLiteral("file"),
+        QStringLiteral("category"),     QStringLiteral("image"),  QStringLiteral("image_base64"),
     };
-    for (const QString &each : known)
+    for (const QString &each : used)
         if (each == name)
             return each;
-    return name.toString();
+    return {};
 }
 
 // Deeper elements fail the read: a question record has four levels.
 constexpr int maxDepth = 64;
 
-// The reader sits on a start element; reads it up to its end element.
-Node readNode(QXmlStreamReader &xml, int depth = 0)
+void raiseTooDeep(QXmlStreamReader &xml)
+{
+    xml.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth));
+}
+
+// The reader sits on a start element at `depth`; passes over it to its end element.
+void skipElement(QXmlStreamReader &xml, int depth)
 {
     if (depth > maxDepth) {
-        xml.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(maxDepth));
+        raiseTooDeep(xml);
+        return;
+    }
+    for (int open = 1; open > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth + open > maxDepth) {
+                raiseTooDeep(xml);
+                return;
+            }
+            ++open;
+            break;
+        case QXmlStreamReader::EndElement:
+            --open;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The reader sits on a start element; reads it up to its end element.
+Node readNode(QXmlStreamReader &xml, const QString &name, int depth = 0)
+{
+    if (depth > maxDepth) {
+        raiseTooDeep(xml);
         return {};
     }
     Node node;
-    node.name = elementName(xml.name());
+    node.name = name;
     node.attributes = xml.attributes();
     node.line = qsizetype(xml.lineNumber());
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            node.children.append(readNode(xml, depth + 1));
+        case QXmlStreamReader::StartElement: {
+            const QString child = usedElement(xml.name());
+            if (child.isNull())
+                skipElement(xml, depth + 1);
+            else
+                node.children.append(readNode(xml, child, depth + 1));
             break;
+        }
         case QXmlStreamReader::Characters:
             // The indentation between elements is of no use and costs a copy each.
             if (!xml.isWhitespace())
@@ -349,12 +365,12 @@ Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPi
                              .arg(xml.name().toString()));
                 inQuiz = true;
             } else if (xml.name() == u"question") {
-                const Node node = readNode(xml);
+                const Node node = readNode(xml, usedElement(xml.name()));
                 if (xml.hasError())
                     break;
                 reader.question(node);
             } else {
-                readNode(xml); // not a question: skipped whole
+                skipElement(xml, 0); // not a question: skipped whole
             }
         }
     }
