@@ -244,10 +244,12 @@ void makeFixture()
 
     fixture->settingsFile = fixture->dir.filePath("settings.conf");
     fixture->answersFile = AnswersFile::pathFor(fixture->settingsFile);
+    // Each record is keyed by its entry as the store reads it back.
+    const auto entries =
+        JsonUtil::decode<QuizHistory>(QByteArray::fromStdString(fixture->historyBytes));
     QByteArray answers;
     for (int i = 0; i < historyCount; ++i)
-        answers += AnswersFile::recordLine(i, QuizHistory::jsonToObject(history.at(std::size_t(i))),
-                                           answersOf(i));
+        answers += AnswersFile::recordLine(i, entries.at(i), answersOf(i));
     fixture->answersBytes = answers.size();
     writeFile(fixture->answersFile, answers.toStdString());
     QuizStore::initPrefs(fixture->settingsFile).waitForFinished();
