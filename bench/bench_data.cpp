@@ -301,7 +301,7 @@ void BM_CheckQuizFile(benchmark::State &state)
     const QString file = fixture->dir.filePath("assets/data/quiz.json");
     for (auto _ : state) {
         Checker checker(fixture->dir.path());
-        checker.readQuizzes(file, Checker::readFile(file));
+        checker.readQuizzes(file);
         checker.checkContent();
         if (!checker.findings().isEmpty())
             state.SkipWithError(qPrintable(checker.findings().constFirst().line()));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -91,9 +92,144 @@ std::string Value::describe() const
 
 namespace {
 
+// Follows the path to every value and notes the keys that an object repeats.
+class DuplicateFinder {
+public:
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+
+    std::vector<DuplicateKey> found;
+
+    bool on_document_begin(boost::json::error_code &) { return true; }
+    bool on_document_end(boost::json::error_code &) { return true; }
+    bool on_array_begin(boost::json::error_code &) { return open(true); }
+    bool on_array_end(std::size_t, boost::json::error_code &) { return close(); }
+    bool on_object_begin(boost::json::error_code &) { return open(false); }
+    bool on_object_end(std::size_t, boost::json::error_code &) { return close(); }
+    bool on_string_part(boost::json::string_view, std::size_t, boost::json::error_code &)
+    {
+        return true;
+    }
+    bool on_string(boost::json::string_view, std::size_t, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
+    {
+        _key.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
+    {
+        _key.append(last.data(), last.size());
+        Container &object = _open[_depth - 1];
+        if (!object.addKey(_key))
+            found.push_back({path() + segment(_key), _key});
+        object.key.assign(_key);
+        _key.clear();
+        return true;
+    }
+    bool on_number_part(boost::json::string_view, boost::json::error_code &) { return true; }
+    bool on_int64(std::int64_t, boost::json::string_view, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_uint64(std::uint64_t, boost::json::string_view, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_double(double, boost::json::string_view, boost::json::error_code &)
+    {
+        return valueDone();
+    }
+    bool on_bool(bool, boost::json::error_code &) { return valueDone(); }
+    bool on_null(boost::json::error_code &) { return valueDone(); }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code &) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
+
+    // A value other than an array, object or string ends.
+    bool valueDone()
+    {
+        if (_depth > 0 && _open[_depth - 1].array)
+            ++_open[_depth - 1].index;
+        return true;
+    }
+
+private:
+    // The open arrays and objects stay allocated once closed, and are reused for the
+    // next ones at their depth: a bank opens hundreds of thousands of them.
+    struct Container {
+        bool array = false;
+        std::size_t index = 0; // of the element being read, in an array
+        std::string key;       // of the value being read, in an object
+        // The keys met so far: a few in a list, searched in turn, more in a set.
+        std::vector<std::string> fewKeys;
+        std::unordered_set<std::string> manyKeys;
+
+        // False when `name` was met before in this object.
+        bool addKey(const std::string &name)
+        {
+            static constexpr std::size_t fewest = 16;
+            if (manyKeys.empty()) {
+                if (std::find(fewKeys.begin(), fewKeys.end(), name) != fewKeys.end())
+                    return false;
+                if (fewKeys.size() < fewest) {
+                    fewKeys.push_back(name);
+                    return true;
+                }
+                manyKeys.insert(fewKeys.begin(), fewKeys.end());
+            }
+            return manyKeys.insert(name).second;
+        }
+    };
+
+    bool open(bool array)
+    {
+        if (_depth == _open.size())
+            _open.emplace_back();
+        Container &opened = _open[_depth++];
+        opened.array = array;
+        opened.index = 0;
+        opened.key.clear();
+        opened.fewKeys.clear();
+        // A set that grew large is dropped: clearing it would sweep all its buckets
+        // again for every small object opened here after it.
+        if (!opened.manyKeys.empty())
+            opened.manyKeys = {};
+        return true;
+    }
+    bool close()
+    {
+        --_depth;
+        return valueDone();
+    }
+
+    std::string segment(const std::string &key) const { return (_depth > 1 ? "." : "") + key; }
+
+    // The path of the innermost open object or array.
+    std::string path() const
+    {
+        std::string text;
+        for (std::size_t i = 0; i + 1 < _depth; ++i) {
+            if (_open[i].array)
+                text += '[' + std::to_string(_open[i].index) + ']';
+            else
+                text += (i > 0 ? "." : "") + _open[i].key;
+        }
+        return text;
+    }
+
+    std::vector<Container> _open; // the first _depth are open
+    std::size_t _depth = 0;
+    std::string _key;
+};
+
 // Hands the parser's events to the frame of the innermost open array or object.
 // Content that no frame reads (keys the records do not name, the rest of a list
-// that has failed) is only counted through, so that its end is found.
+// that has failed) is only counted through, so that its end is found. A finder
+// of repeated keys, if any, sees every event too.
 class Handler {
 public:
     static constexpr std::size_t max_array_size = std::size_t(-1);
@@ -101,15 +237,38 @@ public:
     static constexpr std::size_t max_string_size = std::size_t(-1);
     static constexpr std::size_t max_key_size = std::size_t(-1);
 
-    explicit Handler(Frame &document) { _stack.push_back(&document); }
+    Handler(Frame &document, DuplicateFinder *finder) : _finder(finder)
+    {
+        _stack.push_back(&document);
+    }
 
     bool on_document_begin(boost::json::error_code &) { return true; }
     bool on_document_end(boost::json::error_code &) { return true; }
 
-    bool on_array_begin(boost::json::error_code &) { return begin(&Frame::beginArray); }
-    bool on_array_end(std::size_t, boost::json::error_code &) { return end(); }
-    bool on_object_begin(boost::json::error_code &) { return begin(&Frame::beginObject); }
-    bool on_object_end(std::size_t, boost::json::error_code &) { return end(); }
+    bool on_array_begin(boost::json::error_code &error)
+    {
+        if (_finder)
+            _finder->on_array_begin(error);
+        return begin(&Frame::beginArray);
+    }
+    bool on_array_end(std::size_t size, boost::json::error_code &error)
+    {
+        if (_finder)
+            _finder->on_array_end(size, error);
+        return end();
+    }
+    bool on_object_begin(boost::json::error_code &error)
+    {
+        if (_finder)
+            _finder->on_object_begin(error);
+        return begin(&Frame::beginObject);
+    }
+    bool on_object_end(std::size_t size, boost::json::error_code &error)
+    {
+        if (_finder)
+            _finder->on_object_end(size, error);
+        return end();
+    }
 
     bool on_string_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
     {
@@ -117,8 +276,10 @@ public:
             _text.append(part.data(), part.size());
         return true;
     }
-    bool on_string(boost::json::string_view last, std::size_t, boost::json::error_code &)
+    bool on_string(boost::json::string_view last, std::size_t size, boost::json::error_code &error)
     {
+        if (_finder)
+            _finder->on_string(last, size, error);
         if (_skipped)
             return true;
         Value value;
@@ -128,14 +289,19 @@ public:
         _text.clear();
         return true;
     }
-    bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
+    bool on_key_part(boost::json::string_view part, std::size_t size,
+                     boost::json::error_code &error)
     {
+        if (_finder)
+            _finder->on_key_part(part, size, error);
         if (!_skipped)
             _text.append(part.data(), part.size());
         return true;
     }
-    bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
+    bool on_key(boost::json::string_view last, std::size_t size, boost::json::error_code &error)
     {
+        if (_finder)
+            _finder->on_key(last, size, error);
         if (_skipped)
             return true;
         _stack.back()->key(joined(last));
@@ -151,6 +317,8 @@ public:
     }
     bool on_int64(std::int64_t number, boost::json::string_view, boost::json::error_code &)
     {
+        if (_finder)
+            _finder->valueDone();
         Value value;
         value.kind = Value::Kind::Integer;
         value.integer = number;
@@ -158,10 +326,14 @@ public:
     }
     bool on_uint64(std::uint64_t, boost::json::string_view last, boost::json::error_code &)
     {
+        if (_finder)
+            _finder->valueDone();
         return outOfRange(numberText(last));
     }
     bool on_double(double number, boost::json::string_view last, boost::json::error_code &)
     {
+        if (_finder)
+            _finder->valueDone();
         // The parser hands an integer literal beyond 64 bits over as a double:
         // keep its text, which says what was written.
         const std::string_view written = numberText(last);
@@ -174,6 +346,8 @@ public:
     }
     bool on_bool(bool boolean, boost::json::error_code &)
     {
+        if (_finder)
+            _finder->valueDone();
         Value value;
         value.kind = Value::Kind::Boolean;
         value.boolean = boolean;
@@ -181,6 +355,8 @@ public:
     }
     bool on_null(boost::json::error_code &)
     {
+        if (_finder)
+            _finder->valueDone();
         Value value;
         value.kind = Value::Kind::Null;
         return scalar(value);
@@ -252,142 +428,11 @@ private:
         return _text;
     }
 
+    DuplicateFinder *_finder;
     std::vector<Frame *> _stack;
     std::size_t _skipped = 0; // depth inside content that no frame reads
     std::string _text;        // a string or key that came in parts
     std::string _number;      // a number that came in parts
-};
-
-// Follows the path to every value and notes the keys that an object repeats.
-class DuplicateFinder {
-public:
-    static constexpr std::size_t max_array_size = std::size_t(-1);
-    static constexpr std::size_t max_object_size = std::size_t(-1);
-    static constexpr std::size_t max_string_size = std::size_t(-1);
-    static constexpr std::size_t max_key_size = std::size_t(-1);
-
-    std::vector<DuplicateKey> found;
-
-    bool on_document_begin(boost::json::error_code &) { return true; }
-    bool on_document_end(boost::json::error_code &) { return true; }
-    bool on_array_begin(boost::json::error_code &) { return open(true); }
-    bool on_array_end(std::size_t, boost::json::error_code &) { return close(); }
-    bool on_object_begin(boost::json::error_code &) { return open(false); }
-    bool on_object_end(std::size_t, boost::json::error_code &) { return close(); }
-    bool on_string_part(boost::json::string_view, std::size_t, boost::json::error_code &)
-    {
-        return true;
-    }
-    bool on_string(boost::json::string_view, std::size_t, boost::json::error_code &)
-    {
-        return valueDone();
-    }
-    bool on_key_part(boost::json::string_view part, std::size_t, boost::json::error_code &)
-    {
-        _key.append(part.data(), part.size());
-        return true;
-    }
-    bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
-    {
-        _key.append(last.data(), last.size());
-        Container &object = _open[_depth - 1];
-        if (!object.addKey(_key))
-            found.push_back({path() + segment(_key), _key});
-        object.key.assign(_key);
-        _key.clear();
-        return true;
-    }
-    bool on_number_part(boost::json::string_view, boost::json::error_code &) { return true; }
-    bool on_int64(std::int64_t, boost::json::string_view, boost::json::error_code &)
-    {
-        return valueDone();
-    }
-    bool on_uint64(std::uint64_t, boost::json::string_view, boost::json::error_code &)
-    {
-        return valueDone();
-    }
-    bool on_double(double, boost::json::string_view, boost::json::error_code &)
-    {
-        return valueDone();
-    }
-    bool on_bool(bool, boost::json::error_code &) { return valueDone(); }
-    bool on_null(boost::json::error_code &) { return valueDone(); }
-    bool on_comment_part(boost::json::string_view, boost::json::error_code &) { return true; }
-    bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
-
-private:
-    // The open arrays and objects stay allocated once closed, and are reused for the
-    // next ones at their depth: a bank opens hundreds of thousands of them.
-    struct Container {
-        bool array = false;
-        std::size_t index = 0; // of the element being read, in an array
-        std::string key;       // of the value being read, in an object
-        // The keys met so far: a few in a list, searched in turn, more in a set.
-        std::vector<std::string> fewKeys;
-        std::unordered_set<std::string> manyKeys;
-
-        // False when `name` was met before in this object.
-        bool addKey(const std::string &name)
-        {
-            static constexpr std::size_t fewest = 16;
-            if (manyKeys.empty()) {
-                if (std::find(fewKeys.begin(), fewKeys.end(), name) != fewKeys.end())
-                    return false;
-                if (fewKeys.size() < fewest) {
-                    fewKeys.push_back(name);
-                    return true;
-                }
-                manyKeys.insert(fewKeys.begin(), fewKeys.end());
-            }
-            return manyKeys.insert(name).second;
-        }
-    };
-
-    bool open(bool array)
-    {
-        if (_depth == _open.size())
-            _open.emplace_back();
-        Container &opened = _open[_depth++];
-        opened.array = array;
-        opened.index = 0;
-        opened.key.clear();
-        opened.fewKeys.clear();
-        // A set that grew large is dropped: clearing it would sweep all its buckets
-        // again for every small object opened here after it.
-        if (!opened.manyKeys.empty())
-            opened.manyKeys = {};
-        return true;
-    }
-    bool close()
-    {
-        --_depth;
-        return valueDone();
-    }
-    bool valueDone()
-    {
-        if (_depth > 0 && _open[_depth - 1].array)
-            ++_open[_depth - 1].index;
-        return true;
-    }
-
-    std::string segment(const std::string &key) const { return (_depth > 1 ? "." : "") + key; }
-
-    // The path of the innermost open object or array.
-    std::string path() const
-    {
-        std::string text;
-        for (std::size_t i = 0; i + 1 < _depth; ++i) {
-            if (_open[i].array)
-                text += '[' + std::to_string(_open[i].index) + ']';
-            else
-                text += (i > 0 ? "." : "") + _open[i].key;
-        }
-        return text;
-    }
-
-    std::vector<Container> _open; // the first _depth are open
-    std::size_t _depth = 0;
-    std::string _key;
 };
 
 } // namespace
@@ -408,13 +453,19 @@ void run(std::string_view text, Frame &document, Context &context)
     const std::string_view json = withoutByteOrderMark(text);
     context.begin = json.data();
     context.end = json.data() + json.size();
-    boost::json::basic_parser<Handler> parser(parseOptions(), document);
+    std::optional<DuplicateFinder> finder;
+    if (context.observers.duplicates)
+        finder.emplace();
+    boost::json::basic_parser<Handler> parser(parseOptions(), document,
+                                              finder ? &*finder : nullptr);
     boost::json::error_code error;
     const std::size_t consumed = parser.write_some(false, json.data(), json.size(), error);
     if (!error && consumed < json.size())
         error = boost::json::error::extra_data;
     if (error)
         throw notJson(json, consumed, error);
+    if (finder)
+        *context.observers.duplicates = std::move(finder->found);
 }
 
 // How much of a text read in pieces is read at a time. Small enough to come
@@ -428,7 +479,11 @@ bool run(Source &text, Frame &document, Context &context)
     context.begin = context.end = nullptr;
     text.rewind();
 
-    boost::json::basic_parser<Handler> parser(parseOptions(), document);
+    std::optional<DuplicateFinder> finder;
+    if (context.observers.duplicates)
+        finder.emplace();
+    boost::json::basic_parser<Handler> parser(parseOptions(), document,
+                                              finder ? &*finder : nullptr);
     boost::json::error_code error;
     // The first piece holds a whole byte-order mark, when the text starts with one.
     constexpr std::size_t markSize = 3;
@@ -448,7 +503,11 @@ bool run(Source &text, Frame &document, Context &context)
         piece = {buffer.get(), got};
     }
     parser.write_some(false, nullptr, 0, error);
-    return !error;
+    if (error)
+        return false;
+    if (finder)
+        *context.observers.duplicates = std::move(finder->found);
+    return true;
 }
 
 std::string readAll(Source &text)

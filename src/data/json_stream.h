@@ -9,6 +9,7 @@
 #include <boost/json/error.hpp>
 #include <boost/json/parse_options.hpp>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -106,6 +107,31 @@ public:
     virtual std::size_t read(char *buffer, std::size_t capacity) = 0;
 };
 
+// A key given more than once in one object: a decoded object keeps its last value.
+struct DuplicateKey {
+    std::string path; // of the key: "[3].questions[2].duration"
+    std::string key;
+};
+
+// Sees each text that a record's reader takes, where it stands: a read that only
+// checks texts looks at their bytes without making a QString of each.
+class TextWatch {
+public:
+    virtual ~TextWatch() = default;
+    // `places` holds the index of each record open around the text, outermost first
+    // ({3, 2} for a key of question 2 of record 3); `key` is the text's key.
+    virtual void text(const std::vector<std::size_t> &places, std::string_view key,
+                      std::string_view utf8) = 0;
+};
+
+// What a read that checks a text is told besides its records, in the same pass.
+struct Observers {
+    TextWatch *texts = nullptr; // sees every text that the records' readers take
+    // Gets every key that an object repeats, in text order, once the whole text has
+    // been read as JSON.
+    std::vector<DuplicateKey> *duplicates = nullptr;
+};
+
 // Shared by the frames of one read.
 struct Context {
     // The input text, when it is in memory as a whole. A text read in pieces
@@ -113,6 +139,8 @@ struct Context {
     const char *begin = nullptr;
     const char *end = nullptr;
     bool redo = false; // a kept record's nested list was read without its texts
+    Observers observers;
+    std::vector<std::size_t> places; // kept for observers.texts alone
 
     bool inInput(std::string_view text) const
     {
@@ -194,6 +222,8 @@ public:
     QString string(std::string_view key) const
     {
         const std::string_view text = utf8(key);
+        if (_context->observers.texts)
+            _context->observers.texts->text(_context->places, key, text);
         if (!_build)
             return {};
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -270,6 +300,7 @@ private:
     }
 
     bool _build = true;
+    const Context *_context = nullptr;
     std::array<Value, size> _values;
     using List = std::conditional_t<hasList, QList<std::conditional_t<hasList, Element, int>>,
                                     std::monostate>;
@@ -283,10 +314,16 @@ public:
     using Element = ListElement<T>;
     static constexpr bool hasList = Fields<T>::hasList;
 
-    RecordFrame(Context &context, ListFrame<T> &parent) : _context(context), _parent(parent) {}
-
-    void start(bool build, bool texts, const Keep *keep)
+    RecordFrame(Context &context, ListFrame<T> &parent) : _context(context), _parent(parent)
     {
+        _fields._context = &context;
+    }
+
+    // The record at `index` of its list opens.
+    void start(bool build, bool texts, const Keep *keep, std::size_t index)
+    {
+        if (_context.observers.texts)
+            _context.places.push_back(index);
         _fields.reset();
         _build = build;
         _texts = texts;
@@ -359,6 +396,8 @@ public:
         } catch (const JsonFormatError &error) {
             _parent.failed(error);
         }
+        if (_context.observers.texts)
+            _context.places.pop_back();
     }
 
     // The nested list has closed.
@@ -442,6 +481,10 @@ public:
     void start(bool build, bool texts, const Keep *keep)
     {
         _items.clear();
+        // The lists at one place are mostly as long as each other: room for as many
+        // records as the last one had, up to a few, spares growing each list step by step.
+        if (build)
+            _items.reserve(std::min(_lastSize, maxReserved));
         _error.reset();
         _index = 0;
         _build = build;
@@ -453,7 +496,7 @@ public:
     {
         if (_error)
             return nullptr; // the list has failed; the rest is only parsed
-        _record.start(_build, _texts, _keep);
+        _record.start(_build, _texts, _keep, _index);
         return &_record;
     }
 
@@ -470,16 +513,24 @@ public:
 
     void end() override
     {
+        _lastSize = _items.size();
         if (_done)
             _done(*this);
     }
 
     void element(T &&record, bool kept)
     {
-        if (kept)
-            _items.append(std::move(record));
+        if (kept) {
+            if (_each)
+                _each(std::move(record));
+            else
+                _items.append(std::move(record));
+        }
         ++_index;
     }
+
+    // Each record kept goes to `each` as soon as it is read, instead of into the list.
+    void handEach(std::function<void(T &&)> each) { _each = std::move(each); }
 
     void failed(const JsonFormatError &error)
     {
@@ -501,10 +552,14 @@ private:
 
     std::string segment() const { return std::string(_name) + '[' + std::to_string(_index) + ']'; }
 
+    static constexpr qsizetype maxReserved = 16;
+
     std::string_view _name;
     RecordFrame<T> _record;
     std::function<void(ListFrame &)> _done;
+    std::function<void(T &&)> _each;
     QList<T> _items;
+    qsizetype _lastSize = 0;
     std::optional<JsonFormatError> _error;
     std::size_t _index = 0;
     bool _build = true;
@@ -515,9 +570,13 @@ private:
 // The top-level value, which must be an array of T records.
 template <typename T> class DocumentFrame final : public Frame {
 public:
-    DocumentFrame(Context &context, const Keep &keep)
+    // `each`, if set, takes each record kept as soon as it is read.
+    DocumentFrame(Context &context, const Keep &keep, std::function<void(T &&)> each = {})
         : _keep(keep), _list(context, std::string_view())
-    {}
+    {
+        if (each)
+            _list.handEach(std::move(each));
+    }
 
     Frame *beginArray() override
     {
@@ -551,44 +610,72 @@ private:
     bool _isArray = false;
 };
 
-// A key given more than once in one object: a decoded object keeps its last value.
-struct DuplicateKey {
-    std::string path; // of the key: "[3].questions[2].duration"
-    std::string key;
-};
-
 // Every repeated key of a JSON text, in text order; nothing when the text is not JSON.
 std::vector<DuplicateKey> duplicateKeys(std::string_view text);
+
+namespace Detail {
+
+template <typename T>
+QList<T> read(std::string_view text, Keep keep, Observers observers,
+              const std::function<void(T &&)> &each)
+{
+    Context context;
+    context.observers = observers;
+    DocumentFrame<T> document(context, keep, each);
+    run(text, document, context);
+    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
+        keep.eager = true;
+        return read<T>(text, keep, observers, each);
+    }
+    return document.result();
+}
+
+template <typename T>
+QList<T> read(Source &text, Keep keep, Observers observers, const std::function<void(T &&)> &each)
+{
+    Context context;
+    context.observers = observers;
+    DocumentFrame<T> document(context, keep, each);
+    if (!run(text, document, context))
+        return read<T>(std::string_view(readAll(text)), keep, observers, each);
+    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
+        keep.eager = true;
+        return read<T>(text, keep, observers, each);
+    }
+    return document.result();
+}
+
+} // namespace Detail
 
 // The records of a JSON text that holds one array of T objects, those that
 // `keep` accepts, in array order. Throws JsonFormatError: the text is not JSON,
 // or the first violation, with its path ("[3].questions[2].duration").
-template <typename T> QList<T> decode(std::string_view text, Keep keep = Keep::all())
+// `observers` see the read (again when the read starts over).
+template <typename T>
+QList<T> decode(std::string_view text, Keep keep = Keep::all(), Observers observers = {})
 {
-    Context context;
-    DocumentFrame<T> document(context, keep);
-    run(text, document, context);
-    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
-        keep.eager = true;
-        return decode<T>(text, keep);
-    }
-    return document.result();
+    return Detail::read<T>(text, keep, observers, {});
 }
 
 // The same for a text read in pieces, so that only the records kept are held.
 // It is read again from its start when a record has to be made again, and read
 // again whole when it is not JSON, for the error that the whole text gives.
-template <typename T> QList<T> decode(Source &text, Keep keep = Keep::all())
+template <typename T>
+QList<T> decode(Source &text, Keep keep = Keep::all(), Observers observers = {})
 {
-    Context context;
-    DocumentFrame<T> document(context, keep);
-    if (!run(text, document, context))
-        return decode<T>(std::string_view(readAll(text)), keep);
-    if (context.redo && keep.mode == Keep::Mode::Where && !keep.eager) {
-        keep.eager = true;
-        return decode<T>(text, keep);
-    }
-    return document.result();
+    return Detail::read<T>(text, keep, observers, {});
+}
+
+// The same, handing each record kept to `each` as soon as it is read, so that only one
+// is held at a time: for a read that sums the records up. Those before the first
+// violation have been handed over by the time it throws. A filtered read makes every
+// record in full, so that none is handed over twice.
+template <typename T>
+void forEach(Source &text, const std::function<void(T &&)> &each, Keep keep = Keep::all(),
+             Observers observers = {})
+{
+    keep.eager = true;
+    Detail::read<T>(text, keep, observers, each);
 }
 
 } // namespace JsonStream

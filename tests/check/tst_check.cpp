@@ -299,6 +299,15 @@ void TestCheck::changes_data()
         0,
         {"category.json: [0].name: " + longWarning, "quiz.json: [0].description: " + longWarning,
          "quiz.json: [0].questions[0].options[1].text: " + longWarning});
+    // Lengths count UTF-16 code units, as the app's texts do, not UTF-8 bytes.
+    const QString arabic = QString(QChar(0x64A)).repeated(ShownText::maxLength);
+    const QString emoji = QStringLiteral("\U0001F600").repeated(ShownText::maxLength / 2 + 1);
+    row("lengths in UTF-16 code units",
+        {quiz("/0/title", '"' + arabic + '"'), quiz("/0/description", '"' + emoji + '"')}, 0,
+        {QStringLiteral("quiz.json: [0].description: warning: text of %1 characters, too long to "
+                        "show whole: the app shows the first %2, then \u2026")
+             .arg(ShownText::maxLength + 2)
+             .arg(ShownText::maxLength - 1)});
     row("duration 1", {quiz("/0/questions/0/duration", "1")}, 0,
         {"quiz.json: [0].questions[0].duration: warning: 1 is under 2 seconds, too short to "
          "answer in"});
@@ -317,6 +326,9 @@ void TestCheck::changes_data()
          "quiz.json: [0].description: warning: empty text",
          "quiz.json: [0].questions[0].text: warning: empty text",
          "quiz.json: [1].questions[0].options[1].text: warning: empty text"});
+    row("texts of spaces beyond ASCII",
+        {quiz("/0/title", R"("\u00a0\u3000\u2028")"), quiz("/0/description", R"(" \u00a0.")")}, 0,
+        {"quiz.json: [0].title: warning: empty text"});
     row("missing pictures",
         {cat("/0/imagePath", "\"assets/images/none.png\""),
          quiz("/2/imagePath", "\"/images/a.png\""),

@@ -2,17 +2,14 @@
 
 #include "data/asset_bundle.h"
 #include "data/json_stream.h"
-#include "data/json_util.h"
 #include "data/shown_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -66,13 +63,49 @@ QString indexed(const char *name, qsizetype index)
     return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
 }
 
-// Whether a text shows nothing. Asked of every text of a bank, so it copies none.
+// Whether a text shows nothing.
 bool blank(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
-const QString emptyText = QStringLiteral("empty text");
+// The same from the text's UTF-8. Asked of every text of a bank, so a QString is made
+// only of one whose ASCII bytes are all spaces and that has others.
+bool blank(std::string_view utf8)
+{
+    bool ascii = true;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            ascii = false;
+        else if (!QChar::isSpace(byte))
+            return false;
+    }
+    return ascii || blank(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+// Why a text does not show well; empty when it does.
+QString textReason(std::string_view utf8)
+{
+    if (blank(utf8))
+        return QStringLiteral("empty text");
+    // A text never has more UTF-16 code units than UTF-8 bytes: only a long one is made.
+    if (qsizetype(utf8.size()) <= ShownText::maxLength)
+        return {};
+    const qsizetype length = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).size();
+    if (length <= ShownText::maxLength)
+        return {};
+    return QStringLiteral("text of %1 characters, too long to show whole: the app shows the "
+                          "first %2, then \u2026")
+        .arg(length)
+        .arg(ShownText::maxLength - 1);
+}
+
+// The keys that name a picture: a category's and a quiz's "imagePath", a question's "test".
+bool namesPicture(std::string_view key)
+{
+    return key == "imagePath" || key == "test";
+}
 
 } // namespace
 
@@ -96,80 +129,183 @@ QString Finding::line() const
     return escapeControls(text + message);
 }
 
-QByteArray Checker::readFile(const QString &fileName, qint64 limit)
-{
-    const auto fail = [&fileName](const QString &why) {
-        throw CheckReadError(QStringLiteral("%1: %2").arg(fileName, why).toStdString());
-    };
-    if (QFileInfo(fileName).isDir())
-        fail(QStringLiteral("cannot be read: it is a folder"));
-    QFile file;
-    if (const auto refused = openRegularFile(file, fileName))
-        fail(refused->notRegular ? refused->reason
-                                 : QStringLiteral("cannot be read: %1").arg(refused->reason));
-    const QString tooLarge = QStringLiteral("larger than %1 MiB, the most this checker reads")
-                                 .arg(limit / (qint64{1024} * 1024));
-    if (!file.isSequential() && file.size() > limit)
-        fail(tooLarge);
+namespace {
 
-    // Read in chunks and stop as soon as the limit is passed: a file can grow
-    // while it is read.
-    QByteArray text;
-    constexpr qint64 chunk = qint64{64} * 1024;
-    // A file's whole size at once, rather than one copy for each time it grows.
-    if (!file.isSequential())
-        text.reserve(qsizetype(file.size() + chunk));
-    while (true) {
-        const qint64 want = std::min(chunk, limit + 1 - text.size());
-        const qsizetype had = text.size();
-        text.resize(had + want);
-        const qint64 got = file.read(text.data() + had, want);
-        if (got < 0)
-            fail(QStringLiteral("cannot be read: %1").arg(file.errorString()));
-        text.resize(had + got);
-        if (text.size() > limit)
-            fail(tooLarge);
-        if (got == 0)
-            return text;
+// A regular file of at most `limit` bytes, read in pieces: a file can grow while it is
+// read, so the count stops as soon as it passes the limit. Throws CheckReadError naming
+// the file.
+class FileText final : public JsonStream::Source {
+public:
+    FileText(const QString &fileName, qint64 limit) : _fileName(fileName), _limit(limit)
+    {
+        if (QFileInfo(fileName).isDir())
+            fail(QStringLiteral("cannot be read: it is a folder"));
+        if (const auto refused = openRegularFile(_file, fileName))
+            fail(refused->notRegular ? refused->reason
+                                     : QStringLiteral("cannot be read: %1").arg(refused->reason));
+        if (!_file.isSequential() && _file.size() > limit)
+            fail(tooLarge());
     }
-}
+
+    void rewind() override
+    {
+        if (_read > 0 && !_file.seek(0))
+            fail(QStringLiteral("cannot be read: %1").arg(_file.errorString()));
+        _read = 0;
+    }
+
+    std::size_t read(char *buffer, std::size_t capacity) override
+    {
+        const qint64 want = std::min(qint64(capacity), _limit + 1 - _read);
+        const qint64 got = _file.read(buffer, want);
+        if (got < 0)
+            fail(QStringLiteral("cannot be read: %1").arg(_file.errorString()));
+        _read += got;
+        if (_read > _limit)
+            fail(tooLarge());
+        return std::size_t(got);
+    }
+
+private:
+    [[noreturn]] void fail(const QString &why) const
+    {
+        throw CheckReadError(QStringLiteral("%1: %2").arg(_fileName, why).toStdString());
+    }
+    QString tooLarge() const
+    {
+        return QStringLiteral("larger than %1 MiB, the most this checker reads")
+            .arg(_limit / (qint64{1024} * 1024));
+    }
+
+    QString _fileName;
+    qint64 _limit;
+    QFile _file;
+    qint64 _read = 0;
+};
+
+// A text already in memory, handed out in pieces as a file is.
+class BytesText final : public JsonStream::Source {
+public:
+    explicit BytesText(const QByteArray &text) : _text(text) {}
+    void rewind() override { _at = 0; }
+    std::size_t read(char *buffer, std::size_t capacity) override
+    {
+        const std::size_t size = std::min(capacity, std::size_t(_text.size() - _at));
+        std::copy_n(_text.constData() + _at, size, buffer);
+        _at += qsizetype(size);
+        return size;
+    }
+
+private:
+    const QByteArray &_text;
+    qsizetype _at = 0;
+};
+
+} // namespace
 
 Checker::Checker(QString assetRootName) : _assetRootName(std::move(assetRootName))
 {}
 
+// Checks each text as the read takes it.
+class Checker::ReasonWatch final : public JsonStream::TextWatch {
+public:
+    ReasonWatch(Checker &checker, TextReasons &reasons) : _checker(checker), _reasons(reasons) {}
+
+    void text(const std::vector<std::size_t> &places, std::string_view key,
+              std::string_view utf8) override
+    {
+        QString reason = namesPicture(key) ? _checker.pictureReason(utf8) : textReason(utf8);
+        if (reason.isEmpty())
+            return;
+        TextAt at;
+        at.record = qsizetype(places.at(0));
+        at.question = places.size() > 1 ? qsizetype(places[1]) : -1;
+        at.option = places.size() > 2 ? qsizetype(places[2]) : -1;
+        at.key = key;
+        _reasons.insert_or_assign(std::move(at), std::move(reason));
+    }
+
+private:
+    Checker &_checker;
+    TextReasons &_reasons;
+};
+
 template <typename T>
-std::optional<QList<T>> Checker::decode(const QString &file, const QByteArray &text)
+bool Checker::read(const QString &file, JsonStream::Source &text, TextReasons &reasons,
+                   const std::function<void(T &&)> &each)
 {
-    // The search for keys given twice is a pass over the text of its own: on a
-    // second core it costs no time. It reads `text`, so it ends before this does.
-    QFuture<std::vector<JsonStream::DuplicateKey>> duplicates = QtConcurrent::run([&text] {
-        return JsonStream::duplicateKeys({text.constData(), std::size_t(text.size())});
-    });
-    const auto waitForDuplicates = qScopeGuard([&duplicates] { duplicates.waitForFinished(); });
+    reasons.clear();
+    ReasonWatch watch(*this, reasons);
+    std::vector<JsonStream::DuplicateKey> duplicates;
     try {
-        auto records = JsonUtil::decode<T>(text);
-        warnDuplicateKeys(file, duplicates.result());
-        return records;
+        // One pass: the records without their texts, which are checked from their
+        // bytes as they are read, and the keys given twice.
+        JsonStream::forEach<T>(text, each, JsonStream::Keep::textless(), {&watch, &duplicates});
+        warnDuplicateKeys(file, duplicates);
+        return true;
     } catch (const JsonFormatError &error) {
         QString reason = QString::fromStdString(error.reason());
-        if (error.path().empty())
-            reason += encodingHint(text);
+        if (error.path().empty()) {
+            const std::string whole = JsonStream::readAll(text);
+            reason += encodingHint(QByteArray::fromRawData(whole.data(), qsizetype(whole.size())));
+        }
         _findings.append(
             {Finding::Kind::Error, file, QString::fromStdString(error.path()), reason});
-        return std::nullopt;
+        return false;
     }
+}
+
+void Checker::readCategories(const QString &file, JsonStream::Source &text)
+{
+    _categoryFile = file;
+    _categories.reset();
+    QList<Category> categories;
+    if (read<Category>(file, text, _categoryTexts, [&categories](Category &&category) {
+            categories.append(std::move(category));
+        }))
+        _categories = std::move(categories);
+}
+
+void Checker::readQuizzes(const QString &file, JsonStream::Source &text)
+{
+    _quizFile = file;
+    _quizzes.reset();
+    QuizFile quizzes;
+    const auto sumUp = [&quizzes](Quiz &&quiz) {
+        quizzes.quizzes.push_back(
+            {quiz.id, quiz.categoryId, qsizetype(quizzes.questions.size()), quiz.questions.size()});
+        for (const Question &question : quiz.questions)
+            quizzes.questions.push_back(
+                {question.duration, question.options.size(),
+                 std::count_if(question.options.begin(), question.options.end(),
+                               [](const Option &o) { return o.isCorrect; })});
+    };
+    if (read<Quiz>(file, text, _quizTexts, sumUp))
+        _quizzes = std::move(quizzes);
 }
 
 void Checker::readCategories(const QString &file, const QByteArray &text)
 {
-    _categoryFile = file;
-    _categories = decode<Category>(file, text);
+    BytesText source(text);
+    readCategories(file, source);
 }
 
 void Checker::readQuizzes(const QString &file, const QByteArray &text)
 {
-    _quizFile = file;
-    _quizzes = decode<Quiz>(file, text);
+    BytesText source(text);
+    readQuizzes(file, source);
+}
+
+void Checker::readCategories(const QString &file)
+{
+    FileText source(file, maxFileSize);
+    readCategories(file, static_cast<JsonStream::Source &>(source));
+}
+
+void Checker::readQuizzes(const QString &file)
+{
+    FileText source(file, maxFileSize);
+    readQuizzes(file, static_cast<JsonStream::Source &>(source));
 }
 
 void Checker::checkDataFileLocation(const QString &file, const QString &assetPath)
@@ -214,17 +350,14 @@ void Checker::warnDuplicateKeys(const QString &file,
                  .arg(QString::fromStdString(duplicate.key)));
 }
 
-void Checker::checkText(const QString &file, const Place &place, const char *key,
-                        const QString &text)
+void Checker::warnAboutText(const QString &file, const TextReasons &reasons, const Place &place,
+                            const char *key)
 {
-    if (blank(text))
-        warn(file, place(key), emptyText);
-    else if (text.size() > ShownText::maxLength)
-        warn(file, place(key),
-             QStringLiteral("text of %1 characters, too long to show whole: the app shows the "
-                            "first %2, then \u2026")
-                 .arg(text.size())
-                 .arg(ShownText::maxLength - 1));
+    if (reasons.empty())
+        return;
+    const auto found = reasons.find({place.record, place.question, place.option, key});
+    if (found != reasons.end())
+        warn(file, place(key), found->second);
 }
 
 // The same lookups the views make through AssetBundle::url, once for each
@@ -273,40 +406,39 @@ QString Checker::whyNotShown(const QUrl &url)
     return QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
 }
 
-void Checker::checkPicture(const QString &file, const Place &place, const char *key,
-                           const QString &picture)
+QString Checker::pictureReason(std::string_view utf8)
 {
-    if (picture.isEmpty()) {
-        warn(file, place(key), QStringLiteral("empty picture path"));
-        return;
-    }
-    auto known = _pictures.constFind(picture);
-    if (known == _pictures.cend())
-        known = _pictures.insert(picture, lookUpPicture(picture));
-    switch (known->lookup) {
+    if (utf8.empty())
+        return QStringLiteral("empty picture path");
+    const QByteArray bytes = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
+    if (const auto known = _pictures.constFind(bytes); known != _pictures.cend())
+        return *known;
+    const QString picture = QString::fromUtf8(bytes);
+    QString reason;
+    switch (const PictureVerdict verdict = lookUpPicture(picture); verdict.lookup) {
     case PictureLookup::Refused:
-        warn(file, place(key),
-             QStringLiteral("picture path \"%1\" leads out of the asset folder; the app refuses it")
-                 .arg(picture));
+        reason =
+            QStringLiteral("picture path \"%1\" leads out of the asset folder; the app refuses it")
+                .arg(picture);
         break;
     case PictureLookup::Missing:
-        warn(file, place(key),
-             QStringLiteral("picture \"%1\" names no file in %2").arg(picture, _assetRootName));
+        reason = QStringLiteral("picture \"%1\" names no file in %2").arg(picture, _assetRootName);
         break;
     case PictureLookup::TooLarge:
-        warn(file, place(key),
-             QStringLiteral("picture \"%1\" is larger than %2 MiB; the app does not show it")
-                 .arg(picture)
-                 .arg(AssetBundle::maxFileSize / (qint64{1024} * 1024)));
+        reason = QStringLiteral("picture \"%1\" is larger than %2 MiB; the app does not show it")
+                     .arg(picture)
+                     .arg(AssetBundle::maxFileSize / (qint64{1024} * 1024));
         break;
     case PictureLookup::Undecodable:
-        warn(file, place(key),
-             QStringLiteral("picture \"%1\" %2; the app shows nothing in its place")
-                 .arg(picture, known->reason));
+        reason = QStringLiteral("picture \"%1\" %2; the app shows nothing in its place")
+                     .arg(picture, verdict.reason);
         break;
     case PictureLookup::Found:
         break;
     }
+    // A copy of its own: the bytes lie in the text being read.
+    _pictures.insert(QByteArray(bytes.constData(), bytes.size()), reason);
+    return reason;
 }
 
 void Checker::checkContent()
@@ -332,8 +464,8 @@ void Checker::checkCategories()
                                 "one shows too")
                      .arg(category.id)
                      .arg(*first));
-        checkText(_categoryFile, at, "name", category.name);
-        checkPicture(_categoryFile, at, "imagePath", category.imagePath);
+        warnAboutText(_categoryFile, _categoryTexts, at, "name");
+        warnAboutText(_categoryFile, _categoryTexts, at, "imagePath");
     }
 }
 
@@ -345,8 +477,8 @@ void Checker::checkQuizzes()
     if (_categories)
         for (const Category &category : *_categories)
             categoryIds.insert(category.id);
-    for (qsizetype i = 0; i < _quizzes->size(); ++i) {
-        const Quiz &quiz = _quizzes->at(i);
+    for (qsizetype i = 0; i < qsizetype(_quizzes->quizzes.size()); ++i) {
+        const QuizFacts &quiz = _quizzes->quizzes[std::size_t(i)];
         const Place at{i};
         const std::pair key{quiz.categoryId, quiz.id};
         const auto first = firstWithId.constFind(key);
@@ -359,20 +491,21 @@ void Checker::checkQuizzes()
                      .arg(quiz.id)
                      .arg(quiz.categoryId)
                      .arg(*first));
-        checkText(_quizFile, at, "title", quiz.title);
-        checkText(_quizFile, at, "description", quiz.description);
-        checkPicture(_quizFile, at, "imagePath", quiz.imagePath);
+        warnAboutText(_quizFile, _quizTexts, at, "title");
+        warnAboutText(_quizFile, _quizTexts, at, "description");
+        warnAboutText(_quizFile, _quizTexts, at, "imagePath");
         if (_categories && !categoryIds.contains(quiz.categoryId))
             warn(_quizFile, at("categoryId"),
                  QStringLiteral("no category with id %1 in %2")
                      .arg(quiz.categoryId)
                      .arg(_categoryFile));
 
-        for (qsizetype j = 0; j < quiz.questions.size(); ++j) {
-            const Question &question = quiz.questions.at(j);
+        for (qsizetype j = 0; j < quiz.questions; ++j) {
+            const QuestionFacts &question =
+                _quizzes->questions[std::size_t(quiz.firstQuestion + j)];
             const Place q{i, j};
-            checkText(_quizFile, q, "text", question.text);
-            checkPicture(_quizFile, q, "test", question.picture);
+            warnAboutText(_quizFile, _quizTexts, q, "text");
+            warnAboutText(_quizFile, _quizTexts, q, "test");
             if (question.duration < minDuration)
                 warn(_quizFile, q("duration"),
                      QStringLiteral("%1 is under %2 seconds, too short to answer in")
@@ -384,17 +517,15 @@ void Checker::checkQuizzes()
                          .arg(question.duration)
                          .arg(maxDuration));
 
-            const auto correct = std::count_if(question.options.begin(), question.options.end(),
-                                               [](const Option &o) { return o.isCorrect; });
-            if (question.options.isEmpty())
+            if (question.options == 0)
                 warn(_quizFile, q("options"),
                      QStringLiteral("no options, so the question cannot be answered"));
-            else if (correct != 1)
+            else if (question.correct != 1)
                 warn(_quizFile, q("options"),
                      QStringLiteral("%1 correct options; a question needs exactly one")
-                         .arg(correct));
-            for (qsizetype k = 0; k < question.options.size(); ++k)
-                checkText(_quizFile, Place{i, j, k}, "text", question.options.at(k).text);
+                         .arg(question.correct));
+            for (qsizetype k = 0; k < question.options; ++k)
+                warnAboutText(_quizFile, _quizTexts, Place{i, j, k}, "text");
         }
     }
 }

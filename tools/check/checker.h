@@ -9,8 +9,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // One thing the checker has to say about a file: a format violation, for which
@@ -47,10 +50,6 @@ public:
     // a bank of 10,000 quizzes is some 35 MB.
     static constexpr qint64 maxFileSize = qint64{64} * 1024 * 1024;
 
-    // Reads a whole file of at most `limit` bytes without ever holding more
-    // than limit + 1 of them; throws CheckReadError naming the file.
-    static QByteArray readFile(const QString &fileName, qint64 limit = maxFileSize);
-
     // `assetRootName` names the asset root in messages ("images/" or "the
     // pictures built into the app").
     explicit Checker(QString assetRootName);
@@ -59,6 +58,12 @@ public:
     // leaves that file out of the content checks.
     void readCategories(const QString &file, const QByteArray &text);
     void readQuizzes(const QString &file, const QByteArray &text);
+    // The same, reading the file in pieces, as the app does, so that a bank is never
+    // held whole. Throws CheckReadError naming the file when it is missing, not a regular
+    // file, unreadable or larger than maxFileSize, also when it grows past that while it
+    // is read.
+    void readCategories(const QString &file);
+    void readQuizzes(const QString &file);
 
     // `file` is where the app reads `assetPath` under the asset root: an error when the app
     // would refuse it, reached through a link that leads out of the root.
@@ -76,12 +81,6 @@ public:
     static constexpr qint64 maxDuration = 600;
 
 private:
-    template <typename T>
-    std::optional<QList<T>> decode(const QString &file, const QByteArray &text);
-
-    void warn(const QString &file, const QString &path, const QString &message);
-    void warnDuplicateKeys(const QString &file,
-                           const std::vector<JsonStream::DuplicateKey> &duplicates);
     // A place in the JSON text, such as [3].questions[2].options[1], spelled out
     // only for a finding: a bank has hundreds of thousands of places.
     struct Place {
@@ -91,8 +90,33 @@ private:
         // The path of `key` in the object at this place.
         QString operator()(const char *key) const;
     };
+    // Why a text of the file does not work well, by its place and key: found as the
+    // text is read, from its bytes, and written out with the other findings in file order.
+    struct TextAt {
+        qsizetype record = -1;
+        qsizetype question = -1;
+        qsizetype option = -1;
+        std::string key;
+        auto operator<=>(const TextAt &) const = default;
+    };
+    using TextReasons = std::map<TextAt, QString>;
+    class ReasonWatch;
 
-    void checkText(const QString &file, const Place &place, const char *key, const QString &text);
+    // Hands each record, without its texts, to `each`, and the reasons found in its texts
+    // to `reasons`; false, with an error, at the first format violation.
+    template <typename T>
+    bool read(const QString &file, JsonStream::Source &text, TextReasons &reasons,
+              const std::function<void(T &&)> &each);
+    void readCategories(const QString &file, JsonStream::Source &text);
+    void readQuizzes(const QString &file, JsonStream::Source &text);
+
+    void warn(const QString &file, const QString &path, const QString &message);
+    void warnDuplicateKeys(const QString &file,
+                           const std::vector<JsonStream::DuplicateKey> &duplicates);
+    // The warning about the text at `place` under `key`, if its read found one.
+    void warnAboutText(const QString &file, const TextReasons &reasons, const Place &place,
+                       const char *key);
+
     enum class PictureLookup { Found, Refused, Missing, TooLarge, Undecodable };
     struct PictureVerdict {
         PictureLookup lookup = PictureLookup::Found;
@@ -102,8 +126,8 @@ private:
     // Why the image reader the app uses would show nothing of the file at `url`; empty
     // when it reads.
     static QString whyNotShown(const QUrl &url);
-    void checkPicture(const QString &file, const Place &place, const char *key,
-                      const QString &picture);
+    // Why a picture path does not work in the app; empty when it does.
+    QString pictureReason(std::string_view utf8);
     void checkCategories();
     void checkQuizzes();
 
@@ -111,8 +135,28 @@ private:
     QString _categoryFile;
     QString _quizFile;
     std::optional<QList<Category>> _categories;
-    std::optional<QList<Quiz>> _quizzes;
+    // What the checks need of each quiz, in file order, rather than the records: a bank of
+    // 10,000 quizzes is never held whole.
+    struct QuestionFacts {
+        qint64 duration = 0;
+        qsizetype options = 0;
+        qsizetype correct = 0; // options marked correct
+    };
+    struct QuizFacts {
+        qint64 id = 0;
+        qint64 categoryId = 0;
+        qsizetype firstQuestion = 0; // in QuizFile::questions
+        qsizetype questions = 0;
+    };
+    struct QuizFile {
+        std::vector<QuizFacts> quizzes;
+        std::vector<QuestionFacts> questions;
+    };
+    std::optional<QuizFile> _quizzes;
+    TextReasons _categoryTexts;
+    TextReasons _quizTexts;
     QList<Finding> _findings;
-    // Each distinct picture path as the asset root has it, looked up once.
-    QHash<QString, PictureVerdict> _pictures;
+    // Why each distinct picture path, as its UTF-8 bytes, does not work; empty when it
+    // does. Each is looked up once.
+    QHash<QByteArray, QString> _pictures;
 };

@@ -115,11 +115,11 @@ int main(int argc, char *argv[])
     Checker checker(rootName);
     bool unreadable = false;
     const auto read = [&](const QString &file, const char *assetPath,
-                          void (Checker::*decode)(const QString &, const QByteArray &)) {
+                          void (Checker::*decode)(const QString &)) {
         if (parser.isSet(assets))
             checker.checkDataFileLocation(file, QString::fromLatin1(assetPath));
         try {
-            (checker.*decode)(file, Checker::readFile(file));
+            (checker.*decode)(file);
         } catch (const CheckReadError &error) {
             err << error.what() << '\n';
             unreadable = true;
