@@ -132,6 +132,18 @@ void checkReadInPieces(const QByteArray &json, JsonStream::Keep keep = JsonStrea
         QVERIFY2(pieces.error == whole.error,
                  where + ": " + pieces.error.toUtf8() + " instead of " + whole.error.toUtf8());
         QVERIFY2(pieces.quizzes == whole.quizzes, where);
+
+        // Handed over one by one, the same records, or the same error.
+        QList<Quiz> handed;
+        TextInPieces again(text, piece);
+        const Outcome each = outcomeOf([&] {
+            JsonStream::forEach<Quiz>(
+                again, [&handed](Quiz &&quiz) { handed.append(std::move(quiz)); }, keep);
+            return handed;
+        });
+        QVERIFY2(each.error == whole.error, where + ", one by one: " + each.error.toUtf8());
+        if (whole.error.isEmpty())
+            QVERIFY2(handed == whole.quizzes, where + ", one by one");
     }
 }
 
@@ -458,6 +470,62 @@ private slots:
              JsonStream::duplicateKeys({json.constData(), std::size_t(json.size())}))
             paths.append(QString::fromStdString(duplicate.path));
         QCOMPARE(paths, found);
+
+        // Found in the same pass as the records too, wherever the pieces cut the keys.
+        for (const std::size_t piece : {1, 3, 65536}) {
+            std::vector<JsonStream::DuplicateKey> seen;
+            TextInPieces source({json.constData(), std::size_t(json.size())}, piece);
+            try {
+                JsonStream::decode<Quiz>(source, JsonStream::Keep::textless(), {nullptr, &seen});
+            } catch (const JsonFormatError &) {
+                // These objects are no quizzes: only their keys count here.
+            }
+            QStringList seenPaths;
+            for (const JsonStream::DuplicateKey &duplicate : seen)
+                seenPaths.append(QString::fromStdString(duplicate.path));
+            QCOMPARE(seenPaths, found);
+        }
+    }
+
+    // A read that checks texts sees each one that a reader takes, escapes decoded, with
+    // the places of the records around it, wherever the pieces cut it; it makes none.
+    void textsSeenWhereTheyStand()
+    {
+        class Seen final : public JsonStream::TextWatch {
+        public:
+            QStringList texts;
+            void text(const std::vector<std::size_t> &places, std::string_view key,
+                      std::string_view utf8) override
+            {
+                QStringList at;
+                for (const std::size_t place : places)
+                    at.append(QString::number(place));
+                texts.append(at.join('.') + ' ' +
+                             QString::fromUtf8(key.data(), qsizetype(key.size())) + '=' +
+                             QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+            }
+        };
+        const std::string_view json = R"([{"id": 1, "title": "T\u00e9", "description": "D",
+            "shuffleQuestions": false, "imagePath": "p.png", "categoryId": 2,
+            "questions": [{"text": "Q", "test": "q.png", "duration": 30, "shuffleOptions": false,
+              "options": [{"text": "A", "isCorrect": true}, {"text": "B", "isCorrect": false}]}]}])";
+        const QStringList expected{"0.0.0 text=A",
+                                   "0.0.1 text=B",
+                                   "0.0 text=Q",
+                                   "0.0 test=q.png",
+                                   QStringLiteral("0 title=T\u00e9"),
+                                   "0 description=D",
+                                   "0 imagePath=p.png"};
+        for (const std::size_t piece : {1, 2, 65536}) {
+            Seen seen;
+            TextInPieces source(json, piece);
+            const QList<Quiz> quizzes =
+                JsonStream::decode<Quiz>(source, JsonStream::Keep::textless(), {&seen, nullptr});
+            QCOMPARE(seen.texts, expected);
+            QCOMPARE(quizzes.size(), 1);
+            QVERIFY(quizzes.at(0).title.isEmpty());
+            QCOMPARE(quizzes.at(0).questions.at(0).options.size(), 2);
+        }
     }
 
     // The quizzes of one category only, read from the stream: the others are still
