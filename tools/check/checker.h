@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // One thing the checker has to say about a file: a format violation, for which
@@ -97,7 +98,11 @@ private:
         qsizetype question = -1;
         qsizetype option = -1;
         std::string key;
-        auto operator<=>(const TextAt &) const = default;
+        friend bool operator<(const TextAt &a, const TextAt &b)
+        {
+            return std::tie(a.record, a.question, a.option, a.key) <
+                   std::tie(b.record, b.question, b.option, b.key);
+        }
     };
     using TextReasons = std::map<TextAt, QString>;
     class ReasonWatch;
