@@ -1,6 +1,7 @@
 #include "screens/cover_picture.h"
 
 #include <QPainter>
+#include <QRect>
 #include <QRectF>
 
 #include <cmath>
@@ -35,8 +36,16 @@ QImage CoverPicture::drawnAt(const QImage &picture, QSize box)
     const QRectF shown = shownPart(picture.size(), box);
     if (shown.width() < box.width() || shown.height() < box.height())
         return picture;
-    QImage drawn(box, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                : QImage::Format_RGB32);
+    const QImage::Format format =
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    // Only cut, not scaled (a picture as wide as the box, or as tall): the painter
+    // would copy these pixels one to one, so they are copied without it.
+    const QRect cut = shown.toRect();
+    if (QRectF(cut) == shown && cut.size() == box) {
+        return cut == picture.rect() ? picture.convertToFormat(format)
+                                     : picture.copy(cut).convertToFormat(format);
+    }
+    QImage drawn(box, format);
     if (drawn.isNull())
         return picture;
     drawn.fill(Qt::transparent);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Brainhop
 
 // The root: the window, the theme applied to the controls, the one navigation
@@ -121,16 +120,11 @@ ApplicationWindow {
     }
 
     // "Open…": a question bank, or a quiz folder by its category.json or quiz.json.
+    // Named by its file, so that the dialogs module is imported only when asked for.
     Loader {
         id: openDialogLoader
         active: false
-        sourceComponent: FileDialog {
-            objectName: "openDialog"
-            title: qsTr("Open a question bank, or a quiz folder's category.json")
-            nameFilters: [qsTr("Question banks and quiz folders (*.gift *.aiken *.txt *.xml *.csv category.json quiz.json)"),
-                qsTr("All files (*)")]
-            onAccepted: ContentOpener.open(selectedFile)
-        }
+        source: "OpenFileDialog.qml"
     }
 
     Connections {
@@ -138,7 +132,7 @@ ApplicationWindow {
 
         function onDialogRequested() {
             openDialogLoader.active = true
-            const dialog = openDialogLoader.item as FileDialog
+            const dialog = openDialogLoader.item as OpenFileDialog
             dialog.open()
         }
     }

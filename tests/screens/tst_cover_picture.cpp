@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("odd sizes") << QSize(1001, 777) << false << QSize(641, 479);
         QTest::newRow("see-through") << QSize(640, 400) << true << QSize(333, 350);
         QTest::newRow("cut only") << QSize(1440, 900) << false << QSize(1000, 900);
+        QTest::newRow("see-through, cut only") << QSize(640, 400) << true << QSize(400, 400);
+        QTest::newRow("as large as the box") << QSize(1200, 900) << false << QSize(1200, 900);
     }
 
     void sameAsTheImageDrawsIt()

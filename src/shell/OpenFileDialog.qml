@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Dialogs
+import Brainhop
+
+// "Open…": a question bank, or a quiz folder by its category.json or quiz.json.
+FileDialog {
+    objectName: "openDialog"
+    title: qsTr("Open a question bank, or a quiz folder's category.json")
+    nameFilters: [qsTr("Question banks and quiz folders (*.gift *.aiken *.txt *.xml *.csv category.json quiz.json)"),
+        qsTr("All files (*)")]
+    onAccepted: ContentOpener.open(selectedFile)
+}
