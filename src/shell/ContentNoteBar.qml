@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Brainhop
 
 // The content note along the bottom of the window: what an imported bank
@@ -25,29 +24,18 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 8
         active: bar.text.length > 0
+        source: "ContentNoteRow.qml"
+    }
+    Binding {
+        target: noteContent.item
+        property: "text"
+        value: bar.text
+    }
+    Connections {
+        target: noteContent.item as ContentNoteRow
 
-        sourceComponent: Row {
-            id: noteRow
-            spacing: 12
-
-            ThemedText {
-                id: noteText
-                objectName: "contentNoteText"
-                width: parent.width - closeNote.width - parent.spacing
-                text: bar.text
-                wrapMode: Text.Wrap
-                maximumLineCount: 6
-                elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Button {
-                id: closeNote
-                objectName: "contentNoteClose"
-                text: qsTr("Close")
-                Accessible.name: qsTr("Close the note")
-                onClicked: bar.closeRequested()
-            }
+        function onCloseRequested() {
+            bar.closeRequested()
         }
     }
 }
