@@ -17,7 +17,7 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: root.quiz.title
+    Accessible.name: screenState.title
     Accessible.description: screenState.questionNumberText
 
     // The width the column is laid out for; narrower windows shrink the boxes to fit.

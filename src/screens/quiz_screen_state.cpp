@@ -101,6 +101,11 @@ void QuizScreenState::start()
     _engine->start();
 }
 
+QString QuizScreenState::title() const
+{
+    return ShownText::capped(_quiz.title);
+}
+
 QString QuizScreenState::questionText() const
 {
     return _currentQuestion ? ShownText::capped(_currentQuestion->text) : QString();

@@ -35,6 +35,8 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(Quiz quiz READ quiz WRITE setQuiz NOTIFY quizChanged REQUIRED)
     // A practice round: its end goes straight to the result, and nothing is saved.
     Q_PROPERTY(bool practice READ practice WRITE setPractice NOTIFY practiceChanged)
+    // The quiz's title as shown (ShownText::capped): the page's name for a screen reader.
+    Q_PROPERTY(QString title READ title NOTIFY quizChanged)
 
     // The question on screen; until the first one is served there is none.
     Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
@@ -80,6 +82,7 @@ public:
     bool practice() const { return _practice; }
     void setPractice(bool practice);
 
+    QString title() const;
     QString questionText() const;
     QUrl imageUrl() const;
     QStringList optionTexts() const;

@@ -225,6 +225,7 @@ private slots:
         QuizScreenState playing;
         playing.setQuiz(quiz);
         placeOnTop(playing, quizNav.navigator, store);
+        QVERIFY(isCapped(playing.title(), huge));
         QVERIFY(isCapped(playing.questionText(), huge));
         QCOMPARE(playing.optionTexts().at(0), QStringLiteral("right"));
         QVERIFY(isCapped(playing.optionTexts().at(1), huge));
