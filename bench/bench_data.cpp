@@ -283,6 +283,21 @@ void BM_StreamRoad_QuizList(benchmark::State &state)
     }
 }
 
+// The same reader making every record of the file without its texts, handed over one by
+// one and let go: the least that a check of every quiz reads, for comparison.
+void BM_StreamRoad_EveryRecordTextless(benchmark::State &state)
+{
+    for (auto _ : state) {
+        AssetText text(QString::fromLatin1(QuizStore::quizFilePath));
+        qsizetype questions = 0;
+        JsonStream::forEach<Quiz>(
+            text, [&questions](Quiz &&quiz) { questions += quiz.questions.size(); },
+            JsonStream::Keep::textless());
+        if (questions != qsizetype(quizCount) * questionsPerQuiz)
+            state.SkipWithError("wrong number of questions");
+    }
+}
+
 void BM_LoadQuizListByCategoryAsync(benchmark::State &state)
 {
     const QuizStore store;
@@ -375,6 +390,11 @@ BENCHMARK(BM_BareParse_QuizFile)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StreamRoad_QuizList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StreamRoad_EveryRecordTextless)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -583,6 +603,11 @@ int main(int argc, char *argv[])
                m["BM_BareParse_QuizFile"], 1);
     printRatio("checker on the quiz file vs the store's read", m["BM_CheckQuizFile"],
                m["BM_LoadQuizListByCategoryAsync"], 1.5);
+    // The store makes one category's records in ten; the checker reads every one.
+    printReference("  every record read, no texts, vs the store",
+                   m["BM_StreamRoad_EveryRecordTextless"], m["BM_LoadQuizListByCategoryAsync"]);
+    printReference("  checker vs every record read, no texts", m["BM_CheckQuizFile"],
+                   m["BM_StreamRoad_EveryRecordTextless"]);
     printRatio("loadQuizHistoryAsync vs bare parse", m["BM_LoadQuizHistoryAsync"],
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
