@@ -35,6 +35,7 @@ void ProgressScreenState::start()
             _figures = ProgressFigures::of(entries);
             _loaded = true;
             emit figuresChanged();
+            emit categoryNamesChanged();
         },
         [this](const std::exception_ptr &error) { showFailed("loading the history", error); });
     // Names only: a category file that does not read leaves the ids.
@@ -45,7 +46,8 @@ void ProgressScreenState::start()
                 if (!_categoryNames.contains(category.id))
                     _categoryNames.insert(category.id, category.name);
             }
-            emit figuresChanged();
+            // The names only: the quiz list keeps its place.
+            emit categoryNamesChanged();
         },
         [this](const std::exception_ptr &error) { warnFailed("loading the categories", error); });
 }

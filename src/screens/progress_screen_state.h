@@ -22,7 +22,7 @@ class ProgressScreenState : public PageState {
     Q_PROPERTY(QList<CategoryProgress> categories READ categories NOTIFY figuresChanged)
     // The names of `categories`, in their order; "Category 7" where the category file does not
     // name one. Names read after the history still reach the cards shown.
-    Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY figuresChanged)
+    Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryNamesChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY figuresChanged)
     // "No quiz played yet." or a note on entries left out; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY figuresChanged)
@@ -50,6 +50,7 @@ public:
 
 signals:
     void figuresChanged();
+    void categoryNamesChanged();
 
 protected:
     void start() override;

@@ -182,6 +182,10 @@ private slots:
         _root.navigator->push(QStringLiteral("/progress"));
         QVERIFY(reached(QStringLiteral("ProgressScreen")));
         QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
+        // The names come from the category file, read beside the history.
+        QTRY_VERIFY(!_root.state<ProgressScreenState>()->categoryNames().isEmpty() &&
+                    !_root.state<ProgressScreenState>()->categoryNames().constFirst().startsWith(
+                        QStringLiteral("Category ")));
         QTest::qWait(400);
         shoot(QStringLiteral("progress"));
     }
