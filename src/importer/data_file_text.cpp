@@ -8,6 +8,10 @@ namespace DataFileText {
 
 namespace {
 
+class Writer;
+void write(Writer &out, const Option &option);
+void write(Writer &out, const Question &question);
+
 // Writes through a pointer into a buffer grown ahead of each piece: a
 // QByteArray appended to a byte at a time costs several times as much.
 class Writer {
@@ -20,13 +24,41 @@ public:
         _at = std::copy(text.begin(), text.end(), _at);
     }
 
-    void key(std::string_view name)
+    // An object's braces; the members between them are written by field().
+    void open()
     {
-        room(qsizetype(name.size()) + 3);
-        *_at++ = '"';
-        _at = std::copy(name.begin(), name.end(), _at);
-        *_at++ = '"';
-        *_at++ = ':';
+        raw("{");
+        _firstMember = true;
+    }
+    void close() { raw("}"); }
+
+    void field(std::string_view name, qint64 value)
+    {
+        key(name);
+        integer(value);
+    }
+    void field(std::string_view name, bool value)
+    {
+        key(name);
+        raw(value ? "true" : "false");
+    }
+    void field(std::string_view name, const QString &value)
+    {
+        key(name);
+        string(value);
+    }
+    // A list of records, each written by the write() for its type.
+    template <typename T> void field(std::string_view name, const QList<T> &records)
+    {
+        key(name);
+        raw("[");
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (i > 0)
+                raw(",");
+            write(*this, records.at(i));
+        }
+        raw("]");
+        _firstMember = false; // the records' own members reset it
     }
 
     void integer(qint64 value)
@@ -35,8 +67,6 @@ public:
         room(digits);
         _at = std::to_chars(_at, _at + digits, value).ptr;
     }
-
-    void boolean(bool value) { raw(value ? "true" : "false"); }
 
     // As boost::json escapes: '"', '\\', and the control characters, those with
     // a short form by it, the others as \u00xx; all else as UTF-8.
@@ -120,90 +150,66 @@ private:
         *_at++ = '"';
     }
 
+    // The name of an object's member, after a comma unless it is the first.
+    void key(std::string_view name)
+    {
+        room(qsizetype(name.size()) + 4);
+        if (!_firstMember)
+            *_at++ = ',';
+        _firstMember = false;
+        *_at++ = '"';
+        _at = std::copy(name.begin(), name.end(), _at);
+        *_at++ = '"';
+        *_at++ = ':';
+    }
+
     QByteArray _text;
+    bool _firstMember = true;
     char *_at = nullptr;
     char *_end = nullptr;
 };
 
+// Records are written with their members in the order the data library gives them, so
+// that the bytes are those of boost::json::serialize over each record's toJson().
 void write(Writer &out, const Category &category)
 {
-    out.raw("{");
-    out.key("id");
-    out.integer(category.id);
-    out.raw(",");
-    out.key("name");
-    out.string(category.name);
-    out.raw(",");
-    out.key("imagePath");
-    out.string(category.imagePath);
-    out.raw("}");
+    out.open();
+    out.field("id", category.id);
+    out.field("name", category.name);
+    out.field("imagePath", category.imagePath);
+    out.close();
 }
 
 void write(Writer &out, const Option &option)
 {
-    out.raw("{");
-    out.key("text");
-    out.string(option.text);
-    out.raw(",");
-    out.key("isCorrect");
-    out.boolean(option.isCorrect);
-    out.raw("}");
+    out.open();
+    out.field("text", option.text);
+    out.field("isCorrect", option.isCorrect);
+    out.close();
 }
 
 void write(Writer &out, const Question &question)
 {
-    out.raw("{");
-    out.key("text");
-    out.string(question.text);
-    out.raw(",");
-    out.key("test");
-    out.string(question.picture);
-    out.raw(",");
-    out.key("duration");
-    out.integer(question.duration);
-    out.raw(",");
-    out.key("shuffleOptions");
-    out.boolean(question.shuffleOptions);
-    out.raw(",");
-    out.key("options");
-    out.raw("[");
-    for (qsizetype i = 0; i < question.options.size(); ++i) {
-        if (i > 0)
-            out.raw(",");
-        write(out, question.options.at(i));
-    }
-    out.raw("]}");
+    out.open();
+    out.field("text", question.text);
+    out.field("test", question.picture);
+    out.field("duration", question.duration);
+    out.field("shuffleOptions", question.shuffleOptions);
+    out.field("options", question.options);
+    out.close();
 }
 
 void write(Writer &out, const Quiz &quiz)
 {
-    out.raw("{");
-    out.key("id");
-    out.integer(quiz.id);
-    out.raw(",");
-    out.key("title");
-    out.string(quiz.title);
-    out.raw(",");
-    out.key("description");
-    out.string(quiz.description);
-    out.raw(",");
-    out.key("shuffleQuestions");
-    out.boolean(quiz.shuffleQuestions);
-    out.raw(",");
-    out.key("imagePath");
-    out.string(quiz.imagePath);
-    out.raw(",");
-    out.key("categoryId");
-    out.integer(quiz.categoryId);
-    out.raw(",");
-    out.key("questions");
-    out.raw("[");
-    for (qsizetype i = 0; i < quiz.questions.size(); ++i) {
-        if (i > 0)
-            out.raw(",");
-        write(out, quiz.questions.at(i));
-    }
-    out.raw("]}");
+    out.open();
+    out.field("id", quiz.id);
+    out.field("title", quiz.title);
+    out.field("description", quiz.description);
+    out.field("shuffleQuestions", quiz.shuffleQuestions);
+    out.field("imagePath", quiz.imagePath);
+    out.field("categoryId", quiz.categoryId);
+    out.field("questions", quiz.questions);
+    out.close();
 }
 
 template <typename T> QByteArray lines(const QList<T> &records, qsizetype expectedBytes)
