@@ -117,6 +117,44 @@ private slots:
         QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
     }
 
+    // "Open…" shows Qt's own file dialog over the drawer: the drawer and home leave the tree
+    // while it is open, and focus goes back to "Open…" when it is closed without a choice.
+    void openDialogCoversTheDrawer()
+    {
+        QQuickWindow *window = _root.window;
+        QQuickItem *home = _root.current();
+        auto *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        auto *openEntry = drawer->findChild<QQuickItem *>(QStringLiteral("openEntry"));
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        while (window->activeFocusItem() != openEntry && !QTest::currentTestFailed()) {
+            QQuickItem *before = window->activeFocusItem();
+            QTest::keyClick(window, Qt::Key_Down);
+            QVERIFY(window->activeFocusItem() != before);
+        }
+
+        QTest::keyClick(window, Qt::Key_Return);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QObject *>(QStringLiteral("openDialog"))) &&
+                    dialog->property("visible").toBool());
+        // Focus is in the dialog, on none of what it covers.
+        QTRY_VERIFY(window->activeFocusItem() && !home->isAncestorOf(window->activeFocusItem()));
+        const QStringList names = offered(window);
+        for (const char *under : {"Brainhop", "المحاور", "Quiz History", "About", "Home", "Open…"})
+            QVERIFY2(!names.contains(QString::fromUtf8(under)),
+                     qPrintable(QStringLiteral("%1 is offered under the dialog: %2")
+                                    .arg(QString::fromUtf8(under), names.join(", "))));
+        QVERIFY2(names.contains(dialog->property("title").toString()),
+                 qPrintable(names.join(", ")));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), openEntry);
+        QVERIFY2(offered(window).contains("Home"), qPrintable(offered(window).join(", ")));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
 private:
     // The names of every object the window offers to assistive tools.
     static QStringList offered(QQuickWindow *window)

@@ -1,0 +1,61 @@
+#include "shell/dialog_part.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+// The open popup of `window` whose title is `title`, by the properties Qt Quick's Popup and
+// Dialog offer QML; none when there is none.
+QObject *openPopupTitled(const QQuickWindow *window, const QString &title)
+{
+    for (QObject *child : window->children()) {
+        const auto *contentItem = child->property("contentItem").value<QQuickItem *>();
+        if (contentItem && child->property("opened").isValid() &&
+            child->property("visible").toBool() && child->property("title").toString() == title)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DialogPart::DialogPart(QObject *parent) : QObject(parent)
+{
+    // Where focus goes is left to the dialog: it puts it on its own controls as it opens.
+    _part.setKeepFocus(false);
+    _part.componentComplete();
+}
+
+void DialogPart::setDialog(QObject *dialog)
+{
+    if (_dialog == dialog)
+        return;
+    _dialog = dialog;
+    emit dialogChanged();
+}
+
+void DialogPart::setOpen(bool open)
+{
+    if (_open == open)
+        return;
+    _open = open;
+    if (_open)
+        findPopup();
+    _part.setOpen(_open && _part.item());
+    emit openChanged();
+}
+
+void DialogPart::findPopup()
+{
+    auto *window = _dialog ? _dialog->property("parentWindow").value<QQuickWindow *>() : nullptr;
+    QObject *popup =
+        window ? openPopupTitled(window, _dialog->property("title").toString()) : nullptr;
+    auto *contentItem = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+    QQuickItem *item = contentItem ? contentItem->parentItem() : nullptr;
+    if (item != _part.item()) {
+        _part.setItem(item);
+        emit itemChanged();
+    }
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    _part.setInitialFocus(item && focused && item->isAncestorOf(focused) ? focused : nullptr);
+}
