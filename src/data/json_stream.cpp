@@ -6,6 +6,7 @@
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -123,11 +124,14 @@ public:
     }
     bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
     {
-        _key.append(last.data(), last.size());
-        Container &object = _open[_depth - 1];
-        if (!object.addKey(_key))
-            found.push_back({path() + segment(_key), _key});
-        object.key.assign(_key);
+        // A key that came whole is looked at where it lies.
+        std::string_view key(last.data(), last.size());
+        if (!_key.empty()) {
+            _key.append(last.data(), last.size());
+            key = _key;
+        }
+        if (!_open[_depth - 1].addKey(key))
+            found.push_back({path() + segment(key), std::string(key)});
         _key.clear();
         return true;
     }
@@ -161,29 +165,48 @@ private:
     // The open arrays and objects stay allocated once closed, and are reused for the
     // next ones at their depth: a bank opens hundreds of thousands of them.
     struct Container {
+        static constexpr std::size_t fewest = 16;
+
         bool array = false;
-        std::size_t index = 0; // of the element being read, in an array
-        std::string key;       // of the value being read, in an object
-        // The keys met so far: a few in a list, searched in turn, more in a set.
+        std::size_t index = 0;            // of the element being read, in an array
+        const std::string *key = nullptr; // of the value being read, in an object
+        // The keys met so far: a few in a list, searched in turn, more in a set. The list
+        // keeps its strings, and their room, for the next object at this depth: only the
+        // first `few` are this object's.
         std::vector<std::string> fewKeys;
+        std::size_t few = 0;
         std::unordered_set<std::string> manyKeys;
 
-        // False when `name` was met before in this object.
-        bool addKey(const std::string &name)
+        // False when `name` was met before in this object; `key` is it from now on.
+        bool addKey(std::string_view name)
         {
-            static constexpr std::size_t fewest = 16;
             if (manyKeys.empty()) {
-                if (std::find(fewKeys.begin(), fewKeys.end(), name) != fewKeys.end())
-                    return false;
-                if (fewKeys.size() < fewest) {
-                    fewKeys.push_back(name);
+                for (std::size_t i = 0; i < few; ++i)
+                    if (std::string_view(fewKeys[i]) == name) {
+                        key = &fewKeys[i];
+                        return false;
+                    }
+                if (few < fewest) {
+                    // Room for all of them once, so that `key` stays where it points.
+                    if (fewKeys.capacity() < fewest)
+                        fewKeys.reserve(fewest);
+                    if (few == fewKeys.size())
+                        fewKeys.emplace_back();
+                    fewKeys[few].assign(name);
+                    key = &fewKeys[few++];
                     return true;
                 }
-                manyKeys.insert(fewKeys.begin(), fewKeys.end());
+                manyKeys.insert(fewKeys.begin(), fewKeys.begin() + std::ptrdiff_t(few));
             }
-            return manyKeys.insert(name).second;
+            // The set's strings stay where they are as it grows.
+            const auto [at, added] = manyKeys.emplace(name);
+            key = &*at;
+            return added;
         }
     };
+
+    // Growing the list of containers moves them, their keys staying where they are.
+    static_assert(std::is_nothrow_move_constructible_v<Container>);
 
     bool open(bool array)
     {
@@ -192,8 +215,8 @@ private:
         Container &opened = _open[_depth++];
         opened.array = array;
         opened.index = 0;
-        opened.key.clear();
-        opened.fewKeys.clear();
+        opened.key = nullptr;
+        opened.few = 0;
         // A set that grew large is dropped: clearing it would sweep all its buckets
         // again for every small object opened here after it.
         if (!opened.manyKeys.empty())
@@ -206,7 +229,12 @@ private:
         return valueDone();
     }
 
-    std::string segment(const std::string &key) const { return (_depth > 1 ? "." : "") + key; }
+    std::string segment(std::string_view key) const
+    {
+        std::string text(_depth > 1 ? "." : "");
+        text += key;
+        return text;
+    }
 
     // The path of the innermost open object or array.
     std::string path() const
@@ -216,7 +244,7 @@ private:
             if (_open[i].array)
                 text += '[' + std::to_string(_open[i].index) + ']';
             else
-                text += (i > 0 ? "." : "") + _open[i].key;
+                text += (i > 0 ? "." : "") + (_open[i].key ? *_open[i].key : std::string());
         }
         return text;
     }
