@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -103,6 +104,21 @@ public:
 
     std::vector<DuplicateKey> found;
 
+    // The keys are looked at where they lie in the text handed to the parser, between
+    // `begin` and `end`, as long as it stays there; see textGoes().
+    void setText(const char *begin, const char *end)
+    {
+        _begin = begin;
+        _end = end;
+    }
+    // The text handed to the parser so far is overwritten next: the keys of the open
+    // objects that lie in it are copied.
+    void textGoes()
+    {
+        for (std::size_t i = 0; i < _depth; ++i)
+            _open[i].own();
+    }
+
     bool on_document_begin(boost::json::error_code &) { return true; }
     bool on_document_end(boost::json::error_code &) { return true; }
     bool on_array_begin(boost::json::error_code &) { return open(true); }
@@ -124,14 +140,17 @@ public:
     }
     bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
     {
-        // A key that came whole is looked at where it lies.
         std::string_view key(last.data(), last.size());
         if (!_key.empty()) {
             _key.append(last.data(), last.size());
             key = _key;
         }
-        if (!_open[_depth - 1].addKey(key))
+        Container &object = _open[_depth - 1];
+        if (!object.addKey(key))
             found.push_back({path() + segment(key), std::string(key)});
+        // A key cut by the end of a piece, or unescaped by the parser, lies elsewhere.
+        if (key.data() < _begin || key.data() + key.size() > _end)
+            object.own();
         _key.clear();
         return true;
     }
@@ -168,44 +187,82 @@ private:
         static constexpr std::size_t fewest = 16;
 
         bool array = false;
-        std::size_t index = 0;            // of the element being read, in an array
-        const std::string *key = nullptr; // of the value being read, in an object
-        // The keys met so far: a few in a list, searched in turn, more in a set. The list
-        // keeps its strings, and their room, for the next object at this depth: only the
-        // first `few` are this object's.
-        std::vector<std::string> fewKeys;
+        std::size_t index = 0; // of the element being read, in an array
+        std::string_view key;  // of the value being read, in an object
+        // The keys met so far: a few in a list, searched in turn, more in a set. Only the
+        // first `few` of the list are this object's; the rest keep their room for the
+        // next object at this depth.
+        std::vector<std::string_view> fewKeys;
         std::size_t few = 0;
+        std::uint64_t seen = 0; // a bit for each of the few keys, by keyBit()
+        // Copies of the few keys, each at the index of its key, once they must outlive
+        // where they lay.
+        std::vector<std::string> owned;
         std::unordered_set<std::string> manyKeys;
+
+        // One of 64 bits for `name`: a key whose bit is not yet set is new to the object.
+        static std::uint64_t keyBit(std::string_view name)
+        {
+            if (name.empty())
+                return 1;
+            const auto byte = [&name](std::size_t i) {
+                return std::uint64_t(static_cast<unsigned char>(name[i]));
+            };
+            const std::uint64_t packed = (std::uint64_t(name.size()) << 24) | (byte(0) << 16) |
+                                         (byte(name.size() / 2) << 8) | byte(name.size() - 1);
+            return std::uint64_t{1} << ((packed * 0x9E3779B97F4A7C15U) >> 58);
+        }
 
         // False when `name` was met before in this object; `key` is it from now on.
         bool addKey(std::string_view name)
         {
             if (manyKeys.empty()) {
-                for (std::size_t i = 0; i < few; ++i)
-                    if (std::string_view(fewKeys[i]) == name) {
-                        key = &fewKeys[i];
-                        return false;
-                    }
+                const std::uint64_t bit = keyBit(name);
+                if (seen & bit)
+                    for (std::size_t i = 0; i < few; ++i)
+                        if (fewKeys[i] == name) {
+                            key = fewKeys[i];
+                            return false;
+                        }
                 if (few < fewest) {
-                    // Room for all of them once, so that `key` stays where it points.
-                    if (fewKeys.capacity() < fewest)
-                        fewKeys.reserve(fewest);
                     if (few == fewKeys.size())
                         fewKeys.emplace_back();
-                    fewKeys[few].assign(name);
-                    key = &fewKeys[few++];
+                    fewKeys[few++] = name;
+                    seen |= bit;
+                    key = name;
                     return true;
                 }
-                manyKeys.insert(fewKeys.begin(), fewKeys.begin() + std::ptrdiff_t(few));
+                for (std::size_t i = 0; i < few; ++i)
+                    manyKeys.emplace(fewKeys[i]);
+                few = 0;
             }
             // The set's strings stay where they are as it grows.
             const auto [at, added] = manyKeys.emplace(name);
-            key = &*at;
+            key = *at;
             return added;
+        }
+
+        // Copies the few keys that do not lie in `owned` yet.
+        void own()
+        {
+            if (owned.size() < fewest) {
+                // All the room at once: `fewKeys` point into these strings.
+                owned.reserve(fewest);
+                owned.resize(fewest);
+            }
+            for (std::size_t i = 0; i < few; ++i) {
+                const std::string_view was = fewKeys[i];
+                if (was.data() == owned[i].data())
+                    continue;
+                owned[i].assign(was);
+                fewKeys[i] = owned[i];
+                if (key.data() == was.data() && key.size() == was.size())
+                    key = owned[i];
+            }
         }
     };
 
-    // Growing the list of containers moves them, their keys staying where they are.
+    // Growing the list of containers moves them, the keys they own staying where they are.
     static_assert(std::is_nothrow_move_constructible_v<Container>);
 
     bool open(bool array)
@@ -215,8 +272,9 @@ private:
         Container &opened = _open[_depth++];
         opened.array = array;
         opened.index = 0;
-        opened.key = nullptr;
+        opened.key = {};
         opened.few = 0;
+        opened.seen = 0;
         // A set that grew large is dropped: clearing it would sweep all its buckets
         // again for every small object opened here after it.
         if (!opened.manyKeys.empty())
@@ -241,10 +299,13 @@ private:
     {
         std::string text;
         for (std::size_t i = 0; i + 1 < _depth; ++i) {
-            if (_open[i].array)
+            if (_open[i].array) {
                 text += '[' + std::to_string(_open[i].index) + ']';
-            else
-                text += (i > 0 ? "." : "") + (_open[i].key ? *_open[i].key : std::string());
+            } else {
+                if (i > 0)
+                    text += '.';
+                text += _open[i].key;
+            }
         }
         return text;
     }
@@ -252,6 +313,8 @@ private:
     std::vector<Container> _open; // the first _depth are open
     std::size_t _depth = 0;
     std::string _key;
+    const char *_begin = nullptr;
+    const char *_end = nullptr;
 };
 
 // Hands the parser's events to the frame of the innermost open array or object.
@@ -469,6 +532,7 @@ std::vector<DuplicateKey> duplicateKeys(std::string_view text)
 {
     const std::string_view json = withoutByteOrderMark(text);
     boost::json::basic_parser<DuplicateFinder> parser(parseOptions());
+    parser.handler().setText(json.data(), json.data() + json.size());
     boost::json::error_code error;
     const std::size_t consumed = parser.write_some(false, json.data(), json.size(), error);
     if (error || consumed < json.size())
@@ -482,8 +546,10 @@ void run(std::string_view text, Frame &document, Context &context)
     context.begin = json.data();
     context.end = json.data() + json.size();
     std::optional<DuplicateFinder> finder;
-    if (context.observers.duplicates)
+    if (context.observers.duplicates) {
         finder.emplace();
+        finder->setText(json.data(), json.data() + json.size());
+    }
     boost::json::basic_parser<Handler> parser(parseOptions(), document,
                                               finder ? &*finder : nullptr);
     boost::json::error_code error;
@@ -508,8 +574,10 @@ bool run(Source &text, Frame &document, Context &context)
     text.rewind();
 
     std::optional<DuplicateFinder> finder;
-    if (context.observers.duplicates)
+    if (context.observers.duplicates) {
         finder.emplace();
+        finder->setText(buffer.get(), buffer.get() + pieceSize);
+    }
     boost::json::basic_parser<Handler> parser(parseOptions(), document,
                                               finder ? &*finder : nullptr);
     boost::json::error_code error;
@@ -525,6 +593,8 @@ bool run(Source &text, Frame &document, Context &context)
         const std::size_t consumed = parser.write_some(true, piece.data(), piece.size(), error);
         if (error || consumed < piece.size())
             return false;
+        if (finder)
+            finder->textGoes();
         const std::size_t got = text.read(buffer.get(), pieceSize);
         if (got == 0)
             break;

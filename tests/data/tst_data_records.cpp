@@ -456,6 +456,10 @@ private slots:
             << QByteArray(R"([{"a":1,"b":2},{"b":1,"a":2,"b":3}])") << QStringList{"[1].b"};
         QTest::newRow("many keys, the first again")
             << "[" + many + R"("k0":1,"k39":2}])" << QStringList{"[0].k0", "[0].k39"};
+        // The parser hands an escaped key over from its own buffer, not from the text.
+        QTest::newRow("escaped keys")
+            << QByteArray(R"([{"a\u0062":1,"\u0078":{"c":0,"\u0063":1},"ab":2}])")
+            << QStringList{"[0].x.c", "[0].ab"};
         QTest::newRow("few keys after many")
             << "[" + many + R"("z":1},{"k1":1,"z":2,"k1":3},)" + many + R"("k5":0}])"
             << QStringList{"[1].k1", "[2].k5"};
