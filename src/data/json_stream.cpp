@@ -3,8 +3,10 @@
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -140,16 +142,18 @@ public:
     }
     bool on_key(boost::json::string_view last, std::size_t, boost::json::error_code &)
     {
-        std::string_view key(last.data(), last.size());
+        const char *data = last.data();
+        std::size_t size = last.size();
         if (!_key.empty()) {
-            _key.append(last.data(), last.size());
-            key = _key;
+            _key.append(data, size);
+            data = _key.data();
+            size = _key.size();
         }
         Container &object = _open[_depth - 1];
-        if (!object.addKey(key))
-            found.push_back({path() + segment(key), std::string(key)});
+        if (!object.addKey(data, size))
+            found.push_back({path() + segment({data, size}), std::string(data, size)});
         // A key cut by the end of a piece, or unescaped by the parser, lies elsewhere.
-        if (key.data() < _begin || key.data() + key.size() > _end)
+        if (data < _begin || data + size > _end)
             object.own();
         _key.clear();
         return true;
@@ -189,10 +193,11 @@ private:
         bool array = false;
         std::size_t index = 0; // of the element being read, in an array
         std::string_view key;  // of the value being read, in an object
-        // The keys met so far: a few in a list, searched in turn, more in a set. Only the
-        // first `few` of the list are this object's; the rest keep their room for the
-        // next object at this depth.
-        std::vector<std::string_view> fewKeys;
+        // The keys met so far: a few in a list, searched in turn, more in a set. The list
+        // is the first `few` of each array, pointer and size apart, which keeps the search
+        // to plain loads.
+        std::array<const char *, fewest> fewData{};
+        std::array<std::size_t, fewest> fewSize{};
         std::size_t few = 0;
         std::uint64_t seen = 0; // a bit for each of the few keys, by keyBit()
         // Copies of the few keys, each at the index of its key, once they must outlive
@@ -200,44 +205,44 @@ private:
         std::vector<std::string> owned;
         std::unordered_set<std::string> manyKeys;
 
-        // One of 64 bits for `name`: a key whose bit is not yet set is new to the object.
-        static std::uint64_t keyBit(std::string_view name)
+        // One of 64 bits for a key: a key whose bit is not yet set is new to the object.
+        static std::uint64_t keyBit(const char *data, std::size_t size)
         {
-            if (name.empty())
+            if (size == 0)
                 return 1;
-            const auto byte = [&name](std::size_t i) {
-                return std::uint64_t(static_cast<unsigned char>(name[i]));
+            const auto byte = [data](std::size_t i) {
+                return std::uint64_t(static_cast<unsigned char>(data[i]));
             };
-            const std::uint64_t packed = (std::uint64_t(name.size()) << 24) | (byte(0) << 16) |
-                                         (byte(name.size() / 2) << 8) | byte(name.size() - 1);
+            const std::uint64_t packed = (std::uint64_t(size) << 24) | (byte(0) << 16) |
+                                         (byte(size / 2) << 8) | byte(size - 1);
             return std::uint64_t{1} << ((packed * 0x9E3779B97F4A7C15U) >> 58);
         }
 
-        // False when `name` was met before in this object; `key` is it from now on.
-        bool addKey(std::string_view name)
+        // False when the key was met before in this object; `key` is it from now on.
+        bool addKey(const char *data, std::size_t size)
         {
             if (manyKeys.empty()) {
-                const std::uint64_t bit = keyBit(name);
+                const std::uint64_t bit = keyBit(data, size);
                 if (seen & bit)
                     for (std::size_t i = 0; i < few; ++i)
-                        if (fewKeys[i] == name) {
-                            key = fewKeys[i];
+                        if (fewSize[i] == size && std::memcmp(fewData[i], data, size) == 0) {
+                            key = {fewData[i], size};
                             return false;
                         }
                 if (few < fewest) {
-                    if (few == fewKeys.size())
-                        fewKeys.emplace_back();
-                    fewKeys[few++] = name;
+                    fewData[few] = data;
+                    fewSize[few] = size;
+                    ++few;
                     seen |= bit;
-                    key = name;
+                    key = {data, size};
                     return true;
                 }
                 for (std::size_t i = 0; i < few; ++i)
-                    manyKeys.emplace(fewKeys[i]);
+                    manyKeys.emplace(fewData[i], fewSize[i]);
                 few = 0;
             }
             // The set's strings stay where they are as it grows.
-            const auto [at, added] = manyKeys.emplace(name);
+            const auto [at, added] = manyKeys.emplace(data, size);
             key = *at;
             return added;
         }
@@ -246,17 +251,17 @@ private:
         void own()
         {
             if (owned.size() < fewest) {
-                // All the room at once: `fewKeys` point into these strings.
+                // All the room at once: the list points into these strings.
                 owned.reserve(fewest);
                 owned.resize(fewest);
             }
             for (std::size_t i = 0; i < few; ++i) {
-                const std::string_view was = fewKeys[i];
-                if (was.data() == owned[i].data())
+                const char *was = fewData[i];
+                if (was == owned[i].data())
                     continue;
-                owned[i].assign(was);
-                fewKeys[i] = owned[i];
-                if (key.data() == was.data() && key.size() == was.size())
+                owned[i].assign(was, fewSize[i]);
+                fewData[i] = owned[i].data();
+                if (key.data() == was && key.size() == fewSize[i])
                     key = owned[i];
             }
         }
