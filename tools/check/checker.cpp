@@ -477,6 +477,8 @@ void Checker::checkQuizzes()
     if (_categories)
         for (const Category &category : *_categories)
             categoryIds.insert(category.id);
+    // A bank is mostly clean: its places are looked up only when a text has something to say.
+    const bool texts = !_quizTexts.empty();
     for (qsizetype i = 0; i < qsizetype(_quizzes->quizzes.size()); ++i) {
         const QuizFacts &quiz = _quizzes->quizzes[std::size_t(i)];
         const Place at{i};
@@ -491,9 +493,11 @@ void Checker::checkQuizzes()
                      .arg(quiz.id)
                      .arg(quiz.categoryId)
                      .arg(*first));
-        warnAboutText(_quizFile, _quizTexts, at, "title");
-        warnAboutText(_quizFile, _quizTexts, at, "description");
-        warnAboutText(_quizFile, _quizTexts, at, "imagePath");
+        if (texts) {
+            warnAboutText(_quizFile, _quizTexts, at, "title");
+            warnAboutText(_quizFile, _quizTexts, at, "description");
+            warnAboutText(_quizFile, _quizTexts, at, "imagePath");
+        }
         if (_categories && !categoryIds.contains(quiz.categoryId))
             warn(_quizFile, at("categoryId"),
                  QStringLiteral("no category with id %1 in %2")
@@ -504,8 +508,10 @@ void Checker::checkQuizzes()
             const QuestionFacts &question =
                 _quizzes->questions[std::size_t(quiz.firstQuestion + j)];
             const Place q{i, j};
-            warnAboutText(_quizFile, _quizTexts, q, "text");
-            warnAboutText(_quizFile, _quizTexts, q, "test");
+            if (texts) {
+                warnAboutText(_quizFile, _quizTexts, q, "text");
+                warnAboutText(_quizFile, _quizTexts, q, "test");
+            }
             if (question.duration < minDuration)
                 warn(_quizFile, q("duration"),
                      QStringLiteral("%1 is under %2 seconds, too short to answer in")
@@ -524,7 +530,7 @@ void Checker::checkQuizzes()
                 warn(_quizFile, q("options"),
                      QStringLiteral("%1 correct options; a question needs exactly one")
                          .arg(question.correct));
-            for (qsizetype k = 0; k < question.options; ++k)
+            for (qsizetype k = 0; texts && k < question.options; ++k)
                 warnAboutText(_quizFile, _quizTexts, Place{i, j, k}, "text");
         }
     }
