@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -206,6 +207,17 @@ private:
 Checker::Checker(QString assetRootName) : _assetRootName(std::move(assetRootName))
 {}
 
+Checker::~Checker()
+{
+    waitForPictures();
+}
+
+void Checker::waitForPictures()
+{
+    for (Picture &picture : _pictures)
+        picture.verdict.waitForFinished();
+}
+
 // Checks each text as the read takes it.
 class Checker::ReasonWatch final : public JsonStream::TextWatch {
 public:
@@ -214,18 +226,33 @@ public:
     void text(const std::vector<std::size_t> &places, std::string_view key,
               std::string_view utf8) override
     {
-        QString reason = namesPicture(key) ? _checker.pictureReason(utf8) : textReason(utf8);
-        if (reason.isEmpty())
-            return;
+        QString reason;
+        if (namesPicture(key)) {
+            qsizetype lookup = -1;
+            std::optional<QString> known = _checker.pictureReason(utf8, lookup);
+            if (!known) {
+                _checker._waiting.emplace_back(place(places, key), lookup);
+                return;
+            }
+            reason = std::move(*known);
+        } else {
+            reason = textReason(utf8);
+        }
+        if (!reason.isEmpty())
+            _reasons.insert_or_assign(place(places, key), std::move(reason));
+    }
+
+private:
+    static TextAt place(const std::vector<std::size_t> &places, std::string_view key)
+    {
         TextAt at;
         at.record = qsizetype(places.at(0));
         at.question = places.size() > 1 ? qsizetype(places[1]) : -1;
         at.option = places.size() > 2 ? qsizetype(places[2]) : -1;
         at.key = key;
-        _reasons.insert_or_assign(std::move(at), std::move(reason));
+        return at;
     }
 
-private:
     Checker &_checker;
     TextReasons &_reasons;
 };
@@ -235,12 +262,14 @@ bool Checker::read(const QString &file, JsonStream::Source &text, TextReasons &r
                    const std::function<void(T &&)> &each)
 {
     reasons.clear();
+    _waiting.clear();
     ReasonWatch watch(*this, reasons);
     std::vector<JsonStream::DuplicateKey> duplicates;
     try {
         // One pass: the records without their texts, which are checked from their
         // bytes as they are read, and the keys given twice.
         JsonStream::forEach<T>(text, each, JsonStream::Keep::textless(), {&watch, &duplicates});
+        takeWaiting(reasons);
         warnDuplicateKeys(file, duplicates);
         return true;
     } catch (const JsonFormatError &error) {
@@ -251,6 +280,9 @@ bool Checker::read(const QString &file, JsonStream::Source &text, TextReasons &r
         }
         _findings.append(
             {Finding::Kind::Error, file, QString::fromStdString(error.path()), reason});
+        // Nothing of the read goes on after it.
+        waitForPictures();
+        _waiting.clear();
         return false;
     }
 }
@@ -406,16 +438,35 @@ QString Checker::whyNotShown(const QUrl &url)
     return QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
 }
 
-QString Checker::pictureReason(std::string_view utf8)
+std::optional<QString> Checker::pictureReason(std::string_view utf8, qsizetype &lookup)
 {
     if (utf8.empty())
         return QStringLiteral("empty picture path");
     const QByteArray bytes = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
-    if (const auto known = _pictures.constFind(bytes); known != _pictures.cend())
-        return *known;
-    const QString picture = QString::fromUtf8(bytes);
+    if (const auto known = _pictureAt.constFind(bytes); known != _pictureAt.cend()) {
+        lookup = *known;
+    } else {
+        lookup = qsizetype(_pictures.size());
+        const QString picture = QString::fromUtf8(bytes);
+        _pictures.push_back({picture, QtConcurrent::run(&Checker::lookUpPicture, picture), {}});
+        // A copy of its own: the bytes lie in the text being read.
+        _pictureAt.insert(QByteArray(bytes.constData(), bytes.size()), lookup);
+    }
+    const Picture &picture = _pictures[std::size_t(lookup)];
+    if (!picture.reason && !picture.verdict.isFinished())
+        return std::nullopt;
+    return lookedUp(lookup);
+}
+
+const QString &Checker::lookedUp(qsizetype lookup)
+{
+    Picture &entry = _pictures[std::size_t(lookup)];
+    if (entry.reason)
+        return *entry.reason;
+    const QString &picture = entry.path;
+    const PictureVerdict verdict = entry.verdict.result();
     QString reason;
-    switch (const PictureVerdict verdict = lookUpPicture(picture); verdict.lookup) {
+    switch (verdict.lookup) {
     case PictureLookup::Refused:
         reason =
             QStringLiteral("picture path \"%1\" leads out of the asset folder; the app refuses it")
@@ -436,9 +487,15 @@ QString Checker::pictureReason(std::string_view utf8)
     case PictureLookup::Found:
         break;
     }
-    // A copy of its own: the bytes lie in the text being read.
-    _pictures.insert(QByteArray(bytes.constData(), bytes.size()), reason);
-    return reason;
+    return entry.reason.emplace(std::move(reason));
+}
+
+void Checker::takeWaiting(TextReasons &reasons)
+{
+    for (auto &[at, lookup] : _waiting)
+        if (const QString &reason = lookedUp(lookup); !reason.isEmpty())
+            reasons.insert_or_assign(std::move(at), reason);
+    _waiting.clear();
 }
 
 void Checker::checkContent()

@@ -5,6 +5,7 @@
 #include "data/quiz.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // One thing the checker has to say about a file: a format violation, for which
@@ -54,6 +56,10 @@ public:
     // `assetRootName` names the asset root in messages ("images/" or "the
     // pictures built into the app").
     explicit Checker(QString assetRootName);
+    // Waits for the pictures still being looked up.
+    ~Checker();
+    Checker(const Checker &) = delete;
+    Checker &operator=(const Checker &) = delete;
 
     // Decode one file each; the first format violation becomes an error and
     // leaves that file out of the content checks.
@@ -127,12 +133,19 @@ private:
         PictureLookup lookup = PictureLookup::Found;
         QString reason; // Undecodable: why the app's image reader gives nothing
     };
+    // Safe on any thread.
     static PictureVerdict lookUpPicture(const QString &picture);
     // Why the image reader the app uses would show nothing of the file at `url`; empty
     // when it reads.
     static QString whyNotShown(const QUrl &url);
-    // Why a picture path does not work in the app; empty when it does.
-    QString pictureReason(std::string_view utf8);
+    // Why a picture path does not work in the app, empty when it does; nothing while the
+    // path is being looked up, `lookup` then naming it in _pictures.
+    std::optional<QString> pictureReason(std::string_view utf8, qsizetype &lookup);
+    // The same once the lookup is done, waiting for it.
+    const QString &lookedUp(qsizetype lookup);
+    // Adds the reasons of the texts whose pictures were being looked up as they were read.
+    void takeWaiting(TextReasons &reasons);
+    void waitForPictures();
     void checkCategories();
     void checkQuizzes();
 
@@ -161,7 +174,15 @@ private:
     TextReasons _categoryTexts;
     TextReasons _quizTexts;
     QList<Finding> _findings;
-    // Why each distinct picture path, as its UTF-8 bytes, does not work; empty when it
-    // does. Each is looked up once.
-    QHash<QByteArray, QString> _pictures;
+    // Each distinct picture path, looked up once, on a worker thread while the read goes on:
+    // a lookup opens files and decodes the picture.
+    struct Picture {
+        QString path;
+        QFuture<PictureVerdict> verdict;
+        std::optional<QString> reason; // why it does not work, once the verdict is in
+    };
+    std::vector<Picture> _pictures;
+    QHash<QByteArray, qsizetype> _pictureAt; // the index in _pictures of each path's UTF-8
+    // The texts read while their pictures were being looked up, by place.
+    std::vector<std::pair<TextAt, qsizetype>> _waiting;
 };
