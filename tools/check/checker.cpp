@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -105,7 +106,12 @@ QString textReason(std::string_view utf8)
 // The keys that name a picture: a category's and a quiz's "imagePath", a question's "test".
 bool namesPicture(std::string_view key)
 {
-    return key == "imagePath" || key == "test";
+    // Asked of every text: the sizes first, then bytes the compiler compares in place.
+    constexpr std::string_view quiz = "imagePath";
+    constexpr std::string_view question = "test";
+    return (key.size() == quiz.size() && std::memcmp(key.data(), quiz.data(), quiz.size()) == 0) ||
+           (key.size() == question.size() &&
+            std::memcmp(key.data(), question.data(), question.size()) == 0);
 }
 
 } // namespace
@@ -226,19 +232,15 @@ public:
     void text(const std::vector<std::size_t> &places, std::string_view key,
               std::string_view utf8) override
     {
-        QString reason;
         if (namesPicture(key)) {
             qsizetype lookup = -1;
-            std::optional<QString> known = _checker.pictureReason(utf8, lookup);
-            if (!known) {
+            if (const QString *reason = _checker.pictureReason(utf8, lookup); !reason)
                 _checker._waiting.emplace_back(place(places, key), lookup);
-                return;
-            }
-            reason = std::move(*known);
-        } else {
-            reason = textReason(utf8);
+            else if (!reason->isEmpty())
+                _reasons.insert_or_assign(place(places, key), *reason);
+            return;
         }
-        if (!reason.isEmpty())
+        if (QString reason = textReason(utf8); !reason.isEmpty())
             _reasons.insert_or_assign(place(places, key), std::move(reason));
     }
 
@@ -438,10 +440,12 @@ QString Checker::whyNotShown(const QUrl &url)
     return QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
 }
 
-std::optional<QString> Checker::pictureReason(std::string_view utf8, qsizetype &lookup)
+const QString *Checker::pictureReason(std::string_view utf8, qsizetype &lookup)
 {
-    if (utf8.empty())
-        return QStringLiteral("empty picture path");
+    if (utf8.empty()) {
+        static const QString empty = QStringLiteral("empty picture path");
+        return &empty;
+    }
     const QByteArray bytes = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
     if (const auto known = _pictureAt.constFind(bytes); known != _pictureAt.cend()) {
         lookup = *known;
@@ -454,8 +458,8 @@ std::optional<QString> Checker::pictureReason(std::string_view utf8, qsizetype &
     }
     const Picture &picture = _pictures[std::size_t(lookup)];
     if (!picture.reason && !picture.verdict.isFinished())
-        return std::nullopt;
-    return lookedUp(lookup);
+        return nullptr;
+    return &lookedUp(lookup);
 }
 
 const QString &Checker::lookedUp(qsizetype lookup)

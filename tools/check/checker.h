@@ -138,9 +138,10 @@ private:
     // Why the image reader the app uses would show nothing of the file at `url`; empty
     // when it reads.
     static QString whyNotShown(const QUrl &url);
-    // Why a picture path does not work in the app, empty when it does; nothing while the
-    // path is being looked up, `lookup` then naming it in _pictures.
-    std::optional<QString> pictureReason(std::string_view utf8, qsizetype &lookup);
+    // Why a picture path does not work in the app, empty when it does; null while the
+    // path is being looked up, `lookup` then naming it in _pictures. Good until the next
+    // path is met.
+    const QString *pictureReason(std::string_view utf8, qsizetype &lookup);
     // The same once the lookup is done, waiting for it.
     const QString &lookedUp(qsizetype lookup);
     // Adds the reasons of the texts whose pictures were being looked up as they were read.
