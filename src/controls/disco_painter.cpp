@@ -1,18 +1,42 @@
 #include "disco_painter.h"
 
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
 // Qt's own blur, the one behind its blur and drop-shadow effects; it is exported by
 // QtWidgets but has no public header. Qt Quick's shader effects would do the same on
 // the GPU, but render nothing under the software scene graph (offscreen runs, machines
 // without OpenGL), so the shadow is rendered here with the painter.
-void qt_blurImage(QImage &blurImage, qreal radius, bool quality, int transposed = 0);
+using BlurImage = void (*)(QImage &blurImage, qreal radius, bool quality, int transposed);
 
-namespace {
+// QtWidgets is loaded the first time a shadow is made, not linked: the start-up and
+// the pages without a filled button (the splash and home screens) do without its
+// code, about 2 MB resident, and the dynamic linker's work on it. Null, with a
+// warning, where the library cannot be loaded.
+BlurImage qtBlurImage()
+{
+    static const BlurImage blur = [] {
+        // The library beside Qt's own, then wherever the dynamic linker finds it.
+        const QString beside =
+            QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/Qt6Widgets");
+        for (const QString &name : {beside, QStringLiteral("Qt6Widgets")}) {
+            // Stays loaded: the function is used for as long as the process runs.
+            QLibrary widgets(name, QT_VERSION_MAJOR);
+            if (const auto symbol = widgets.resolve("_Z12qt_blurImageR6QImagedbi"))
+                return reinterpret_cast<BlurImage>(symbol);
+        }
+        qWarning("QtWidgets could not be loaded: buttons are drawn without their shadow");
+        return BlurImage(nullptr);
+    }();
+    return blur;
+}
 
 // How the elevation turns into a shadow: a key light from above casts a tighter shadow
 // below the blob, and the ambient light a wide, faint one all around it. Both grow
@@ -92,7 +116,10 @@ QImage DiscoPainter::shadowImage(QSizeF size, const QColor &color, qreal scale)
         // occluder leaves it visible wherever the blob itself is translucent.
         p.fillPath(path, shade);
         p.end();
-        qt_blurImage(image, shadow.blurRadius * scale, true);
+        if (const BlurImage blur = qtBlurImage())
+            blur(image, shadow.blurRadius * scale, true, 0);
+        else
+            image.fill(Qt::transparent);
         return image;
     };
 
