@@ -897,6 +897,7 @@ int attempts(const QString &settingsFile, int count)
 int main(int argc, char *argv[])
 {
     const qint64 mainNs = Probe::monotonicNs();
+    AppStartup::keepLargeBlocksMapped(); // as AppStartup::run, first thing
     QGuiApplication app(argc, argv);
     if (qstrcmp(argv[argc > 1 ? 1 : 0], "startup") == 0)
         Probe::report("mainNs", mainNs);

@@ -2,6 +2,7 @@
 
 #include "data/asset_bundle.h"
 #include "screens/cover_picture.h"
+#include "theme/page_background.h"
 
 #include <QFuture>
 #include <QHash>
@@ -16,35 +17,35 @@
 
 namespace {
 
-// What a provider id names: a picture and, for the background, the page size
+// What a provider id names: a picture and, for a background, the page size
 // ("background/800x600").
 struct Wanted {
     QString assetPath;
     QSize box;
 };
 
+constexpr auto splashBackgroundPath = "assets/images/SplashScreen.bg.png";
+
 Wanted wantedBy(const QString &id)
 {
     if (id == QLatin1String(SplashPictures::shape))
         return {QStringLiteral("assets/images/SplashScreen.shape.png"), {}};
-    const QString prefix = QLatin1String(SplashPictures::background) + QLatin1Char('/');
-    if (!id.startsWith(prefix))
-        return {};
-    const QStringList sides = id.mid(prefix.size()).split(QLatin1Char('x'));
+    const QString name = id.section(QLatin1Char('/'), 0, 0);
+    const char *path = name == QLatin1String(SplashPictures::background) ? splashBackgroundPath
+                       : name == QLatin1String(PageBackground::name)     ? PageBackground::assetPath
+                                                                         : nullptr;
+    const QStringList sides = id.section(QLatin1Char('/'), 1).split(QLatin1Char('x'));
     bool wide = false;
     bool high = false;
     const QSize box(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
-    if (sides.size() != 2 || !wide || !high)
+    if (!path || sides.size() != 2 || !wide || !high)
         return {};
-    return {QStringLiteral("assets/images/SplashScreen.bg.png"), box};
+    return {QLatin1String(path), box};
 }
 
-QString backgroundId(QSize page)
+QString sizedId(const char *name, QSize page)
 {
-    return QStringLiteral("%1/%2x%3")
-        .arg(QLatin1String(SplashPictures::background))
-        .arg(page.width())
-        .arg(page.height());
+    return QStringLiteral("%1/%2x%3").arg(QLatin1String(name)).arg(page.width()).arg(page.height());
 }
 
 QUrl providerUrl(const QString &id)
@@ -56,7 +57,10 @@ QImage decode(const QUrl &url, QSize box)
 {
     if (url.isEmpty())
         return {};
-    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(url));
+    // The pictures are PNG files: told so, the reader does not load every image
+    // format plugin to ask each whether it knows the file.
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(url), "png");
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         qWarning("Picture %s could not be read: %s", qUtf8Printable(url.toDisplayString()),
@@ -85,13 +89,25 @@ SplashPictures::SplashPictures() : QQuickImageProvider(QQuickImageProvider::Imag
 
 void SplashPictures::startDecoding(QSize page)
 {
-    // The background first: it is the larger one and the pool has two threads.
-    for (const QString &id : {backgroundId(page), QString::fromLatin1(shape)}) {
-        const Wanted wanted = wantedBy(id);
-        const QUrl url = AssetBundle::url(wanted.assetPath);
-        const QMutexLocker lock(&aheadMutex);
-        ahead.insert(id, {url, QtConcurrent::run(decode, url, wanted.box)});
-    }
+    const auto url = [](const QString &id) { return AssetBundle::url(wantedBy(id).assetPath); };
+    const auto box = [](const QString &id) { return wantedBy(id).box; };
+    const QString backgroundId = sizedId(background, page);
+    const QString shapeId = QString::fromLatin1(shape);
+    const QString pageId = sizedId(PageBackground::name, page);
+    // The background first: it is the larger one and the pool may have two threads.
+    QFuture<QImage> first = QtConcurrent::run(decode, url(backgroundId), box(backgroundId));
+    // The pages' background is due seconds later, with the home screen: it is made
+    // once the splash screen's background is, so that the pictures being decoded,
+    // each whole before it is cut to the page, are not all in memory at once.
+    QFuture<QImage> after = first.then(
+        QtFuture::Launch::Async, [pageUrl = url(pageId), pageBox = box(pageId)](const QImage &) {
+            return decode(pageUrl, pageBox);
+        });
+    const QMutexLocker lock(&aheadMutex);
+    ahead.insert(backgroundId, Ahead{url(backgroundId), first});
+    ahead.insert(shapeId, Ahead{url(shapeId), QtConcurrent::run(decode, url(shapeId), QSize())});
+    ahead.insert(pageId, Ahead{url(pageId), after});
+    PageBackground::setMadeAhead(page);
 }
 
 void SplashPictures::addTo(QQmlEngine &engine)
@@ -106,7 +122,7 @@ QUrl SplashPictures::shapeUrl()
 
 QUrl SplashPictures::backgroundUrl(QSize page)
 {
-    return providerUrl(backgroundId(page));
+    return providerUrl(sizedId(background, page));
 }
 
 QImage SplashPictures::requestImage(const QString &id, QSize *size, const QSize &requestedSize)

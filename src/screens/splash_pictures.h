@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/page_background.h"
+
 #include <QImage>
 #include <QQuickImageProvider>
 #include <QSize>
@@ -11,14 +13,16 @@ class QQmlEngine;
 // The splash screen's two pictures, decoded on worker threads from the first
 // moments of the process, while the platform and the views are still loading,
 // and handed to the splash screen's first frame through the engine's image
-// provider "splash". The background is kept only at the size its page shows it
-// (see CoverPicture), so its URL names that size in device pixels. A picture
-// decoded ahead is handed out once, when asked for under the same URL; the
-// splash screen keeps it from then on and frees it when it leaves. Any other
-// request (a second root, tests, a window resized) is decoded when asked.
+// provider "splash"; after them the pages' background (PageBackground), which
+// the home screen shows when the splash screen slides away. The backgrounds are kept only at the
+// size their page shows them (see CoverPicture), so their URLs name that size in
+// device pixels. A picture decoded ahead is handed out once, when asked for under
+// the same URL; the page keeps it from then on (the pages share theirs through
+// the picture cache). Any other request (a second root, tests) is decoded when
+// asked.
 class SplashPictures : public QQuickImageProvider {
 public:
-    static constexpr const char *providerId = "splash";
+    static constexpr const char *providerId = PageBackground::providerId;
     // The provider's names for the two pictures.
     static constexpr const char *background = "background";
     static constexpr const char *shape = "shape";

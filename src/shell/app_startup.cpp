@@ -37,6 +37,9 @@
 #include <exception>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <pwd.h>
@@ -131,8 +134,17 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
+void AppStartup::keepLargeBlocksMapped()
+{
+#ifdef __GLIBC__
+    // Setting it at all keeps it where it is set.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 int AppStartup::run(int argc, char *argv[])
 {
+    keepLargeBlocksMapped();
     // Before the graphical application, which needs a display: what shows no
     // window (help, the version, a usage error) works without one.
     findHomeWhenUnset();

@@ -27,7 +27,13 @@ public:
     // layout. For tools and tests; run() loads the fonts later.
     static void prepare();
 
-    // --- start-up speed ---
+    // --- start-up speed and memory ---
+    // Large blocks, pictures above all, get pages of their own from the system and
+    // give them back when freed: the C library's threshold for that stays at its
+    // starting 128 kB instead of rising to the largest block freed so far, after
+    // which pictures would be cut out of the heap and the holes they leave would
+    // stay resident. First thing in the process.
+    static void keepLargeBlocksMapped();
     // The style, the theme's family as the default font, the locale and the layout
     // direction: what the splash screen's first frame needs, and no font file.
     static void prepareStyleAndLocale();

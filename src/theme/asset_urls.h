@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/asset_bundle.h"
+#include "theme/page_background.h"
 
 #include <QObject>
 #include <QString>
@@ -16,4 +17,10 @@ class Assets : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE QUrl url(const QString &assetPath) const { return AssetBundle::url(assetPath); }
+    // The pages' background for a page of `width` by `height` (PageBackground).
+    Q_INVOKABLE QUrl pageBackground(qreal width, qreal height, qreal devicePixelRatio,
+                                    qreal zoom) const
+    {
+        return PageBackground::url(QSizeF(width, height), devicePixelRatio, zoom);
+    }
 };
