@@ -1,5 +1,6 @@
 #include "shell/dialog_part.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -52,10 +53,7 @@ void DialogPart::findPopup()
         window ? openPopupTitled(window, _dialog->property("title").toString()) : nullptr;
     auto *contentItem = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
     QQuickItem *item = contentItem ? contentItem->parentItem() : nullptr;
-    if (item != _part.item()) {
-        _part.setItem(item);
-        emit itemChanged();
-    }
+    _part.setItem(item);
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     _part.setInitialFocus(item && focused && item->isAncestorOf(focused) ? focused : nullptr);
 }

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 // A dialog of Qt Quick Dialogs (the "Open…" file dialog) as a modal part of its window, so
@@ -21,8 +20,6 @@ class DialogPart : public QObject {
     Q_PROPERTY(QObject *dialog READ dialog WRITE setDialog NOTIFY dialogChanged REQUIRED)
     // The dialog is shown (bound to its visible).
     Q_PROPERTY(bool open READ open WRITE setOpen NOTIFY openChanged)
-    // The popup in which the dialog is shown; none while it is closed, or when it is native.
-    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
 
 public:
     explicit DialogPart(QObject *parent = nullptr);
@@ -31,12 +28,10 @@ public:
     void setDialog(QObject *dialog);
     bool open() const { return _open; }
     void setOpen(bool open);
-    QQuickItem *item() const { return _part.item(); }
 
 signals:
     void dialogChanged();
     void openChanged();
-    void itemChanged();
 
 private:
     void findPopup();
