@@ -13,7 +13,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -106,12 +105,10 @@ QString textReason(std::string_view utf8)
 // The keys that name a picture: a category's and a quiz's "imagePath", a question's "test".
 bool namesPicture(std::string_view key)
 {
-    // Asked of every text: the sizes first, then bytes the compiler compares in place.
+    // Asked of every text: views of known size, so each test compares sizes first.
     constexpr std::string_view quiz = "imagePath";
     constexpr std::string_view question = "test";
-    return (key.size() == quiz.size() && std::memcmp(key.data(), quiz.data(), quiz.size()) == 0) ||
-           (key.size() == question.size() &&
-            std::memcmp(key.data(), question.data(), question.size()) == 0);
+    return key == quiz || key == question;
 }
 
 } // namespace
