@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,12 +76,16 @@ QImage decode(const QUrl &url, QSize box)
 }
 
 struct Ahead {
-    QUrl url; // what was decoded: a root changed since then makes it stale
-    QFuture<QImage> image;
+    QUrl url;              // what was decoded: a root changed since then makes it stale
+    QFuture<QImage> image; // none yet for the pages' background until the first frame is out
 };
 
 QMutex aheadMutex;
 QHash<QString, Ahead> ahead;
+// The pages' background waiting for the first frame, and the splash screen's
+// background it waits for (see startDecodingPageBackground).
+QString pageBackgroundId;
+QFuture<QImage> splashBackground;
 
 } // namespace
 
@@ -90,24 +95,37 @@ SplashPictures::SplashPictures() : QQuickImageProvider(QQuickImageProvider::Imag
 void SplashPictures::startDecoding(QSize page)
 {
     const auto url = [](const QString &id) { return AssetBundle::url(wantedBy(id).assetPath); };
-    const auto box = [](const QString &id) { return wantedBy(id).box; };
     const QString backgroundId = sizedId(background, page);
     const QString shapeId = QString::fromLatin1(shape);
     const QString pageId = sizedId(PageBackground::name, page);
     // The background first: it is the larger one and the pool may have two threads.
-    QFuture<QImage> first = QtConcurrent::run(decode, url(backgroundId), box(backgroundId));
-    // The pages' background is due seconds later, with the home screen: it is made
-    // once the splash screen's background is, so that the pictures being decoded,
-    // each whole before it is cut to the page, are not all in memory at once.
-    QFuture<QImage> after = first.then(
-        QtFuture::Launch::Async, [pageUrl = url(pageId), pageBox = box(pageId)](const QImage &) {
-            return decode(pageUrl, pageBox);
-        });
+    QFuture<QImage> first =
+        QtConcurrent::run(decode, url(backgroundId), wantedBy(backgroundId).box);
     const QMutexLocker lock(&aheadMutex);
     ahead.insert(backgroundId, Ahead{url(backgroundId), first});
     ahead.insert(shapeId, Ahead{url(shapeId), QtConcurrent::run(decode, url(shapeId), QSize())});
-    ahead.insert(pageId, Ahead{url(pageId), after});
+    // Named now, made after the first frame (see startDecodingPageBackground).
+    ahead.insert(pageId, Ahead{url(pageId), {}});
+    pageBackgroundId = pageId;
+    splashBackground = first;
     PageBackground::setMadeAhead(page);
+}
+
+bool SplashPictures::startDecodingPageBackground()
+{
+    const QMutexLocker lock(&aheadMutex);
+    // Held only for this: let go of it in any case, or its picture would outlive
+    // the splash screen.
+    QFuture<QImage> splash = std::exchange(splashBackground, {});
+    const auto found = ahead.find(pageBackgroundId);
+    if (found == ahead.end() || found->image.isValid())
+        return false;
+    // Made once the splash screen's background is, so that the pictures being
+    // decoded, each whole before it is cut to the page, are not in memory at once.
+    found->image = splash.then(QtFuture::Launch::Async,
+                               [pageUrl = found->url, pageBox = wantedBy(pageBackgroundId).box](
+                                   const QImage &) { return decode(pageUrl, pageBox); });
+    return true;
 }
 
 void SplashPictures::addTo(QQmlEngine &engine)
@@ -142,8 +160,9 @@ QImage SplashPictures::requestImage(const QString &id, QSize *size, const QSize 
             ahead.erase(found); // handed out once: the view holds it from now on
         }
     }
-    QImage image =
-        decoded && decoded->url == url ? decoded->image.result() : decode(url, wanted.box);
+    // Asked for before its decoding was started, it is made now, and only now.
+    const bool madeAhead = decoded && decoded->url == url && decoded->image.isValid();
+    QImage image = madeAhead ? decoded->image.result() : decode(url, wanted.box);
     if (size)
         *size = image.size();
     return image;

@@ -37,8 +37,9 @@ public:
     // The style, the theme's family as the default font, the locale and the layout
     // direction: what the splash screen's first frame needs, and no font file.
     static void prepareStyleAndLocale();
-    // Once `window` has drawn its first frame: registers the fonts and sets the
-    // root's firstFrameShown, which makes what the first frame did not need.
+    // Once `window` has drawn its first frame: starts the pages' background, registers
+    // the fonts and sets the root's firstFrameShown, which makes what the first frame
+    // did not need.
     static void finishAfterFirstFrame(QQuickWindow *window);
     // Picks Qt Quick's software scene graph where OpenGL would only be a software
     // rasteriser (no graphics device, or a rasteriser that says so); an explicit

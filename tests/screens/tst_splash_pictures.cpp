@@ -1,7 +1,7 @@
 // The pictures made ahead at start-up: a page asks for the pages' background made
 // ahead only in the window as it opened at a zoom of 1, and is served the very
 // picture CoverPicture makes of the packaged one, whether made ahead or asked for
-// later.
+// before its making was started.
 
 #include "data/asset_bundle.h"
 #include "screens/cover_picture.h"
@@ -42,10 +42,20 @@ private slots:
         QCOMPARE(PageBackground::url(page, ratio, zoom).toString(), expected);
     }
 
-    // Made ahead and handed out once, then made when asked: the same pixels each time,
-    // those CoverPicture makes of the packaged picture for that page.
+    // Made ahead (its making started once the first frame is out) and handed out
+    // once, then made when asked; or asked for before its making was started, and
+    // then made only when asked. The same pixels each time, those CoverPicture makes
+    // of the packaged picture for that page.
+    void servesTheCoverPicture_data()
+    {
+        QTest::addColumn<bool>("askedBeforeFirstFrame");
+        QTest::newRow("after the first frame") << false;
+        QTest::newRow("before the first frame") << true;
+    }
+
     void servesTheCoverPicture()
     {
+        QFETCH(bool, askedBeforeFirstFrame);
         const QSize page(700, 650);
         const QImage whole(QStringLiteral(":/") + QLatin1String(PageBackground::assetPath));
         QVERIFY(!whole.isNull());
@@ -55,10 +65,14 @@ private slots:
         QCOMPARE(id, QStringLiteral("pageBackground/700x650"));
         SplashPictures provider;
         for (int request = 0; request < 2; ++request) {
+            if (request == 0 && !askedBeforeFirstFrame)
+                QVERIFY(SplashPictures::startDecodingPageBackground());
             QSize size;
             const QImage served = provider.requestImage(id, &size, {});
             QCOMPARE(size, page);
             QCOMPARE(served.convertToFormat(expected.format()), expected);
+            // Handed out already: nothing is left to make, nor kept for nobody.
+            QVERIFY(!SplashPictures::startDecodingPageBackground());
         }
     }
 };
