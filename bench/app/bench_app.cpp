@@ -4,7 +4,8 @@
 // is a fresh process and each resident size is that process's own.
 //
 // Cold start is measured twice: on the machine as it is, and with one core kept
-// busy by another process (this program started with "spin").
+// busy by another process (this program started with "spin"), on two processors
+// only, as on a two-core machine: with more, a busy core takes nothing from the app.
 //
 // Children run on the platform named by QT_QPA_PLATFORM, offscreen unless told.
 // After the offscreen figures, bench_app runs itself once more under a real X
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sched.h>
 #include <vector>
 
 namespace {
@@ -138,6 +140,33 @@ const char *rendererName(double api)
 
 // --- start-up and memory ------------------------------------------------------
 
+// While it lives, this program and the children it starts run on two of the
+// processors it may use (the first two), as on a two-core machine.
+class TwoProcessors {
+public:
+    TwoProcessors()
+    {
+        if (sched_getaffinity(0, sizeof _before, &_before) != 0)
+            die(QStringLiteral("the processors this program may use are unknown"));
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &_before))
+                CPU_SET(cpu, &two);
+        }
+        if (CPU_COUNT(&two) < 2)
+            die(QStringLiteral("two processors are needed to keep one of them busy"));
+        if (sched_setaffinity(0, sizeof two, &two) != 0)
+            die(QStringLiteral("could not keep to two processors"));
+    }
+    TwoProcessors(const TwoProcessors &) = delete;
+    TwoProcessors &operator=(const TwoProcessors &) = delete;
+    ~TwoProcessors() { sched_setaffinity(0, sizeof _before, &_before); }
+
+private:
+    cpu_set_t _before{};
+};
+
 // Another process that keeps one core busy for as long as it lives: this program
 // started with "spin".
 class BusyCore {
@@ -211,11 +240,12 @@ double medianRss(const std::vector<Start> &starts)
     return median(values);
 }
 
-// Cold start of the empty window and of the app while another process keeps
-// one core busy, median of `runs` each, printed with its goal.
+// Cold start of the empty window and of the app on two processors while another
+// process keeps one of them busy, median of `runs` each, printed with its goal.
 void startupWithBusyCore(const QStringList &app, int runs,
                          const QProcessEnvironment &emptyEnv = childEnvironment)
 {
+    const TwoProcessors two;
     const BusyCore busy;
     std::vector<Start> empty, full;
     for (int i = 0; i < runs; ++i) {
@@ -228,8 +258,8 @@ void startupWithBusyCore(const QStringList &app, int runs,
     }
     const double emptyStart = medianAt(empty, "firstFrame");
     const double appStart = medianAt(full, "firstFrame");
-    std::printf("   with one core kept busy by another process: empty window %7.1f ms   app "
-                "%7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
+    std::printf("   on two processors, one kept busy by another process: empty window %7.1f ms   "
+                "app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
                 emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
 }
 
