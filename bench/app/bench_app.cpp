@@ -241,19 +241,29 @@ double medianRss(const std::vector<Start> &starts)
 }
 
 // Cold start of the empty window and of the app on two processors while another
-// process keeps one of them busy, median of `runs` each, printed with its goal.
-void startupWithBusyCore(const QStringList &app, int runs,
+// process keeps one of them busy, median of `runs` each, printed with its goal;
+// with `noPictures` (a folder "pictures ... none" wrote), the app with no pictures
+// too, for what they weigh there.
+void startupWithBusyCore(const QStringList &app, int runs, const QString &noPictures = {},
                          const QProcessEnvironment &emptyEnv = childEnvironment)
 {
     const TwoProcessors two;
     const BusyCore busy;
-    std::vector<Start> empty, full;
+    const int kinds = noPictures.isEmpty() ? 2 : 3;
+    std::vector<Start> empty, full, none;
     for (int i = 0; i < runs; ++i) {
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn + i) % 2 == 0)
+        for (int turn = 0; turn < kinds; ++turn) {
+            switch ((turn + i) % kinds) {
+            case 0:
                 empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb", emptyEnv));
-            else
+                break;
+            case 1:
                 full.push_back(startOnce(probePath, app, "homePeakRssKb"));
+                break;
+            default:
+                none.push_back(
+                    startOnce(probePath, app + QStringList{noPictures}, "homePeakRssKb"));
+            }
         }
     }
     const double emptyStart = medianAt(empty, "firstFrame");
@@ -261,6 +271,9 @@ void startupWithBusyCore(const QStringList &app, int runs,
     std::printf("   on two processors, one kept busy by another process: empty window %7.1f ms   "
                 "app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
                 emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
+    if (!none.empty())
+        std::printf("   there, the app with no pictures %.1f ms (%.2f)\n",
+                    medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
 }
 
 void startupAndMemory(const QString &folder, int runs)
@@ -318,7 +331,7 @@ void startupAndMemory(const QString &folder, int runs)
                 "with no pictures %.1f ms (%.2f)\n",
                 medianAt(drawn, "firstFrame"), medianAt(drawn, "firstFrame") / emptyStart,
                 medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
-    startupWithBusyCore(app, runs);
+    startupWithBusyCore(app, runs, pictures.at(1));
 
     const double emptyRss = medianRss(empty);
     const double appRss = medianRss(full);
