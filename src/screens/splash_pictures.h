@@ -13,12 +13,13 @@ class QQmlEngine;
 // The splash screen's two pictures, decoded on worker threads from the first
 // moments of the process, while the platform and the views are still loading,
 // and handed to the splash screen's first frame through the engine's image
-// provider "splash"; after the first frame the pages' background (PageBackground),
-// which the home screen shows when the splash screen slides away. The backgrounds are kept only at
-// the size their page shows them (see CoverPicture), so their URLs name that size in device pixels.
-// A picture decoded ahead is handed out once, when asked for under the same URL; the page keeps it
-// from then on (the pages share theirs through the picture cache). Any other request (a second
-// root, tests) is decoded when asked.
+// provider "splash"; after the first frame the pages' background
+// (PageBackground), which the home screen shows when the splash screen slides
+// away. The backgrounds are kept only at the size their page shows them (see
+// CoverPicture), so their URLs name that size in device pixels. A picture
+// decoded ahead is handed out once, when asked for under the same URL; the page
+// keeps it from then on (the pages share theirs through the picture cache). Any
+// other request (a second root, tests) is decoded when asked.
 class SplashPictures : public QQuickImageProvider {
 public:
     static constexpr const char *providerId = PageBackground::providerId;

@@ -325,9 +325,10 @@ void AppStartup::prepareStyleAndLocale()
 void AppStartup::finishAfterFirstFrame(QQuickWindow *window)
 {
     // The splash screen draws no text, so the font files (and the system's font
-    // configuration behind them) wait until its first frame is out, as do the pages'
-    // background and what the root makes for later (it watches firstFrameShown). The home screen,
-    // the first page with text, comes seconds later.
+    // configuration behind them) wait until its first frame is out, as do the
+    // pages' background and what the root makes for later (it watches
+    // firstFrameShown). The home screen, the first page with text, comes seconds
+    // later.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [window] {
