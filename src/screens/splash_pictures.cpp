@@ -26,11 +26,17 @@ struct Wanted {
 };
 
 constexpr auto splashBackgroundPath = "assets/images/SplashScreen.bg.png";
+constexpr auto shapePath = "assets/images/SplashScreen.shape.png";
+
+QUrl assetUrl(const char *path)
+{
+    return AssetBundle::url(QLatin1String(path));
+}
 
 Wanted wantedBy(const QString &id)
 {
     if (id == QLatin1String(SplashPictures::shape))
-        return {QStringLiteral("assets/images/SplashScreen.shape.png"), {}};
+        return {QLatin1String(shapePath), {}};
     const QString name = id.section(QLatin1Char('/'), 0, 0);
     const char *path = name == QLatin1String(SplashPictures::background) ? splashBackgroundPath
                        : name == QLatin1String(PageBackground::name)     ? PageBackground::assetPath
@@ -42,16 +48,6 @@ Wanted wantedBy(const QString &id)
     if (!path || sides.size() != 2 || !wide || !high)
         return {};
     return {QLatin1String(path), box};
-}
-
-QString sizedId(const char *name, QSize page)
-{
-    return QStringLiteral("%1/%2x%3").arg(QLatin1String(name)).arg(page.width()).arg(page.height());
-}
-
-QUrl providerUrl(const QString &id)
-{
-    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(SplashPictures::providerId), id));
 }
 
 QImage decode(const QUrl &url, QSize box)
@@ -82,9 +78,8 @@ struct Ahead {
 
 QMutex aheadMutex;
 QHash<QString, Ahead> ahead;
-// The pages' background waiting for the first frame, and the splash screen's
-// background it waits for (see startDecodingPageBackground).
-QString pageBackgroundId;
+// The splash screen's background, which the pages' background waits for (see
+// startDecodingPageBackground).
 QFuture<QImage> splashBackground;
 
 } // namespace
@@ -94,19 +89,17 @@ SplashPictures::SplashPictures() : QQuickImageProvider(QQuickImageProvider::Imag
 
 void SplashPictures::startDecoding(QSize page)
 {
-    const auto url = [](const QString &id) { return AssetBundle::url(wantedBy(id).assetPath); };
-    const QString backgroundId = sizedId(background, page);
-    const QString shapeId = QString::fromLatin1(shape);
-    const QString pageId = sizedId(PageBackground::name, page);
+    const QUrl backgroundUrl = assetUrl(splashBackgroundPath);
+    const QUrl shapeUrl = assetUrl(shapePath);
     // The background first: it is the larger one and the pool may have two threads.
-    QFuture<QImage> first =
-        QtConcurrent::run(decode, url(backgroundId), wantedBy(backgroundId).box);
+    const QFuture<QImage> first = QtConcurrent::run(decode, backgroundUrl, page);
     const QMutexLocker lock(&aheadMutex);
-    ahead.insert(backgroundId, Ahead{url(backgroundId), first});
-    ahead.insert(shapeId, Ahead{url(shapeId), QtConcurrent::run(decode, url(shapeId), QSize())});
+    ahead.insert(PageBackground::sizedId(background, page), Ahead{backgroundUrl, first});
+    ahead.insert(QString::fromLatin1(shape),
+                 Ahead{shapeUrl, QtConcurrent::run(decode, shapeUrl, QSize())});
     // Named now, made after the first frame (see startDecodingPageBackground).
-    ahead.insert(pageId, Ahead{url(pageId), {}});
-    pageBackgroundId = pageId;
+    ahead.insert(PageBackground::sizedId(PageBackground::name, page),
+                 Ahead{assetUrl(PageBackground::assetPath), {}});
     splashBackground = first;
     PageBackground::setMadeAhead(page);
 }
@@ -117,14 +110,15 @@ bool SplashPictures::startDecodingPageBackground()
     // Held only for this: let go of it in any case, or its picture would outlive
     // the splash screen.
     QFuture<QImage> splash = std::exchange(splashBackground, {});
-    const auto found = ahead.find(pageBackgroundId);
+    const QSize page = PageBackground::madeAhead();
+    const auto found = ahead.find(PageBackground::sizedId(PageBackground::name, page));
     if (found == ahead.end() || found->image.isValid())
         return false;
     // Made once the splash screen's background is, so that the pictures being
     // decoded, each whole before it is cut to the page, are not in memory at once.
-    found->image = splash.then(QtFuture::Launch::Async,
-                               [pageUrl = found->url, pageBox = wantedBy(pageBackgroundId).box](
-                                   const QImage &) { return decode(pageUrl, pageBox); });
+    found->image =
+        splash.then(QtFuture::Launch::Async,
+                    [pageUrl = found->url, page](const QImage &) { return decode(pageUrl, page); });
     return true;
 }
 
@@ -135,12 +129,12 @@ void SplashPictures::addTo(QQmlEngine &engine)
 
 QUrl SplashPictures::shapeUrl()
 {
-    return providerUrl(QString::fromLatin1(shape));
+    return PageBackground::providerUrl(QString::fromLatin1(shape));
 }
 
 QUrl SplashPictures::backgroundUrl(QSize page)
 {
-    return providerUrl(sizedId(background, page));
+    return PageBackground::providerUrl(PageBackground::sizedId(background, page));
 }
 
 QImage SplashPictures::requestImage(const QString &id, QSize *size, const QSize &requestedSize)

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 #include <QUrl>
 
 // Where the pages' shared background comes from. In the window as it opened, at
@@ -17,6 +18,12 @@ inline constexpr const char *name = "pageBackground";
 
 // The page size in device pixels the background is being made ahead for.
 void setMadeAhead(QSize page);
+QSize madeAhead();
+
+// The provider's id of its picture `name` made for a page of `pixels` device
+// pixels ("name/WIDTHxHEIGHT"), and the URL a view loads a picture of it under.
+QString sizedId(const char *name, QSize pixels);
+QUrl providerUrl(const QString &id);
 
 // The URL under which a page of `page` (in its own units, on a screen of
 // `devicePixelRatio`, drawn at `zoom`) loads the background; empty while the
