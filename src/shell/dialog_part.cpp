@@ -5,15 +5,15 @@
 
 namespace {
 
-// The open popup of `window` whose title is `title`, by the properties Qt Quick's Popup and
-// Dialog offer QML; none when there is none.
-QObject *openPopupTitled(const QQuickWindow *window, const QString &title)
+// The item of the open popup of `window` whose title is `title` (its content item's
+// parent), by the properties Qt Quick's Popup and Dialog offer QML; none when there is none.
+QQuickItem *openPopupItemTitled(const QQuickWindow *window, const QString &title)
 {
     for (QObject *child : window->children()) {
         const auto *contentItem = child->property("contentItem").value<QQuickItem *>();
         if (contentItem && child->property("opened").isValid() &&
             child->property("visible").toBool() && child->property("title").toString() == title)
-            return child;
+            return contentItem->parentItem();
     }
     return nullptr;
 }
@@ -49,10 +49,8 @@ void DialogPart::setOpen(bool open)
 void DialogPart::findPopup()
 {
     auto *window = _dialog ? _dialog->property("parentWindow").value<QQuickWindow *>() : nullptr;
-    QObject *popup =
-        window ? openPopupTitled(window, _dialog->property("title").toString()) : nullptr;
-    auto *contentItem = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
-    QQuickItem *item = contentItem ? contentItem->parentItem() : nullptr;
+    QQuickItem *item =
+        window ? openPopupItemTitled(window, _dialog->property("title").toString()) : nullptr;
     _part.setItem(item);
     QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
     _part.setInitialFocus(item && focused && item->isAncestorOf(focused) ? focused : nullptr);
