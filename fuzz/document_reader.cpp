@@ -125,6 +125,21 @@ public:
         return value.get_array();
     }
 
+    bool optionalBoolean(std::string_view key, bool fallback) const
+    {
+        return isUnset(key) ? fallback : boolean(key);
+    }
+
+    qint64 optionalInteger(std::string_view key, qint64 fallback) const
+    {
+        return isUnset(key) ? fallback : integer(key);
+    }
+
+    QString optionalString(std::string_view key) const
+    {
+        return isUnset(key) ? QString() : string(key);
+    }
+
     // nullptr for a missing or null key.
     const boost::json::array *optionalArray(std::string_view key) const
     {
@@ -137,6 +152,12 @@ public:
     }
 
 private:
+    bool isUnset(std::string_view key) const
+    {
+        const auto *value = _object->if_contains(key);
+        return !value || value->is_null();
+    }
+
     const boost::json::value &required(std::string_view key, const char *expected) const
     {
         const auto *value = _object->if_contains(key);
@@ -179,6 +200,8 @@ Option option(const Fields &fields)
     Option option;
     option.text = fields.string("text");
     option.isCorrect = fields.boolean("isCorrect");
+    option.explanation = fields.optionalString("explanation");
+    option.imagePath = fields.optionalString("imagePath");
     return option;
 }
 
@@ -190,6 +213,8 @@ Question question(const Fields &fields)
     question.duration = fields.integer("duration");
     question.shuffleOptions = fields.boolean("shuffleOptions");
     question.options = list(fields.array("options"), "options", option);
+    question.multipleAnswers = fields.optionalBoolean("multipleAnswers", false);
+    question.explanation = fields.optionalString("explanation");
     return question;
 }
 
@@ -204,6 +229,7 @@ Quiz quiz(const Fields &fields)
     quiz.categoryId = fields.integer("categoryId");
     if (const auto *questions = fields.optionalArray("questions"))
         quiz.questions = list(*questions, "questions", question);
+    quiz.passPercent = fields.optionalInteger("passPercent", Quiz::defaultPassPercent);
     return quiz;
 }
 

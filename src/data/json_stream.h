@@ -229,6 +229,29 @@ public:
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
     }
 
+    // The optional keys: a missing or null key gives `fallback`; any other kind
+    // than the key's own fails as a required key does.
+    bool optionalBoolean(std::string_view key, bool fallback) const
+    {
+        if (isUnset(key))
+            return fallback;
+        return boolean(key);
+    }
+
+    qint64 optionalInteger(std::string_view key, qint64 fallback) const
+    {
+        if (isUnset(key))
+            return fallback;
+        return integer(key);
+    }
+
+    QString optionalString(std::string_view key) const
+    {
+        if (isUnset(key))
+            return {};
+        return string(key);
+    }
+
     template <typename U> QList<U> list(std::string_view key) const
     {
         const Value &value = required(key, "an array");
@@ -269,6 +292,12 @@ private:
         const int index = indexOf(key);
         Q_ASSERT(index >= 0);
         return _values[std::size_t(index)];
+    }
+
+    bool isUnset(std::string_view key) const
+    {
+        const Value::Kind kind = at(key).kind;
+        return kind == Value::Kind::Absent || kind == Value::Kind::Null;
     }
 
     const Value &required(std::string_view key, const char *expected) const

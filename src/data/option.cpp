@@ -10,14 +10,20 @@ Option Option::read(const JsonStream::Fields<Option> &fields)
     Option option;
     option.text = fields.string("text");
     option.isCorrect = fields.boolean("isCorrect");
+    option.explanation = fields.optionalString("explanation");
+    option.imagePath = fields.optionalString("imagePath");
     return option;
 }
 
 boost::json::object Option::toJson() const
 {
     boost::json::object json;
-    json.reserve(2);
+    json.reserve(4);
     json.emplace("text", JsonWriter::string(text));
     json.emplace("isCorrect", isCorrect);
+    if (!explanation.isEmpty())
+        json.emplace("explanation", JsonWriter::string(explanation));
+    if (!imagePath.isEmpty())
+        json.emplace("imagePath", JsonWriter::string(imagePath));
     return json;
 }

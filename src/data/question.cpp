@@ -14,6 +14,8 @@ Question Question::read(const JsonStream::Fields<Question> &fields)
     question.duration = fields.integer("duration");
     question.shuffleOptions = fields.boolean("shuffleOptions");
     question.options = fields.list<Option>("options");
+    question.multipleAnswers = fields.optionalBoolean("multipleAnswers", false);
+    question.explanation = fields.optionalString("explanation");
     return question;
 }
 
@@ -25,11 +27,15 @@ boost::json::object Question::toJson() const
         optionsJson.emplace_back(option.toJson());
 
     boost::json::object json;
-    json.reserve(5);
+    json.reserve(7);
     json.emplace("text", JsonWriter::string(text));
     json.emplace("test", JsonWriter::string(picture));
     json.emplace("duration", duration);
     json.emplace("shuffleOptions", shuffleOptions);
     json.emplace("options", std::move(optionsJson));
+    if (multipleAnswers)
+        json.emplace("multipleAnswers", true);
+    if (!explanation.isEmpty())
+        json.emplace("explanation", JsonWriter::string(explanation));
     return json;
 }

@@ -16,6 +16,7 @@ Quiz Quiz::read(const JsonStream::Fields<Quiz> &fields)
     quiz.imagePath = fields.string("imagePath");
     quiz.categoryId = fields.integer("categoryId");
     quiz.questions = fields.optionalList<Question>("questions");
+    quiz.passPercent = fields.optionalInteger("passPercent", defaultPassPercent);
     return quiz;
 }
 
@@ -27,7 +28,7 @@ boost::json::object Quiz::toJson() const
         questionsJson.emplace_back(question.toJson());
 
     boost::json::object json;
-    json.reserve(7);
+    json.reserve(8);
     json.emplace("id", id);
     json.emplace("title", JsonWriter::string(title));
     json.emplace("description", JsonWriter::string(description));
@@ -35,5 +36,7 @@ boost::json::object Quiz::toJson() const
     json.emplace("imagePath", JsonWriter::string(imagePath));
     json.emplace("categoryId", categoryId);
     json.emplace("questions", std::move(questionsJson));
+    if (passPercent != defaultPassPercent)
+        json.emplace("passPercent", passPercent);
     return json;
 }

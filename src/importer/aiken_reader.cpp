@@ -45,7 +45,7 @@ public:
         }
         if (const auto letter = optionLetter(line); letter && _pending.started()) {
             _pending.letters.append(*letter);
-            _pending.options.append({line.mid(3).trimmed().toString(), false});
+            _pending.options.append(Option::of(line.mid(3).trimmed().toString(), false));
             return;
         }
         if (!_pending.options.isEmpty()) {

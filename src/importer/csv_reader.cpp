@@ -178,7 +178,7 @@ public:
         for (qsizetype i = 0; i < _columns.options.size(); ++i) {
             const QString option = field(_columns.options.at(i));
             if (!option.isEmpty()) {
-                question.options.append({option, false});
+                question.options.append(Option::of(option, false));
                 numbers.append(int(i) + 1);
             }
         }

@@ -186,8 +186,8 @@ private:
         const QStringView head = block.left(block.indexOf(QLatin1Char('#'))).trimmed();
         if (head == u"T" || head == u"TRUE" || head == u"F" || head == u"FALSE") {
             const bool isTrue = head.startsWith(QLatin1Char('T'));
-            question.options = {{QStringLiteral("True"), isTrue},
-                                {QStringLiteral("False"), !isTrue}};
+            question.options = {Option::of(QStringLiteral("True"), isTrue),
+                                Option::of(QStringLiteral("False"), !isTrue)};
             return true;
         }
 
@@ -235,8 +235,9 @@ private:
         }
         question.options.reserve(answers.size());
         for (const Answer &answer : answers)
-            question.options.append({convert(answer.text, format),
-                                     answer.weight.value_or(answer.right ? 100 : 0) >= 100});
+            question.options.append(
+                Option::of(convert(answer.text, format),
+                           answer.weight.value_or(answer.right ? 100 : 0) >= 100));
         return true;
     }
 

@@ -226,7 +226,7 @@ private:
         }
         BankQuestion question = stem(node);
         for (const Answer &answer : list)
-            question.options.append({answer.text, answer.fraction >= 100});
+            question.options.append(Option::of(answer.text, answer.fraction >= 100));
         keep(std::move(question));
     }
 
@@ -241,8 +241,8 @@ private:
             return;
         }
         BankQuestion question = stem(node);
-        question.options = {{QStringLiteral("True"), *correct},
-                            {QStringLiteral("False"), !*correct}};
+        question.options = {Option::of(QStringLiteral("True"), *correct),
+                            Option::of(QStringLiteral("False"), !*correct)};
         keep(std::move(question));
     }
 

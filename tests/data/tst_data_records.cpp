@@ -272,6 +272,32 @@ private slots:
         QTest::newRow("option not an object") << Mutation([](boost::json::object &quiz) {
             question(quiz, 0)["options"].as_array()[0] = 5;
         }) << QString() << "[1].questions[0].options[0]: expected an object, found 5";
+        // The optional keys of richer questions: absent or null reads as the default, any
+        // other kind than their own fails with the path.
+        auto inQuestion = [](const char *key, const boost::json::value &value) -> Mutation {
+            return [key, value](boost::json::object &quiz) { question(quiz, 0)[key] = value; };
+        };
+        auto inOption = [](const char *key, const boost::json::value &value) -> Mutation {
+            return [key, value](boost::json::object &quiz) { option(quiz, 1, 1)[key] = value; };
+        };
+        QTest::newRow("multipleAnswers null")
+            << inQuestion("multipleAnswers", nullptr) << QString() << QString();
+        QTest::newRow("multipleAnswers as string")
+            << inQuestion("multipleAnswers", "yes") << QString()
+            << R"([1].questions[0].multipleAnswers: expected true or false, found the string "yes")";
+        QTest::newRow("question explanation as number")
+            << inQuestion("explanation", 3) << QString()
+            << "[1].questions[0].explanation: expected a string, found 3";
+        QTest::newRow("option explanation as bool")
+            << inOption("explanation", true) << QString()
+            << "[1].questions[1].options[1].explanation: expected a string, found true";
+        QTest::newRow("option imagePath as array")
+            << inOption("imagePath", boost::json::array{}) << QString()
+            << "[1].questions[1].options[1].imagePath: expected a string, found an array";
+        QTest::newRow("passPercent written 50.0")
+            << topRaw("passPercent") << "50.0"
+            << "[1].passPercent: expected an integer, found 50.0";
+        QTest::newRow("passPercent null") << set("passPercent", nullptr) << QString() << QString();
         QTest::newRow("unknown keys everywhere") << Mutation([](boost::json::object &quiz) {
             quiz["author"] = "x";
             quiz["extra"] = boost::json::array{1, 2.5, nullptr};
@@ -322,6 +348,40 @@ private slots:
         const auto extreme = JsonUtil::decode<Quiz>(
             quizFile({}, {}).replace("\"id\":2", "\"id\":-9223372036854775808"));
         QCOMPARE(extreme.at(1).id, std::numeric_limits<qint64>::min());
+    }
+
+    // The keys of richer questions read into their fields, and a record written back keeps
+    // them; a record without them is written without them, as it was read.
+    void richQuestionKeysRoundTrip()
+    {
+        Quiz quiz = JsonUtil::decode<Quiz>(quizFile({})).at(1);
+        QCOMPARE(quiz.passPercent, Quiz::defaultPassPercent);
+        QCOMPARE(quiz.questions.at(0).multipleAnswers, false);
+        QVERIFY(quiz.questions.at(0).explanation.isEmpty());
+
+        const QByteArray rich = quizFile([](boost::json::object &json) {
+            json["passPercent"] = 80;
+            question(json, 0)["multipleAnswers"] = true;
+            question(json, 0)["explanation"] = "Jupiter is the largest.";
+            option(json, 0, 1)["explanation"] = "Mars is small.";
+            option(json, 0, 1)["imagePath"] = "assets/images/mars.png";
+        });
+        quiz = JsonUtil::decode<Quiz>(rich).at(1);
+        QCOMPARE(quiz.passPercent, 80);
+        const Question &first = quiz.questions.at(0);
+        QVERIFY(first.multipleAnswers);
+        QCOMPARE(first.explanation, QStringLiteral("Jupiter is the largest."));
+        QCOMPARE(first.options.at(1).explanation, QStringLiteral("Mars is small."));
+        QCOMPARE(first.options.at(1).imagePath, QStringLiteral("assets/images/mars.png"));
+        QVERIFY(first.options.at(0).imagePath.isEmpty());
+        QCOMPARE(support::readRecord<Quiz>(quiz.toJson()), quiz);
+        QCOMPARE(DocumentReader::quizzes(rich).at(1), quiz);
+        const std::string text = boost::json::serialize(quiz.toJson());
+        QVERIFY(text.find(R"("options":[{"text":"Jupiter","isCorrect":true},)"
+                          R"({"text":"Mars","isCorrect":false,"explanation":"Mars is small.",)"
+                          R"("imagePath":"assets/images/mars.png"}],"multipleAnswers":true,)"
+                          R"("explanation":"Jupiter is the largest."})") != std::string::npos);
+        QVERIFY(text.ends_with(R"(}]}],"passPercent":80})"));
     }
 
     void fileLevelErrors_data()

@@ -39,7 +39,7 @@ Quiz makeQuiz(const QList<qint64> &durations, bool shuffle = false)
         question.text = QStringLiteral("Q%1").arg(i);
         question.duration = durations.at(i);
         for (int o = 0; o < 3; ++o)
-            question.options.append(Option{QStringLiteral("O%1").arg(o), o == correctOption});
+            question.options.append(Option::of(QStringLiteral("O%1").arg(o), o == correctOption));
         quiz.questions.append(question);
     }
     return quiz;

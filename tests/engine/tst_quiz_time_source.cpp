@@ -122,7 +122,7 @@ void TestQuizTimeSource::engineOnTheRealClock()
         Question question;
         question.text = QStringLiteral("Q%1").arg(i);
         question.duration = 10;
-        question.options = {Option{"no", false}, Option{"yes", true}};
+        question.options = {Option::of("no", false), Option::of("yes", true)};
         quiz.questions << question;
     }
     QStringList served;

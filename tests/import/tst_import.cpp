@@ -406,7 +406,7 @@ void ImportTest::dataFilesAsBoostWritesThem()
     question.picture = QStringLiteral("assets/images/a.png");
     question.duration = 45;
     question.shuffleOptions = true;
-    question.options = {{awkward, true}, {QStringLiteral("plain"), false}};
+    question.options = {Option::of(awkward, true), Option::of(QStringLiteral("plain"), false)};
     quiz.questions = {question, Question{}};
     folder.quizzes = {quiz, Quiz{}};
 

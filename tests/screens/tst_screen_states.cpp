@@ -47,8 +47,8 @@ Quiz quizOf(qint64 id, int count)
         Question question;
         question.text = QStringLiteral("Q%1").arg(i);
         question.duration = 10;
-        question.options = {Option{QStringLiteral("right"), true},
-                            Option{QStringLiteral("wrong"), false}};
+        question.options = {Option::of(QStringLiteral("right"), true),
+                            Option::of(QStringLiteral("wrong"), false)};
         quiz.questions.append(question);
     }
     return quiz;

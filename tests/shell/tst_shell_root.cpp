@@ -40,7 +40,8 @@ Quiz sampleQuiz()
     Question question;
     question.text = QStringLiteral("Longest?");
     question.duration = 10;
-    question.options = {{QStringLiteral("Nile"), true}, {QStringLiteral("Rhine"), false}};
+    question.options = {Option::of(QStringLiteral("Nile"), true),
+                        Option::of(QStringLiteral("Rhine"), false)};
     quiz.questions = {question};
     return quiz;
 }
