@@ -42,6 +42,10 @@ void QuizEngine::start()
     _questionIndex = 0;
     _servedIndexes.clear();
     _answers.clear();
+    _ticked.clear();
+    _holding = false;
+    _heldCurrent = false;
+    _heldTotal = {};
     _isRunning = true;
     _takeNewQuestion = true;
     _quizStartTime = _questionStartTime = _time->now();
@@ -54,10 +58,14 @@ void QuizEngine::start()
 void QuizEngine::next()
 {
     _takeNewQuestion = true;
+    if (_onQuestionEnded && _isRunning && !_holding)
+        holdCurrentQuestion();
 }
 
 void QuizEngine::updateAnswer(qint64 questionIndex, qint64 optionIndex)
 {
+    if (_holding) // the answer held is the one shown
+        return;
     if (questionIndex < 0 || questionIndex >= _quiz.questions.size()) {
         qWarning("QuizEngine::updateAnswer: no question at position %lld (the quiz has %lld)",
                  questionIndex, qint64(_quiz.questions.size()));
@@ -71,6 +79,84 @@ void QuizEngine::updateAnswer(qint64 questionIndex, qint64 optionIndex)
         return;
     }
     _answers.insert(questionIndex, options.at(optionIndex).isCorrect);
+    // A single answer is given once it is chosen: the hold shows it at once.
+    if (_onQuestionEnded && _isRunning && !_holding && _currentQuestion == questionIndex)
+        holdCurrentQuestion();
+}
+
+void QuizEngine::toggleOption(qint64 questionIndex, qint64 optionIndex)
+{
+    if (!_currentQuestion || *_currentQuestion != questionIndex || _holding) {
+        qWarning("QuizEngine::toggleOption: question %lld is not the one shown", questionIndex);
+        return;
+    }
+    const QList<Option> &options = _quiz.questions.at(questionIndex).options;
+    if (optionIndex < 0 || optionIndex >= options.size()) {
+        qWarning("QuizEngine::toggleOption: question %lld has no option at position %lld",
+                 questionIndex, optionIndex);
+        return;
+    }
+    if (const qsizetype at = _ticked.indexOf(optionIndex); at >= 0) {
+        _ticked.removeAt(at);
+        return;
+    }
+    _ticked.insert(std::lower_bound(_ticked.begin(), _ticked.end(), optionIndex), optionIndex);
+}
+
+QList<qint64> QuizEngine::tickedOptions() const
+{
+    return _ticked;
+}
+
+void QuizEngine::setHoldAfterEachQuestion(QuestionEndedCallback onQuestionEnded)
+{
+    _onQuestionEnded = std::move(onQuestionEnded);
+}
+
+void QuizEngine::resume()
+{
+    if (!_holding)
+        return;
+    _holding = false;
+    _heldTotal += _time->now() - _holdStart;
+    _takeNewQuestion = true;
+    if (_isRunning)
+        tick();
+}
+
+void QuizEngine::takeTickedAnswer()
+{
+    if (!_currentQuestion)
+        return;
+    const Question &question = _quiz.questions.at(*_currentQuestion);
+    if (!question.multipleAnswers)
+        return;
+    if (!_ticked.isEmpty()) {
+        QList<qint64> correct;
+        for (qint64 position = 0; position < question.options.size(); ++position) {
+            if (question.options.at(position).isCorrect)
+                correct.append(position);
+        }
+        _answers.insert(*_currentQuestion, _ticked == correct);
+    }
+    _ticked.clear();
+}
+
+bool QuizEngine::holdCurrentQuestion()
+{
+    if (!_currentQuestion || _heldCurrent)
+        return false;
+    takeTickedAnswer();
+    _heldCurrent = true;
+    _holding = true;
+    _holdStart = _time->now();
+    if (_pendingTick) {
+        _time->cancel(_pendingTick);
+        _pendingTick = 0;
+    }
+    const QuestionEndedCallback callback = _onQuestionEnded;
+    callback(*_currentQuestion);
+    return true;
 }
 
 void QuizEngine::stop()
@@ -105,11 +191,19 @@ void QuizEngine::tick()
     _pendingTick = 0;
     const std::weak_ptr<bool> alive = _alive;
     try {
+        // A question that ends is held first, when holds are asked for.
+        if (_onQuestionEnded && _takeNewQuestion && _currentQuestion && !_heldCurrent) {
+            holdCurrentQuestion();
+            return;
+        }
+
         // Serve.
         if (_takeNewQuestion) {
+            takeTickedAnswer();
             _currentQuestion = nextQuestionPosition(_quiz, _questionIndex);
             if (_currentQuestion) {
                 _takeNewQuestion = false;
+                _heldCurrent = false;
                 ++_questionIndex;
                 _questionStartTime = _time->now();
                 _questionLimit = limitOf(_quiz.questions.at(*_currentQuestion));
@@ -143,12 +237,17 @@ void QuizEngine::tick()
                 _takeNewQuestion = true;
         }
 
-        // Completion.
-        if (!_currentQuestion || _answers.size() == _quiz.questions.size()) {
+        // Completion. With holds, the last answer is held before the attempt completes.
+        const bool allAnswered = _answers.size() == _quiz.questions.size();
+        if (allAnswered && _onQuestionEnded && _currentQuestion && !_heldCurrent) {
+            holdCurrentQuestion();
+            return;
+        }
+        if (!_currentQuestion || allAnswered) {
             double score = 0.0;
             for (bool correct : std::as_const(_answers))
                 score += correct ? 1.0 : 0.0;
-            const auto elapsed = _time->now() - _quizStartTime;
+            const auto elapsed = _time->now() - _quizStartTime - _heldTotal;
             if (_onQuizComplete) {
                 const QuizCompleteCallback callback = _onQuizComplete;
                 callback(_quiz, score, elapsed);

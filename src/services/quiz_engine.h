@@ -26,6 +26,8 @@ public:
         std::function<void(const Quiz &, double score, std::chrono::microseconds elapsedTime)>;
     using StopCallback = std::function<void(const Quiz &)>;
     using LastSecondsCallback = std::function<void()>;
+    // Position in quiz().questions of the question that has just ended.
+    using QuestionEndedCallback = std::function<void(qint64 position)>;
 
     static constexpr std::chrono::milliseconds tickPause{500};
     // The time left when the last seconds of a question are announced.
@@ -50,6 +52,12 @@ public:
     // quiz().questions, not the order served), replacing an earlier choice for that question.
     // Positions out of range change nothing and are reported with qWarning.
     void updateAnswer(qint64 questionIndex, qint64 optionIndex);
+    // Ticks or unticks option `optionIndex` of the multiple-answer question now shown. The
+    // options ticked when the question ends (by next() or its time) are its answer: right when
+    // they are exactly its correct options. Nothing ticked leaves it unanswered.
+    void toggleOption(qint64 questionIndex, qint64 optionIndex);
+    // The options ticked so far of the question now shown, in stored order.
+    QList<qint64> tickedOptions() const;
     // No question is served and no completion reported after this; the pause in progress runs
     // out and the run ends there. Calls onStop every time, also when the run is already over.
     void stop();
@@ -62,6 +70,15 @@ public:
     // limit is never announced.
     void setLastSecondsCallback(LastSecondsCallback onLastSeconds);
     void setAnnounceLastSeconds(bool enabled) { _announceLastSeconds = enabled; }
+    // With a callback, each question that ends (answered, by next() or by its time) holds the
+    // run: onQuestionEnded is called and nothing is served nor timed until resume(). A single
+    // answer ends its question at once; a multiple-answer question ends by next() or its time.
+    // The time held does not count in the attempt's elapsed time.
+    void setHoldAfterEachQuestion(QuestionEndedCallback onQuestionEnded);
+    // Ends a hold: the next question is served (or the attempt completes) within this call.
+    void resume();
+    // True while a hold waits for resume().
+    bool isHolding() const { return _holding; }
 
     const Quiz &quiz() const { return _quiz; }
     // Questions served so far in this run.
@@ -72,7 +89,7 @@ public:
     bool takeNewQuestion() const { return _takeNewQuestion; }
     // Position in quiz().questions of the question now shown, or -1.
     qint64 currentQuestionIndex() const { return _currentQuestion.value_or(-1); }
-    // Position in quiz().questions → whether the last option chosen for it is correct.
+    // Position in quiz().questions → whether the answer given to it is right.
     const QMap<qint64, bool> &answers() const { return _answers; }
     // The limit of the question now shown, as it was served; none without a limit.
     std::optional<std::chrono::seconds> questionLimit() const { return _questionLimit; }
@@ -81,6 +98,10 @@ public:
 
 private:
     void tick();
+    // The ticked options of the question now shown become its answer.
+    void takeTickedAnswer();
+    // Holds the run for the question now shown, once; false when there is nothing to hold.
+    bool holdCurrentQuestion();
     void scheduleTick();
     std::optional<qint64> nextQuestionPosition(const Quiz &quiz, qint64 index);
     std::optional<std::chrono::seconds> limitOf(const Question &question) const;
@@ -93,6 +114,12 @@ private:
     Quiz _quiz;
     QList<qint64> _servedIndexes;
     QMap<qint64, bool> _answers;
+    QList<qint64> _ticked; // of the multiple-answer question now shown, sorted
+    QuestionEndedCallback _onQuestionEnded;
+    bool _holding = false;
+    bool _heldCurrent = false; // the question now shown has had its hold
+    std::chrono::microseconds _holdStart{};
+    std::chrono::microseconds _heldTotal{};
     NextQuestionCallback _onNextQuestion;
     QuizCompleteCallback _onQuizComplete;
     StopCallback _onStop;

@@ -92,6 +92,21 @@ struct Run {
     microseconds completedAt{-1};
 };
 
+// Two "select all that apply" questions of four options, options 0 and 2 the correct ones,
+// around a single-answer question of makeQuiz's form.
+Quiz makeMultipleAnswerQuiz()
+{
+    Quiz quiz = makeQuiz({10, 10, 10});
+    for (qsizetype at : {0, 2}) {
+        Question &question = quiz.questions[at];
+        question.multipleAnswers = true;
+        question.options.clear();
+        for (int o = 0; o < 4; ++o)
+            question.options.append(Option::of(QStringLiteral("O%1").arg(o), o % 2 == 0));
+    }
+    return quiz;
+}
+
 } // namespace
 
 class TestQuizEngine : public QObject {
@@ -127,6 +142,11 @@ private slots:
     void failingCallbackEndsRun();
     void destructionCancelsTick_data();
     void destructionCancelsTick();
+    void multipleAnswersScoreTheExactSet_data();
+    void multipleAnswersScoreTheExactSet();
+    void multipleAnswerTakenWhenTimeRunsOut();
+    void holdAfterEachQuestion_data();
+    void holdAfterEachQuestion();
 };
 
 void TestQuizEngine::orderModeAnsweredFully_data()
@@ -693,6 +713,124 @@ void TestQuizEngine::destructionCancelsTick()
     run.clock.advance(60s);
     QCOMPARE(run.served.size(), when == "between" ? 1 : 2);
     QCOMPARE(run.completions, when == "complete" ? 1 : 0);
+}
+
+void TestQuizEngine::multipleAnswersScoreTheExactSet_data()
+{
+    QTest::addColumn<QList<qint64>>("toggles"); // of the first question, in order
+    QTest::addColumn<double>("score");          // with the other two answered right
+    QTest::addColumn<qsizetype>("answered");
+    QTest::newRow("exactly the correct set") << QList<qint64>{2, 0} << 3.0 << qsizetype(3);
+    QTest::newRow("a subset") << QList<qint64>{0} << 2.0 << qsizetype(3);
+    QTest::newRow("a superset") << QList<qint64>{0, 1, 2} << 2.0 << qsizetype(3);
+    QTest::newRow("another set") << QList<qint64>{1, 3} << 2.0 << qsizetype(3);
+    QTest::newRow("ticked and unticked") << QList<qint64>{0, 2, 1, 1} << 3.0 << qsizetype(3);
+    QTest::newRow("nothing") << QList<qint64>{} << 2.0 << qsizetype(2);
+    QTest::newRow("ticked then all unticked") << QList<qint64>{0, 0} << 2.0 << qsizetype(2);
+}
+
+void TestQuizEngine::multipleAnswersScoreTheExactSet()
+{
+    QFETCH(QList<qint64>, toggles);
+    QFETCH(double, score);
+    QFETCH(qsizetype, answered);
+
+    Run run(makeMultipleAnswerQuiz());
+    run.engine->start();
+    for (qint64 option : toggles)
+        run.engine->toggleOption(0, option);
+    // Ticking answers nothing yet: the question waits for "Next".
+    QVERIFY(run.engine->answers().isEmpty());
+    run.engine->next();
+    run.clock.advance(500ms);
+    QCOMPARE(run.served, (QList<qint64>{0, 1}));
+    QCOMPARE(run.engine->answers().size(), answered - 2);
+    QVERIFY(run.engine->tickedOptions().isEmpty());
+
+    run.engine->updateAnswer(1, correctOption);
+    run.engine->next();
+    run.clock.advance(500ms);
+    run.engine->toggleOption(2, 2);
+    run.engine->toggleOption(2, 0);
+    QCOMPARE(run.engine->tickedOptions(), (QList<qint64>{0, 2}));
+    // The last question's ticks are taken only when it ends: no completion before "Next".
+    run.clock.advance(2s);
+    QCOMPARE(run.completions, 0);
+    run.engine->next();
+    run.clock.advance(500ms);
+    QCOMPARE(run.completions, 1);
+    QCOMPARE(run.score, score);
+    QCOMPARE(run.engine->answers().size(), answered);
+}
+
+void TestQuizEngine::multipleAnswerTakenWhenTimeRunsOut()
+{
+    Run run(makeMultipleAnswerQuiz());
+    run.engine->start();
+    run.engine->toggleOption(0, 0);
+    run.engine->toggleOption(0, 2);
+    // Ticks of a question not shown change nothing.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("question 1 is not the one shown"));
+    run.engine->toggleOption(1, 0);
+    run.clock.advance(10s); // timed out at 9.5 s, replaced at 10 s
+    QCOMPARE(run.served, (QList<qint64>{0, 1}));
+    QCOMPARE(run.engine->answers(), (QMap<qint64, bool>{{0, true}}));
+}
+
+void TestQuizEngine::holdAfterEachQuestion_data()
+{
+    QTest::addColumn<bool>("byTimeOut"); // the second question's end
+    QTest::newRow("answered") << false;
+    QTest::newRow("timed out") << true;
+}
+
+void TestQuizEngine::holdAfterEachQuestion()
+{
+    QFETCH(bool, byTimeOut);
+
+    Run run(makeMultipleAnswerQuiz());
+    QList<qint64> ended;
+    run.engine->setHoldAfterEachQuestion([&](qint64 position) { ended.append(position); });
+    run.engine->start();
+
+    // A multiple-answer question ends by "Next": held at once, nothing ticks while held.
+    run.engine->toggleOption(0, 0);
+    run.engine->toggleOption(0, 2);
+    run.clock.advance(1s);
+    run.engine->next();
+    QCOMPARE(ended, QList<qint64>{0});
+    QVERIFY(run.engine->isHolding());
+    QCOMPARE(run.engine->answers(), (QMap<qint64, bool>{{0, true}}));
+    QCOMPARE(run.clock.pendingCount(), 0);
+    run.clock.advance(60s); // reading the answer takes no time of the attempt's
+    run.engine->next();
+    run.engine->updateAnswer(0, 1);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(run.engine->answers().value(0), true);
+    run.engine->resume();
+    QCOMPARE(run.served, (QList<qint64>{0, 1}));
+
+    // A single answer ends its question when chosen; a time-out at the next tick past it.
+    if (byTimeOut) {
+        run.clock.advance(10s);
+    } else {
+        run.clock.advance(2s);
+        run.engine->updateAnswer(1, correctOption);
+    }
+    QCOMPARE(ended, (QList<qint64>{0, 1}));
+    run.clock.advance(30s);
+    run.engine->resume();
+    QCOMPARE(run.served, (QList<qint64>{0, 1, 2}));
+
+    // The last question is held before the attempt completes.
+    run.engine->toggleOption(2, 1);
+    run.engine->next();
+    QCOMPARE(ended, (QList<qint64>{0, 1, 2}));
+    QCOMPARE(run.completions, 0);
+    run.engine->resume();
+    QCOMPARE(run.completions, 1);
+    QCOMPARE(run.score, byTimeOut ? 1.0 : 2.0);
+    QCOMPARE(run.elapsed, byTimeOut ? 11000ms : 3000ms);
 }
 
 QTEST_GUILESS_MAIN(TestQuizEngine)
