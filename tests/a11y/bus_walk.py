@@ -11,9 +11,17 @@ offers "Press" first and no action twice. It also listens as a screen reader tha
 keeps a copy of the tree does: a page covered by the next screen must be announced
 gone from the tree, and announced back when the screen above it goes. It exits 77
 (skipped) only when the X server or bus tools are missing.
+
+The application reads the quizzes of the fixture folder next to this file. Their
+questions last ten minutes, which no loaded machine runs out while the walk waits on
+the screen; one quiz starts with a short question, for the checks that are about time
+running (its last seconds announced, or a question that waits with no time limit).
+Every wait is on a state the walk reads, bounded only so that a failure is reported.
 """
 
 import importlib.util
+import json
+
 import os
 import re
 import shutil
@@ -30,8 +38,15 @@ XVFB_RUN = ["xvfb-run", "-a", "-s", "-noreset -screen 0 1280x1024x24"]
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher",
                  "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
-WAIT = 20.0  # seconds for any one thing to appear
+# Seconds for any one thing to appear: a bound for reporting a failure, never a pause; a
+# walk that passes waits only as long as the application takes.
+WAIT = 60.0
 POLL = 0.1
+
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "walk")
+# The quiz played from start to end, and the one whose first question is short.
+LONG_QUIZ = "Planets"
+SHORT_QUIZ = "Last seconds"
 
 HOME_BUTTONS = ("المحاور", "الامتحانات", "Quiz History")
 DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "Progress",
@@ -43,6 +58,14 @@ SECONDS_TEXT = re.compile(r"^-?\d+ Seconds$")
 TIME_BAR_TEXT = re.compile(r"^\d+ of (\d+) seconds$")
 QUESTION_NUMBER = re.compile(r"^Question (\d+) of (\d+)$")
 SCORE_TEXT = re.compile(r"^(\d+)\.0/(\d+)$")
+
+
+def fixture_durations():
+    """The time of each question of the fixture, by its text."""
+    with open(os.path.join(FIXTURE, "assets", "data", "quiz.json"), encoding="utf-8") as file:
+        quizzes = json.load(file)
+    return {question["text"]: question["duration"]
+            for quiz in quizzes for question in quiz["questions"]}
 
 
 def main():
@@ -110,7 +133,10 @@ class Walk:
         self.process = None
         self.app = None
         self.heard = []  # (event type, object path, detail1) as they arrive
-        self.durations = {}  # question text -> its whole time as the time bar read it
+        # (role, name, focused) of each object announced showing, read as it was announced:
+        # what a screen reader hears even when the object is gone by the next read.
+        self.heard_shown = []
+        self.durations = fixture_durations()  # question text -> its time in seconds
         self.TEXT_ROLES = frozenset((pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT))
 
     # --- running -------------------------------------------------------------
@@ -143,7 +169,7 @@ class Walk:
         env.pop(INNER, None)
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         print(f"starting {self.binary} with settings under {home}")
-        self.process = subprocess.Popen([self.binary], env=env)
+        self.process = subprocess.Popen([self.binary, "--assets", FIXTURE], env=env)
         self.app = self.wait("the application on the bus", self.find_app)
         # Reads go to the application each time: a cached tree would miss changes
         # whose events nobody dispatches here.
@@ -158,6 +184,12 @@ class Walk:
         child = event.any_data if event.type.startswith("object:children-changed") else None
         target = child if isinstance(child, self.atspi.Accessible) else event.source
         self.heard.append((event.type, target.path if target else None, event.detail1))
+        if event.type == "object:state-changed:showing" and event.detail1 == 1 and target:
+            try:
+                focused = target.get_state_set().contains(self.atspi.StateType.FOCUSED)
+                self.heard_shown.append((target.get_role(), target.get_name() or "", focused))
+            except Exception:  # gone before it could be read
+                pass
 
     def ancestry(self, node):
         """The paths of an object and of all that hold it, below the window."""
@@ -203,11 +235,15 @@ class Walk:
 
     # --- reading the tree ----------------------------------------------------
 
-    def snapshot(self):
-        """Every object under the application, read now."""
+    def take_events(self):
+        """Hands the events that arrived to hear()."""
         context = self.glib.MainContext.default()
         while context.pending():
             context.iteration(False)
+
+    def snapshot(self):
+        """Every object under the application, read now."""
+        self.take_events()
         nodes = []
         stack = [(self.app, ())]
         while stack:
@@ -293,7 +329,7 @@ class Walk:
             print(f"  FAIL {message}")
         return ok
 
-    def settled(self, focus=None, timeout=5.0):
+    def settled(self, focus=None, timeout=WAIT):
         """A page takes focus once its transition ends: waits for that, then reads it."""
         def probe():
             nodes = self.snapshot()
@@ -442,7 +478,7 @@ class Walk:
                                 lambda ns: self.find(ns, heading, "التمارين") and cards(ns))
         self.title(nodes, "التمارين")
         self.check_screen(nodes, covered=[(heading, "المحاور"), (button, category.name)])
-        quiz = cards(nodes)[0]
+        quiz = self.one(nodes, button, LONG_QUIZ)
         quiz_focus = quiz.name if self.focus(quiz) else None
         self.press(quiz)
 
@@ -494,7 +530,7 @@ class Walk:
         self.check_screen(nodes, covered=[(heading, "المحاور")], focus=home_focus)
         self.check_told(home_objects, went=False)
 
-        self.walk_settings(category.name, quiz.name, home_buttons)
+        self.walk_settings(category.name, home_buttons)
 
     # --- the settings and what they do to a quiz -------------------------------
 
@@ -558,8 +594,10 @@ class Walk:
                                     lambda ns: self.find(ns, P.ROLE_HEADING, title))
             self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Back"))
 
-    def walk_settings(self, category, quiz, home_buttons):
+    def walk_settings(self, category, home_buttons):
+        """Each time choice played on the quiz whose first question is short."""
         P = self.pyatspi
+        quiz = SHORT_QUIZ
         self.enter("home, to the settings")
         nodes = self.open_settings(home_buttons)
         self.title(nodes, "Settings")
@@ -583,7 +621,8 @@ class Walk:
                        f"the pane says '{panes[0].description}' on the first question")
             print(f"  checked: {panes[0]} says '{panes[0].description}'")
         duration = self.durations.get(shown)
-        if self.check(duration, f"the time of '{shown}' was not read in the first attempt"):
+        if self.check(duration, f"'{shown}' is not a question of the fixture"):
+            # A question that waits is seen only by letting its own time pass.
             print(f"  waiting {duration + 2} s, past the question's {duration} s")
             time.sleep(duration + 2)
             nodes = self.snapshot()
@@ -611,22 +650,29 @@ class Walk:
         nodes = self.open_settings(home_buttons)
         nodes = self.choose(nodes, "As the quiz sets")
         self.leave_settings(nodes, home_buttons)
+        self.heard_shown.clear()
         nodes = self.open_quiz(category, quiz)
         shown = self.question(nodes)
         duration = self.durations.get(shown) or 0
-        if duration <= 10:
-            print(f"  '{shown}' has {duration} s: no last seconds to announce")
-        else:
-            # A screen reader hears a notification appear, without focus moving to it.
-            nodes = self.wait_nodes("the notification '10 seconds left'", lambda ns: self.find(
-                ns, P.ROLE_NOTIFICATION, "10 seconds left"), timeout=duration)
-            notice = self.one(nodes, P.ROLE_NOTIFICATION, "10 seconds left")
-            shown_paths = {path for kind, path, detail in self.heard
-                           if kind == "object:state-changed:showing" and detail == 1}
-            self.check(notice.acc.path in shown_paths,
-                       "the notification '10 seconds left' was not announced shown")
-            self.check(not notice.focused, "the notification took focus")
-            print(f"  checked: {notice} announced shown, focus stays where it was")
+        if not self.check(duration > 10, f"'{shown}' has {duration} s: no last seconds to hear"):
+            self.back_home(nodes)
+            return
+        # A screen reader hears a notification appear, without focus moving to it. It is
+        # heard as it comes, whatever the time a read of the whole tree takes.
+        def heard_notice():
+            self.take_events()
+            return [(role, focused) for role, name, focused in self.heard_shown
+                    if name == "10 seconds left"]
+        heard = self.wait("the notification '10 seconds left' announced shown", heard_notice,
+                          timeout=duration + WAIT)
+        self.check(any(role == self.atspi.Role.NOTIFICATION for role, _ in heard),
+                   f"'10 seconds left' was announced with the roles {[r for r, _ in heard]}, "
+                   "not as a notification")
+        self.check(not any(focused for _, focused in heard), "the notification took focus")
+        print("  checked: notification '10 seconds left' announced shown, focus stays where "
+              "it was")
+        # The short question may have run out meanwhile; the next one waits for "Cancel".
+        nodes = self.wait_nodes("'Cancel'", lambda ns: self.find(ns, P.ROLE_PUSH_BUTTON, "Cancel"))
         self.back_home(nodes)
 
     def review(self, nodes, asked, answered, score):
@@ -723,8 +769,11 @@ class Walk:
                     print(f"  checked: time bar '{bars[0].description}'")
             key = self.question(nodes)
             bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
-            if bars and TIME_BAR_TEXT.match(bars[0].description):
-                self.durations.setdefault(key, int(TIME_BAR_TEXT.match(bars[0].description).group(1)))
+            read = bars and TIME_BAR_TEXT.match(bars[0].description)
+            if read:
+                self.check(int(read.group(1)) == self.durations.get(key),
+                           f"the time bar reads '{bars[0].description}' for '{key}' of "
+                           f"{self.durations.get(key)} s")
             if skip_first and asked == 0:
                 asked += 1
                 print(f"  question 1: '{key}', passed over")
