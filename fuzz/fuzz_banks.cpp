@@ -25,7 +25,8 @@ namespace {
 
 const QString fileName = QStringLiteral("bank");
 
-// An empty folder: a CSV's pictures are looked up only inside its own folder.
+// An empty folder: the pictures a CSV or GIFT file names are looked up only
+// inside its own folder.
 QString emptyFolder()
 {
     static const QString folder = [] {
@@ -43,7 +44,7 @@ std::optional<Bank> read(const QByteArray &input)
     const QByteArray text = input.mid(1);
     switch (quint8(input.at(0)) % 4) {
     case 0:
-        return readGift(text, fileName);
+        return readGift(text, fileName, emptyFolder(), 1024);
     case 1:
         return readAiken(text, fileName);
     case 2:
@@ -84,11 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const BankCategory &category : bank->categories)
         for (const BankQuestion &question : category.questions) {
             const auto correct = std::count_if(question.options.begin(), question.options.end(),
-                                               [](const Option &o) { return o.isCorrect; });
-            if (question.options.size() < 2 || correct != 1 || question.line < 1)
+                                               [](const BankOption &o) { return o.isCorrect; });
+            if (question.options.size() < 2 || correct < 1 || question.line < 1 ||
+                (!question.multipleAnswers && correct != 1) || question.text.isEmpty())
                 __builtin_trap();
             if (question.picture && question.picture->data.size() > 1024)
                 __builtin_trap();
+            for (const BankOption &option : question.options)
+                if (option.text.isEmpty() || (option.picture && option.picture->data.size() > 1024))
+                    __builtin_trap();
         }
 
     ImportOptions options;

@@ -8,19 +8,21 @@ struct Pending {
     qsizetype line = 0;
     QStringList text;
     QList<QChar> letters;
-    QList<Option> options;
+    QList<BankOption> options;
 
     bool started() const { return line > 0; }
 };
 
-// "A. text" or "A) text": the letter, or nothing.
-std::optional<QChar> optionLetter(QStringView line)
+// "A. text" or "A) text": the letter, or nothing. Written without the space
+// ("A)text", "B.text") it is an option only where its letter is the one due
+// next (`due`), so that a question line such as "U.S. history" stays text.
+std::optional<QChar> optionLetter(QStringView line, QChar due)
 {
     if (line.size() < 3 || line.at(0) < QLatin1Char('A') || line.at(0) > QLatin1Char('Z'))
         return std::nullopt;
     if (line.at(1) != QLatin1Char('.') && line.at(1) != QLatin1Char(')'))
         return std::nullopt;
-    if (!line.at(2).isSpace())
+    if (!line.at(2).isSpace() && line.at(0) != due)
         return std::nullopt;
     return line.at(0);
 }
@@ -43,9 +45,11 @@ public:
             _pending = {};
             return;
         }
-        if (const auto letter = optionLetter(line); letter && _pending.started()) {
+        const QChar due = _pending.letters.isEmpty() ? QLatin1Char('A')
+                                                     : QChar(_pending.letters.last().unicode() + 1);
+        if (const auto letter = optionLetter(line, due); letter && _pending.started()) {
             _pending.letters.append(*letter);
-            _pending.options.append(Option::of(line.mid(3).trimmed().toString(), false));
+            _pending.options.append(BankOption::of(line.mid(2).trimmed().toString(), false));
             return;
         }
         if (!_pending.options.isEmpty()) {
@@ -65,10 +69,16 @@ public:
     }
 
 private:
-    void missingAnswer() { _bank.skip(_pending.line, QStringLiteral("no ANSWER: line")); }
+    void missingAnswer()
+    {
+        if (!_pending.options.isEmpty())
+            ++_bank.questionsMet;
+        _bank.skip(_pending.line, QStringLiteral("no ANSWER: line"));
+    }
 
     void answer(QStringView letter)
     {
+        ++_bank.questionsMet;
         if (_pending.options.size() < 2) {
             _bank.skip(_pending.line, QStringLiteral("fewer than two options"));
             return;

@@ -1,7 +1,8 @@
 #include "importer/bank.h"
 
+#include "importer/bank_bytes.h"
+
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <utility>
 
@@ -40,30 +41,35 @@ void Bank::skipKind(qsizetype line, const QString &kind)
 
 QString Bank::decode(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
+    const BankBytes::Encoding encoding = BankBytes::encodingOf(bytes);
+    bool hadErrors = false;
+    QString text = BankBytes::decoded(bytes, encoding, &hadErrors);
     text.remove(QChar::ByteOrderMark);
-    if (!utf8.hasError())
+    if (!hadErrors)
         return text;
-    // Only on a file that is not UTF-8 (a spreadsheet saved in a legacy code page):
-    // which lines it is, line by line.
-    qsizetype first = 0;
-    qsizetype lines = 0;
-    qsizetype number = 0;
-    for (const QByteArray &line : bytes.split('\n')) {
-        ++number;
-        QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = lineDecoder(line);
-        if (lineDecoder.hasError()) {
-            first = first > 0 ? first : number;
-            ++lines;
-        }
+    if (encoding != BankBytes::Encoding::Utf8) {
+        // An odd byte at the end, or a lone half of a surrogate pair.
+        warn(1, QStringLiteral("the UTF-16 text is cut or broken; what does not read shows as "
+                               "\"\uFFFD\""));
+        return text;
     }
-    warn(first, lines > 1 ? QStringLiteral("bytes that are not UTF-8 show as \"\uFFFD\" (on this "
-                                           "line and %1 more): save the file as UTF-8")
-                                .arg(lines - 1)
-                          : QStringLiteral("bytes that are not UTF-8 show as \"\uFFFD\": save the "
-                                           "file as UTF-8"));
+    // Only on a file that is not UTF-8 (a spreadsheet saved in a legacy code page):
+    // where the first bad byte is, and how many lines have any.
+    const qsizetype offset = BankBytes::firstBadUtf8(bytes);
+    const BankBytes::Place place = BankBytes::placeOf(bytes, offset < 0 ? 0 : offset);
+    badByteLine = place.line;
+    badByteColumn = place.column;
+    qsizetype lines = 0;
+    for (const QByteArray &line : bytes.split('\n'))
+        if (BankBytes::firstBadUtf8(line) >= 0)
+            ++lines;
+    const QString where = QStringLiteral("%1:%2:%3: ").arg(file).arg(place.line).arg(place.column);
+    warnings.append(where + (lines > 1 ? QStringLiteral("bytes that are not UTF-8 show as "
+                                                        "\"\uFFFD\" (on this line and %1 more): "
+                                                        "save the file as UTF-8")
+                                             .arg(lines - 1)
+                                       : QStringLiteral("bytes that are not UTF-8 show as "
+                                                        "\"\uFFFD\": save the file as UTF-8")));
     return text;
 }
 

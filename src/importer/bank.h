@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 // A picture as a bank carries it. The name comes from the bank and is not to
 // be trusted: it may hold any path.
@@ -17,15 +18,38 @@ struct BankPicture {
     QByteArray data;
 };
 
-// One question read from a bank: single-answer multiple choice, the only kind
-// the app plays.
+// One option of a question as a bank gives it.
+struct BankOption {
+    QString text;
+    bool isCorrect = false;
+    std::optional<BankPicture> picture; // shown in the option; its text is the caption
+    QString explanation;                // feedback for choosing it
+
+    static BankOption of(QString text, bool isCorrect,
+                         std::optional<BankPicture> picture = std::nullopt)
+    {
+        BankOption option;
+        option.text = std::move(text);
+        option.isCorrect = isCorrect;
+        option.picture = std::move(picture);
+        return option;
+    }
+};
+
+// One question read from a bank: multiple choice or true/false, the kinds the
+// app plays.
 struct BankQuestion {
     qsizetype line = 0; // where it starts in its file, from 1
     QString text;
-    QList<Option> options;
+    QList<BankOption> options;
     qint64 duration = 0; // seconds; 0 takes the import's default
     std::optional<BankPicture> picture;
-    QString quiz; // the quiz it goes in, by title; empty for its category's quiz
+    QString quiz;                 // the quiz it goes in, by title; empty for its category's quiz
+    bool multipleAnswers = false; // "select all that apply"
+    QString explanation;          // why the right answer is right
+    // The bank's authors let its options be shown in any order (most write the
+    // right one first).
+    bool shuffleOptions = false;
 };
 
 // The questions of one category of a bank, in file order.
@@ -41,6 +65,12 @@ struct Bank {
     QString file; // as named to the importer
     QList<BankCategory> categories;
     QStringList warnings;
+    // Questions of the format met, kept or skipped: none means the file is no
+    // question bank at all.
+    qsizetype questionsMet = 0;
+    // Where the first byte that is not UTF-8 stands, when the text had any.
+    qsizetype badByteLine = 0;
+    qsizetype badByteColumn = 0;
 
     explicit Bank(QString fileName);
 
@@ -53,10 +83,11 @@ struct Bank {
     // "skipped: <kind> is not single-answer multiple choice"
     void skipKind(qsizetype line, const QString &kind);
 
-    // The bytes of a text file (GIFT, Aiken, CSV) as text. Byte-order marks go
-    // wherever they stand (files joined into one keep theirs inside), as they
-    // are never part of a question. Bytes that are not UTF-8 become U+FFFD,
-    // with one warning at the first line that has any.
+    // The bytes of a text file (GIFT, Aiken, CSV) as text: UTF-16 when they
+    // open with its byte-order mark, else UTF-8. Byte-order marks go wherever
+    // they stand (files joined into one keep theirs inside), as they are never
+    // part of a question. Bytes that are not UTF-8 become U+FFFD, with one
+    // warning at the first that has any, by line and column.
     QString decode(const QByteArray &bytes);
 };
 

@@ -1,6 +1,8 @@
 #include "importer/bank_file.h"
 
+#include "data/asset_bundle.h"
 #include "importer/aiken_reader.h"
+#include "importer/bank_bytes.h"
 #include "importer/csv_reader.h"
 #include "importer/gift_reader.h"
 #include "importer/moodle_xml_reader.h"
@@ -35,7 +37,8 @@ std::optional<Format> guessFormat(const QString &fileName, const QByteArray &hea
     if (suffix == u"csv")
         return Format::Csv;
 
-    QByteArray text = head;
+    bool hadErrors = false;
+    QByteArray text = BankBytes::decoded(head, BankBytes::encodingOf(head), &hadErrors).toUtf8();
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     if (text.trimmed().startsWith('<'))
@@ -48,14 +51,16 @@ std::optional<Format> guessFormat(const QString &fileName, const QByteArray &hea
     return std::nullopt;
 }
 
+const QString notABank = QStringLiteral("not a GIFT, Aiken, Moodle XML or CSV question bank");
+
 Loaded load(const QString &path, std::optional<Format> format, const QString &shownName)
 {
     if (QFileInfo(path).isDir())
         throw BankReadError(shownName, QStringLiteral("cannot be read: it is a folder"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BankReadError(shownName,
-                            QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    // A named pipe or a device would never end, or block the open itself.
+    QFile file;
+    if (const auto refused = openRegularFile(file, path))
+        throw BankReadError(shownName, QStringLiteral("cannot be read: %1").arg(refused->reason));
     const auto tooLarge = [&] {
         return BankReadError(shownName, QStringLiteral("larger than %1 MiB, the most read")
                                             .arg(maxFileSize / (qint64{1024} * 1024)));
@@ -68,6 +73,12 @@ Loaded load(const QString &path, std::optional<Format> format, const QString &sh
     if (file.error() != QFileDevice::NoError)
         throw BankReadError(shownName,
                             QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    if (const auto binary = BankBytes::notText(text)) {
+        const QString reason = notABank + QStringLiteral(": ") + binary->what;
+        if (binary->place)
+            throw BankReadError(shownName, binary->place->line, binary->place->column, reason);
+        throw BankReadError(shownName, reason);
+    }
     if (!format)
         format = guessFormat(path, text.left(qsizetype{64} * 1024));
     if (!format)
@@ -76,20 +87,38 @@ Loaded load(const QString &path, std::optional<Format> format, const QString &sh
     return {path, shownName, *format, text};
 }
 
-Bank read(const Loaded &file)
+namespace {
+
+Bank readAs(const Loaded &file)
 {
+    const QString folder = QFileInfo(file.path).absolutePath();
     switch (file.format) {
     case Format::Gift:
-        return readGift(file.bytes, file.shownName);
+        return readGift(file.bytes, file.shownName, folder, maxFileSize);
     case Format::Aiken:
         return readAiken(file.bytes, file.shownName);
     case Format::MoodleXml:
         return readMoodleXml(file.bytes, file.shownName, maxFileSize);
     case Format::Csv:
-        return readCsv(file.bytes, file.shownName, QFileInfo(file.path).absolutePath(),
-                       maxFileSize);
+        return readCsv(file.bytes, file.shownName, folder, maxFileSize);
     }
     return Bank(file.shownName);
+}
+
+} // namespace
+
+Bank read(const Loaded &file)
+{
+    Bank bank = readAs(file);
+    if (bank.questionsMet > 0)
+        return bank;
+    // Not one question of the format: a file of some other kind, or one saved
+    // in a legacy code page whose bytes hide what it holds.
+    const QString reason = notABank + QStringLiteral(": no question in it");
+    if (bank.badByteLine > 0)
+        throw BankReadError(file.shownName, bank.badByteLine, bank.badByteColumn,
+                            reason + QStringLiteral(", and this byte is not UTF-8"));
+    throw BankReadError(file.shownName, reason);
 }
 
 Bank read(const QString &path, std::optional<Format> format, const QString &shownName)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 // The texts of a bank as the app shows them: plain text. HTML and Markdown are
-// read by Qt's own readers (QTextDocument), never by hand.
+// read by Qt's own readers (QTextDocument); only what they leave out, a `<`
+// that opens no tag and a picture's alt text, is looked at here.
 namespace BankText {
 
 enum class Format {
@@ -19,13 +20,27 @@ enum class Format {
 // "plain_text" or "plain", "markdown"; HTML for any other name.
 Format formatNamed(QStringView name);
 
+// A picture a text shows: <img src alt> in HTML, ![alt](src) in Markdown.
+struct Picture {
+    QString source; // as written
+    QString alt;    // as plain text; empty when none is given
+};
+
 struct Converted {
     QString text;
-    // The pictures the text shows, by their sources as written (HTML <img src>).
-    QStringList pictures;
+    QList<Picture> pictures; // in the order the text shows them
 };
 
 // The text as plain text, trimmed; the pictures it shows leave no mark in it.
+// A `<` that opens no HTML tag ("2 < 3", "8 << 1") is text, as a reader of the
+// page would take it.
 Converted toPlainText(const QString &text, Format format);
+
+// Where the HTML tag that the `<` at `at` opens ends (its '>'), or -1 when
+// that `<` opens no tag.
+qsizetype tagEnd(QStringView html, qsizetype at);
+
+// The HTML with each `<` that opens no tag written as "&lt;".
+QString withLiteralBrackets(const QString &html);
 
 } // namespace BankText

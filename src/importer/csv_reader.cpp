@@ -1,8 +1,8 @@
 #include "importer/csv_reader.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "importer/bank_pictures.h"
+
+#include <QMap>
 
 #include <optional>
 
@@ -80,11 +80,13 @@ private:
     bool _quotedField = false;
 };
 
-// Commas or semicolons: whichever the header row has more of, outside quotes.
+// Commas, semicolons or tabs: whichever the header row has most of, outside
+// quotes; commas when even.
 QChar separatorOf(const QString &text)
 {
     qsizetype commas = 0;
     qsizetype semicolons = 0;
+    qsizetype tabs = 0;
     bool quoted = false;
     for (const QChar c : text) {
         if (c == QLatin1Char('"'))
@@ -95,7 +97,11 @@ QChar separatorOf(const QString &text)
             ++commas;
         else if (!quoted && c == QLatin1Char(';'))
             ++semicolons;
+        else if (!quoted && c == QLatin1Char('\t'))
+            ++tabs;
     }
+    if (tabs > commas && tabs > semicolons)
+        return QLatin1Char('\t');
     return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
 }
 
@@ -166,6 +172,7 @@ public:
             blank = blank && value.trimmed().isEmpty();
         if (blank)
             return;
+        ++_bank.questionsMet;
 
         BankQuestion question;
         question.line = row.line;
@@ -178,7 +185,7 @@ public:
         for (qsizetype i = 0; i < _columns.options.size(); ++i) {
             const QString option = field(_columns.options.at(i));
             if (!option.isEmpty()) {
-                question.options.append(Option::of(option, false));
+                question.options.append(BankOption::of(option, false));
                 numbers.append(int(i) + 1);
             }
         }
@@ -224,26 +231,12 @@ public:
 private:
     std::optional<BankPicture> readPicture(const QString &name, qsizetype line)
     {
-        const auto drop = [&](const QString &why) {
+        QString why;
+        auto picture =
+            BankPictures::fromFolder(name, _folder, QStringLiteral("CSV file"), _maxPicture, &why);
+        if (!picture)
             _bank.warn(line, QStringLiteral("picture \"%1\" dropped: %2").arg(name, why));
-            return std::nullopt;
-        };
-        // A NUL names no file; asking the file system would only draw a warning from Qt.
-        if (name.contains(QChar(0)))
-            return drop(QStringLiteral("no such file beside the CSV file"));
-        const QString folder = QFileInfo(_folder).canonicalFilePath();
-        const QString real = QFileInfo(QDir(_folder).filePath(name)).canonicalFilePath();
-        if (real.isEmpty() || folder.isEmpty())
-            return drop(QStringLiteral("no such file beside the CSV file"));
-        if (!real.startsWith(folder + QLatin1Char('/')))
-            return drop(QStringLiteral("it lies outside the CSV file's folder"));
-        QFile file(real);
-        if (!QFileInfo(real).isFile() || !file.open(QIODevice::ReadOnly))
-            return drop(QStringLiteral("cannot be read"));
-        if (file.size() > _maxPicture)
-            return drop(
-                QStringLiteral("larger than %1 MiB").arg(_maxPicture / (qint64{1024} * 1024)));
-        return BankPicture{name, file.read(_maxPicture + 1)};
+        return picture;
     }
 
     Bank &_bank;

@@ -169,8 +169,9 @@ private:
     char *_end = nullptr;
 };
 
-// Records are written with their members in the order the data library gives them, so
-// that the bytes are those of boost::json::serialize over each record's toJson().
+// Records are written with their members in the order the data library gives them, the
+// optional ones only where toJson() writes them, so that the bytes are those of
+// boost::json::serialize over each record's toJson().
 void write(Writer &out, const Category &category)
 {
     out.open();
@@ -185,6 +186,10 @@ void write(Writer &out, const Option &option)
     out.open();
     out.field("text", option.text);
     out.field("isCorrect", option.isCorrect);
+    if (!option.explanation.isEmpty())
+        out.field("explanation", option.explanation);
+    if (!option.imagePath.isEmpty())
+        out.field("imagePath", option.imagePath);
     out.close();
 }
 
@@ -196,6 +201,10 @@ void write(Writer &out, const Question &question)
     out.field("duration", question.duration);
     out.field("shuffleOptions", question.shuffleOptions);
     out.field("options", question.options);
+    if (question.multipleAnswers)
+        out.field("multipleAnswers", true);
+    if (!question.explanation.isEmpty())
+        out.field("explanation", question.explanation);
     out.close();
 }
 
@@ -209,6 +218,8 @@ void write(Writer &out, const Quiz &quiz)
     out.field("imagePath", quiz.imagePath);
     out.field("categoryId", quiz.categoryId);
     out.field("questions", quiz.questions);
+    if (quiz.passPercent != Quiz::defaultPassPercent)
+        out.field("passPercent", quiz.passPercent);
     out.close();
 }
 

@@ -1,6 +1,9 @@
 #include "importer/gift_reader.h"
 
+#include "importer/bank_pictures.h"
 #include "importer/bank_text.h"
+
+#include <QUrl>
 
 #include <optional>
 
@@ -58,28 +61,38 @@ QString unescape(QStringView text)
 struct Answer {
     bool right = false; // '=' rather than '~'
     std::optional<double> weight;
-    QStringView text; // still escaped, within the block being read
+    QStringView text;     // still escaped, within the block being read
+    QStringView feedback; // the same, after its '#'
 };
 
-// The answers of a block such as "=Paris#Yes! ~London#No" (feedback dropped).
-// An answer's text runs from its mark (and weight) to the next unescaped '#',
-// '=' or '~', escapes kept as written.
+// The answers of a block such as "=Paris#Yes! ~London#No". An answer's text
+// runs from its mark (and weight) to the next unescaped '#', '=' or '~', its
+// feedback from that '#' to the next mark; escapes kept as written.
 QList<Answer> splitAnswers(QStringView block)
 {
     QList<Answer> answers;
-    qsizetype textStart = -1; // of the last answer's text, while it runs
+    qsizetype textStart = -1;     // of the last answer's text, while it runs
+    qsizetype feedbackStart = -1; // of its feedback, while it runs
     const auto endText = [&](qsizetype end) {
         if (textStart >= 0)
             answers.last().text = block.mid(textStart, end - textStart);
+        else if (feedbackStart >= 0)
+            answers.last().feedback = block.mid(feedbackStart, end - feedbackStart);
         textStart = -1;
+        feedbackStart = -1;
     };
     for (qsizetype i = 0; i < block.size(); ++i) {
         const QChar c = block.at(i);
         if (c == backslash) {
             ++i;
+        } else if (c == QLatin1Char('<')) {
+            // Within an HTML tag a mark is part of it (<img src="x">, <font color="#f00">),
+            // though the format would have it escaped.
+            if (const qsizetype end = BankText::tagEnd(block, i); end > 0)
+                i = end;
         } else if (c == QLatin1Char('=') || c == QLatin1Char('~')) {
             endText(i);
-            answers.append({c == QLatin1Char('='), std::nullopt, {}});
+            answers.append({c == QLatin1Char('='), std::nullopt, {}, {}});
             // An optional weight, "%50%" or "%-33.3%".
             if (i + 1 < block.size() && block.at(i + 1) == QLatin1Char('%')) {
                 const qsizetype close = block.indexOf(QLatin1Char('%'), i + 2);
@@ -93,60 +106,75 @@ QList<Answer> splitAnswers(QStringView block)
                 }
             }
             textStart = i + 1;
-        } else if (c == QLatin1Char('#')) {
+        } else if (c == QLatin1Char('#') && textStart >= 0) {
             endText(i);
+            feedbackStart = i + 1;
         }
     }
     endText(block.size());
     return answers;
 }
 
+// A text format named at the start of a text, "[html]Text", taken off it.
+std::optional<BankText::Format> takeFormat(QStringView &text)
+{
+    if (!text.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype end = text.indexOf(QLatin1Char(']'));
+    const QStringView name = end > 0 ? text.mid(1, end - 1) : QStringView();
+    if (name != u"html" && name != u"moodle" && name != u"plain" && name != u"markdown")
+        return std::nullopt;
+    text = text.mid(end + 1);
+    return BankText::formatNamed(name);
+}
+
+// The index of the first unescaped '{' or '}' in the text, or -1.
+qsizetype findBrace(QStringView text, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text.at(i) == backslash)
+            ++i;
+        else if (text.at(i) == QLatin1Char('{') || text.at(i) == QLatin1Char('}'))
+            return i;
+    }
+    return -1;
+}
+
 class GiftReader {
 public:
-    explicit GiftReader(Bank &bank) : _bank(bank) {}
+    GiftReader(Bank &bank, QString folder, qint64 maxPicture)
+        : _bank(bank), _folder(std::move(folder)), _maxPicture(maxPicture)
+    {}
 
-    // Reads one block of lines; keeps nothing that points into it.
-    void block(QStringView given, qsizetype line)
-    {
-        QStringView text = given.trimmed();
-        if (text.startsWith(u"$CATEGORY:")) {
-            const qsizetype end = text.indexOf(QLatin1Char('\n'));
-            _category = text.mid(10, end < 0 ? -1 : end - 10).trimmed().toString();
-            if (end < 0)
-                return;
-            text = text.mid(end + 1).trimmed();
-            ++line;
-        }
-        question(text, line);
-    }
+    // "$CATEGORY: name" names the category of the questions after it.
+    void category(QStringView name) { _category = name.trimmed().toString(); }
+
+    // Reads one question's lines; keeps nothing that points into them.
+    void block(QStringView given, qsizetype line) { question(given.trimmed(), line); }
 
 private:
     void question(QStringView text, qsizetype line)
     {
-        // "::name::" titles the question; the app has no place for it.
+        // "::name::" titles the question; the app shows it only for a text
+        // that is nothing but a picture.
+        QString name;
         if (text.startsWith(u"::")) {
             const qsizetype end = findUnescaped(text, u"::", 2);
             if (end < 0) {
                 _bank.skip(line, QStringLiteral("the question name has no closing \"::\""));
                 return;
             }
+            name = unescape(text.mid(2, end - 2).trimmed());
             text = text.mid(end + 2).trimmed();
         }
-        BankText::Format format = BankText::Format::Moodle;
-        if (text.startsWith(QLatin1Char('['))) {
-            const qsizetype end = text.indexOf(QLatin1Char(']'));
-            const QStringView name = end > 0 ? text.mid(1, end - 1) : QStringView();
-            if (name == u"html" || name == u"moodle" || name == u"plain" || name == u"markdown") {
-                format = BankText::formatNamed(name);
-                text = text.mid(end + 1);
-            }
-        }
+        const BankText::Format format = takeFormat(text).value_or(BankText::Format::Moodle);
 
         const qsizetype open = findUnescaped(text, QLatin1Char('{'));
         if (open < 0) {
             _bank.skipKind(line, QStringLiteral("description"));
             return;
         }
+        ++_bank.questionsMet;
         const qsizetype close = findUnescaped(text, QLatin1Char('}'), open + 1);
         if (close < 0) {
             _bank.skip(line, QStringLiteral("unclosed brace"));
@@ -163,10 +191,18 @@ private:
 
         BankQuestion question;
         question.line = line;
-        question.text =
-            after.isEmpty()
-                ? convert(before, format)
-                : convert(before.toString() + QStringLiteral(" _____ ") + after.toString(), format);
+        const QString stem = after.isEmpty()
+                                 ? unescape(before)
+                                 : unescape(before) + QStringLiteral(" _____ ") + unescape(after);
+        const auto shown = BankPictures::shown(
+            BankText::toPlainText(stem, format), picturesBeside(line), name, _bank, line,
+            QStringLiteral("a question shows only the first picture of its text"));
+        if (!shown || shown->text.isEmpty()) {
+            _bank.skip(line, QStringLiteral("no question text"));
+            return;
+        }
+        question.text = shown->text;
+        question.picture = shown->picture;
         if (!readAnswers(answers, format, line, question))
             return;
         _bank.category(_category).questions.append(std::move(question));
@@ -186,14 +222,17 @@ private:
         const QStringView head = block.left(block.indexOf(QLatin1Char('#'))).trimmed();
         if (head == u"T" || head == u"TRUE" || head == u"F" || head == u"FALSE") {
             const bool isTrue = head.startsWith(QLatin1Char('T'));
-            question.options = {Option::of(QStringLiteral("True"), isTrue),
-                                Option::of(QStringLiteral("False"), !isTrue)};
+            question.options = {BankOption::of(QStringLiteral("True"), isTrue),
+                                BankOption::of(QStringLiteral("False"), !isTrue)};
             return true;
         }
 
         // "####" opens the general feedback, which runs to the end.
         const qsizetype general = findUnescaped(block, u"####");
-        const QList<Answer> answers = splitAnswers(general < 0 ? block : block.left(general));
+        QList<Answer> answers = splitAnswers(general < 0 ? block : block.left(general));
+        // An answer with no text at all ("{~=right ~wrong}") is none, as the
+        // format's owner reads it.
+        answers.removeIf([](const Answer &answer) { return answer.text.trimmed().isEmpty(); });
         if (answers.isEmpty()) {
             _bank.skip(line, QStringLiteral("no answers in braces"));
             return false;
@@ -234,19 +273,63 @@ private:
             return false;
         }
         question.options.reserve(answers.size());
-        for (const Answer &answer : answers)
+        int untitled = 0;
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            const Answer &answer = answers.at(i);
+            QStringView text = answer.text.trimmed();
+            const BankText::Format answerFormat = takeFormat(text).value_or(format);
+            const BankText::Converted plain =
+                BankText::toPlainText(unescape(text.trimmed()), answerFormat);
+            const auto shown = BankPictures::shown(
+                plain, picturesBeside(line), QStringLiteral("Picture %1").arg(untitled + 1), _bank,
+                line, QStringLiteral("an option shows only its first picture"));
+            if (!shown) {
+                _bank.skip(line, plain.pictures.isEmpty()
+                                     ? QStringLiteral("option %1 has no text").arg(i + 1)
+                                     : QStringLiteral("option %1 is only a picture that cannot "
+                                                      "be kept")
+                                           .arg(i + 1));
+                return false;
+            }
+            if (shown->untitled)
+                ++untitled;
             question.options.append(
-                Option::of(convert(answer.text, format),
-                           answer.weight.value_or(answer.right ? 100 : 0) >= 100));
+                BankOption::of(shown->text, answer.weight.value_or(answer.right ? 100 : 0) >= 100,
+                               shown->picture));
+        }
         return true;
     }
 
-    static QString convert(QStringView escaped, BankText::Format format)
+    // Pictures of a GIFT text: files beside the bank (the platform's export
+    // names them @@PLUGINFILE@@/name) or data URLs; pictures on the web are
+    // not fetched.
+    BankPictures::Resolve picturesBeside(qsizetype line)
     {
-        return BankText::toPlainText(unescape(escaped.trimmed()), format).text;
+        return [this, line](const QString &source) -> std::optional<BankPicture> {
+            QString why;
+            std::optional<BankPicture> picture;
+            const QString name = QUrl::fromPercentEncoding(
+                source.startsWith(QLatin1String("@@PLUGINFILE@@/")) ? source.mid(15).toUtf8()
+                                                                    : source.toUtf8());
+            const qsizetype colon = source.indexOf(QLatin1Char(':'));
+            if (BankPictures::isDataUrl(source))
+                picture = BankPictures::fromDataUrl(source, _maxPicture, &why);
+            else if (colon > 1 && !source.left(colon).contains(QLatin1Char('/')))
+                why = QStringLiteral("pictures on the web are not fetched; save it beside the "
+                                     "GIFT file and name it there");
+            else
+                picture = BankPictures::fromFolder(name, _folder, QStringLiteral("GIFT file"),
+                                                   _maxPicture, &why);
+            if (!picture)
+                _bank.warn(line, QStringLiteral("picture \"%1\" dropped: %2")
+                                     .arg(BankPictures::nameOf(source), why));
+            return picture;
+        };
     }
 
     Bank &_bank;
+    QString _folder;
+    qint64 _maxPicture;
     QString _category;
 };
 
@@ -255,16 +338,32 @@ bool isComment(QStringView line)
     return line.trimmed().startsWith(u"//");
 }
 
+bool isCategory(QStringView line)
+{
+    return line.trimmed().startsWith(u"$CATEGORY:");
+}
+
+// Whether a question left open at a blank line goes on after it: its closing
+// brace comes before any opening one. Authors leave blank lines between
+// answers; a question that truly lacks its brace is followed by another that
+// opens one.
+bool continuesAfterBlank(QStringView rest)
+{
+    const qsizetype brace = findBrace(rest);
+    return brace >= 0 && rest.at(brace) == QLatin1Char('}');
+}
+
 } // namespace
 
-Bank readGift(const QByteArray &bytes, const QString &fileName)
+Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &folder,
+              qint64 maxPicture)
 {
     Bank bank(fileName);
     QString text = bank.decode(bytes);
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
-    GiftReader reader(bank);
+    GiftReader reader(bank, folder, maxPicture);
     // One buffer for every block, reused.
     QString block;
     qsizetype blockLine = 0;
@@ -275,6 +374,14 @@ Bank readGift(const QByteArray &bytes, const QString &fileName)
         block.resize(0);
         blockLine = 0;
     };
+    // Whether the block so far has an opening brace that is not closed.
+    const auto open = [&block] {
+        bool isOpen = false;
+        const QStringView view(block);
+        for (qsizetype at = findBrace(view); at >= 0; at = findBrace(view, at + 1))
+            isOpen = view.at(at) == QLatin1Char('{');
+        return isOpen;
+    };
     const QStringView all(text);
     for (qsizetype start = 0; start <= all.size();) {
         qsizetype end = all.indexOf(QLatin1Char('\n'), start);
@@ -284,11 +391,21 @@ Bank readGift(const QByteArray &bytes, const QString &fileName)
         start = end + 1;
         ++lineNumber;
         if (line.trimmed().isEmpty()) {
+            if (!block.isEmpty() && start < all.size() && open() &&
+                continuesAfterBlank(all.mid(start)))
+                continue;
             flush();
             continue;
         }
         if (isComment(line))
             continue;
+        // A category line ends the question before it, if any, and names the
+        // category of those after it; of several in a row the last holds.
+        if (isCategory(line)) {
+            flush();
+            reader.category(line.trimmed().mid(10));
+            continue;
+        }
         if (blockLine == 0)
             blockLine = lineNumber;
         if (!block.isEmpty())

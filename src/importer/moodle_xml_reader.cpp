@@ -1,11 +1,13 @@
 #include "importer/moodle_xml_reader.h"
 
+#include "importer/bank_pictures.h"
 #include "importer/bank_text.h"
 
 #include <QBuffer>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -38,14 +40,18 @@ struct Node {
 };
 
 // The elements of a question record that are read, by names shared rather
-// than copied from the reader for each; null for the others (names, feedback,
-// grades, tags), which are passed over without being kept.
+// than copied from the reader for each; null for the others (grades, hints,
+// tags), which are passed over without being kept.
 QString usedElement(QStringView name)
 {
-    static const std::array<QString, 9> used{
-        QStringLiteral("question"),     QStringLiteral("text"),   QStringLiteral("answer"),
-        QStringLiteral("questiontext"), QStringLiteral("single"), QStringLiteral("file"),
-        QStringLiteral("category"),     QStringLiteral("image"),  QStringLiteral("image_base64"),
+    static const std::array<QString, 13> used{
+        QStringLiteral("question"),       QStringLiteral("text"),
+        QStringLiteral("answer"),         QStringLiteral("questiontext"),
+        QStringLiteral("single"),         QStringLiteral("file"),
+        QStringLiteral("category"),       QStringLiteral("image"),
+        QStringLiteral("image_base64"),   QStringLiteral("name"),
+        QStringLiteral("feedback"),       QStringLiteral("generalfeedback"),
+        QStringLiteral("shuffleanswers"),
     };
     for (const QString &each : used)
         if (each == name)
@@ -162,6 +168,7 @@ public:
             return;
         }
         _line = node.line;
+        ++_bank.questionsMet;
         if (type == u"multichoice")
             multichoice(node);
         else if (type == u"truefalse")
@@ -173,40 +180,92 @@ public:
 private:
     struct Answer {
         double fraction = 0;
-        QString text;
+        BankOption option;
     };
 
-    QList<Answer> answers(const Node &node)
+    // A text element (questiontext, answer, feedback) as plain text with its
+    // pictures, the files it carries shown through @@PLUGINFILE@@/name.
+    std::optional<BankPictures::Shown> shownText(const Node &element, const QString &untitled,
+                                                 const QString &others)
+    {
+        const QStringView format = element.attribute(QLatin1String("format"));
+        const BankText::Converted converted = BankText::toPlainText(
+            element.childText(QLatin1String("text")),
+            format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format));
+        QList<const Node *> files;
+        for (const Node &child : element.children)
+            if (child.name == u"file")
+                files.append(&child);
+        const auto resolve = [&](const QString &source) -> std::optional<BankPicture> {
+            if (!source.startsWith(pluginFile))
+                return std::nullopt;
+            const QString name = QUrl::fromPercentEncoding(source.mid(pluginFile.size()).toUtf8());
+            for (qsizetype i = 0; i < files.size(); ++i)
+                if (files.at(i)->attribute(QLatin1String("name")) == name) {
+                    const Node *file = files.takeAt(i);
+                    return decode(name, file->text);
+                }
+            _bank.warn(
+                _line,
+                QStringLiteral("picture \"%1\" dropped: the file does not carry it").arg(name));
+            return std::nullopt;
+        };
+        auto shown = BankPictures::shown(converted, resolve, untitled, _bank, _line, others);
+        // Files the text carries but never shows; those shown after the first
+        // were warned of.
+        for (const BankText::Picture &picture : converted.pictures)
+            files.removeIf([name = BankPictures::nameOf(picture.source)](const Node *file) {
+                return file->attribute(QLatin1String("name")) == name;
+            });
+        for (const Node *file : files)
+            _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: %2")
+                                  .arg(file->attribute(QLatin1String("name")).toString(), others));
+        return shown;
+    }
+
+    // The answers, or nothing when one is a picture that cannot be kept.
+    std::optional<QList<Answer>> answers(const Node &node)
     {
         QList<Answer> list;
+        int untitled = 0;
         for (const Node &child : node.children) {
             if (child.name != u"answer")
                 continue;
-            const QStringView format = child.attribute(QLatin1String("format"));
-            const QString text = child.childText(QLatin1String("text"));
-            list.append(
-                {child.attribute(QLatin1String("fraction")).toDouble(),
-                 BankText::toPlainText(text, format.isEmpty() ? BankText::Format::Html
-                                                              : BankText::formatNamed(format))
-                     .text});
-            for (const Node &file : child.children)
-                if (file.name == u"file")
-                    dropPicture(file.attribute(QLatin1String("name")).toString());
+            const qsizetype number = list.size() + 1;
+            const auto shown = shownText(child, QStringLiteral("Picture %1").arg(untitled + 1),
+                                         QStringLiteral("an option shows only its first picture"));
+            const double fraction = child.attribute(QLatin1String("fraction")).toDouble();
+            if (!shown) {
+                // An empty answer is none, as the platform reads it.
+                if (child.childText(QLatin1String("text")).trimmed().isEmpty() &&
+                    !child.child(QLatin1String("file")))
+                    continue;
+                _bank.skip(
+                    _line,
+                    QStringLiteral("option %1 is only a picture that cannot be kept").arg(number));
+                return std::nullopt;
+            }
+            if (shown->untitled)
+                ++untitled;
+            list.append({fraction, BankOption::of(shown->text, fraction >= 100, shown->picture)});
         }
         return list;
     }
 
     void multichoice(const Node &node)
     {
+        // <single> is true when the element is missing, as the platform reads it.
         const QString single = node.childText(QLatin1String("single")).trimmed().toLower();
-        if (single != u"true" && single != u"1") {
+        if (single == u"false" || single == u"0") {
             _bank.skipKind(_line, QStringLiteral("multiple response"));
             return;
         }
-        const QList<Answer> list = answers(node);
+        const auto list = answers(node);
+        if (!list)
+            return;
         int full = 0;
         int partial = 0;
-        for (const Answer &answer : list) {
+        for (const Answer &answer : *list) {
             if (answer.fraction >= 100)
                 ++full;
             else if (answer.fraction > 0)
@@ -220,68 +279,67 @@ private:
             _bank.skip(_line, QStringLiteral("no answer is fully correct"));
             return;
         }
-        if (list.size() < 2) {
+        if (list->size() < 2) {
             _bank.skip(_line, QStringLiteral("fewer than two options"));
             return;
         }
-        BankQuestion question = stem(node);
-        for (const Answer &answer : list)
-            question.options.append(Option::of(answer.text, answer.fraction >= 100));
-        keep(std::move(question));
+        std::optional<BankQuestion> question = stem(node);
+        if (!question)
+            return;
+        for (const Answer &answer : *list)
+            question->options.append(answer.option);
+        keep(std::move(*question));
     }
 
+    // The answer at 100 % is the right one, in whatever words the file gives
+    // ("Verdadero", "Falso"); they are kept.
     void trueFalse(const Node &node)
     {
-        std::optional<bool> correct;
-        for (const Answer &answer : answers(node))
-            if (answer.fraction >= 100)
-                correct = answer.text.compare(u"true", Qt::CaseInsensitive) == 0;
-        if (!correct) {
+        const auto list = answers(node);
+        if (!list)
+            return;
+        if (list->size() != 2) {
+            _bank.skip(_line, QStringLiteral("a true/false question needs two answers"));
+            return;
+        }
+        if (std::count_if(list->begin(), list->end(),
+                          [](const Answer &answer) { return answer.fraction >= 100; }) != 1) {
             _bank.skip(_line, QStringLiteral("no answer is fully correct"));
             return;
         }
-        BankQuestion question = stem(node);
-        question.options = {Option::of(QStringLiteral("True"), *correct),
-                            Option::of(QStringLiteral("False"), !*correct)};
-        keep(std::move(question));
+        std::optional<BankQuestion> question = stem(node);
+        if (!question)
+            return;
+        for (const Answer &answer : *list) {
+            BankOption option = answer.option;
+            // The platform's own words, as the app writes them elsewhere.
+            if (option.text.compare(u"true", Qt::CaseInsensitive) == 0)
+                option.text = QStringLiteral("True");
+            else if (option.text.compare(u"false", Qt::CaseInsensitive) == 0)
+                option.text = QStringLiteral("False");
+            question->options.append(std::move(option));
+        }
+        keep(std::move(*question));
     }
 
-    // The text and the picture of a question.
-    BankQuestion stem(const Node &node)
+    // The text and the picture of a question; nothing, with a warning, when it has no text.
+    std::optional<BankQuestion> stem(const Node &node)
     {
         BankQuestion question;
         question.line = _line;
         const Node *text = node.child(QLatin1String("questiontext"));
-        if (!text)
-            return question;
-        const QStringView format = text->attribute(QLatin1String("format"));
-        const BankText::Converted converted = BankText::toPlainText(
-            text->childText(QLatin1String("text")),
-            format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format));
-        question.text = converted.text;
-
-        // The files of the text by name, in the order the text shows them.
-        QList<const Node *> files;
-        for (const Node &child : text->children)
-            if (child.name == u"file")
-                files.append(&child);
-        for (const QString &source : converted.pictures) {
-            if (!source.startsWith(pluginFile))
-                continue;
-            const QString name = QUrl::fromPercentEncoding(source.mid(pluginFile.size()).toUtf8());
-            for (qsizetype i = 0; i < files.size(); ++i) {
-                if (files.at(i)->attribute(QLatin1String("name")) != name)
-                    continue;
-                if (!question.picture)
-                    question.picture = decode(name, files.at(i)->text);
-                else
-                    dropPicture(name);
-                files.removeAt(i);
-                break;
-            }
+        const Node *name = node.child(QLatin1String("name"));
+        const QString title = name ? name->childText(QLatin1String("text")).trimmed() : QString();
+        std::optional<BankPictures::Shown> shown;
+        if (text)
+            shown = shownText(
+                *text, title.isEmpty() ? QStringLiteral("What does the picture show?") : title,
+                QStringLiteral("a question shows only the first picture of its "
+                               "text"));
+        if (shown) {
+            question.text = shown->text;
+            question.picture = std::move(shown->picture);
         }
-        for (const Node *file : files)
-            dropPicture(file->attribute(QLatin1String("name")).toString());
 
         // The older form: one picture beside the text.
         const QString image = node.childText(QLatin1String("image")).trimmed();
@@ -290,7 +348,15 @@ private:
             if (!question.picture)
                 question.picture = decode(image, data->text);
             else
-                dropPicture(image);
+                _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: a question shows only "
+                                                 "the first picture of its text")
+                                      .arg(image));
+        }
+        if (question.text.isEmpty() && question.picture)
+            question.text = title.isEmpty() ? QStringLiteral("What does the picture show?") : title;
+        if (question.text.isEmpty()) {
+            _bank.skip(_line, QStringLiteral("no question text"));
+            return std::nullopt;
         }
         return question;
     }
@@ -319,13 +385,6 @@ private:
             return std::nullopt;
         }
         return BankPicture{name, std::move(decoded.decoded)};
-    }
-
-    void dropPicture(const QString &name)
-    {
-        _bank.warn(_line, QStringLiteral("picture \"%1\" dropped: a question shows only the first "
-                                         "picture of its text")
-                              .arg(name));
     }
 
     void keep(BankQuestion &&question)

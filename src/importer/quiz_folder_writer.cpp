@@ -18,6 +18,11 @@ namespace {
 
 constexpr qint64 idRange = 999999;
 
+// The app's own picture (the one its quiz screen shows between questions) for
+// a question, quiz or category that has none of its own: the screens then show
+// no empty picture box, and brainhop-check finds nothing missing.
+constexpr QLatin1String noPicture("/images/back2.png");
+
 // FNV-1a: the same on every run and every machine, unlike qHash.
 quint32 stableHash(const QString &text)
 {
@@ -121,6 +126,26 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
 
     QHash<qint64, bool> usedIds;
     std::map<QString, QByteArray> pictureFiles; // safe name -> content
+    // The asset path of a picture, written once; another picture of the same
+    // name gets a number.
+    const auto place = [&](const BankPicture &picture) {
+        const QString safe = safePictureName(picture.name);
+        QString name = safe;
+        for (int n = 2;; ++n) {
+            const auto same = pictureFiles.find(name);
+            if (same == pictureFiles.end()) {
+                pictureFiles.emplace(name, picture.data);
+                folder.pictures.append({QStringLiteral("assets/images/") + name, picture.data});
+                break;
+            }
+            if (same->second == picture.data)
+                break;
+            const qsizetype dot = safe.lastIndexOf(QLatin1Char('.'));
+            name = dot > 0 ? safe.left(dot) + QStringLiteral("-%1").arg(n) + safe.mid(dot)
+                           : safe + QStringLiteral("-%1").arg(n);
+        }
+        return QStringLiteral("assets/images/") + name;
+    };
     for (const Gathered &category : gathered) {
         if (category.questions.isEmpty())
             continue;
@@ -128,7 +153,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
         while (usedIds.contains(id))
             id = id % idRange + 1;
         usedIds.insert(id, true);
-        folder.categories.append({id, category.name, QString()});
+        folder.categories.append({id, category.name, QString(noPicture)});
 
         // Quizzes by title in order of first use; the category's own title for none.
         QList<std::pair<QString, QList<Question>>> quizzes;
@@ -146,33 +171,19 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
             question.text = withoutByteOrderMarks(bankQuestion->text);
             question.duration =
                 bankQuestion->duration > 0 ? bankQuestion->duration : options.duration;
-            question.options = bankQuestion->options;
-            // The options stay shared with the bank unless one has a mark.
-            if (std::any_of(question.options.cbegin(), question.options.cend(),
-                            [](const Option &option) {
-                                return option.text.contains(QChar::ByteOrderMark);
-                            }))
-                for (Option &option : question.options)
-                    option.text = withoutByteOrderMarks(option.text);
-            if (bankQuestion->picture) {
-                const QString safe = safePictureName(bankQuestion->picture->name);
-                QString name = safe;
-                for (int n = 2;; ++n) {
-                    const auto same = pictureFiles.find(name);
-                    if (same == pictureFiles.end()) {
-                        pictureFiles.emplace(name, bankQuestion->picture->data);
-                        folder.pictures.append(
-                            {QStringLiteral("assets/images/") + name, bankQuestion->picture->data});
-                        break;
-                    }
-                    if (same->second == bankQuestion->picture->data)
-                        break;
-                    const qsizetype dot = safe.lastIndexOf(QLatin1Char('.'));
-                    name = dot > 0 ? safe.left(dot) + QStringLiteral("-%1").arg(n) + safe.mid(dot)
-                                   : safe + QStringLiteral("-%1").arg(n);
-                }
-                question.picture = QStringLiteral("assets/images/") + name;
+            question.multipleAnswers = bankQuestion->multipleAnswers;
+            question.explanation = withoutByteOrderMarks(bankQuestion->explanation);
+            question.options.reserve(bankQuestion->options.size());
+            for (const BankOption &bankOption : bankQuestion->options) {
+                Option option =
+                    Option::of(withoutByteOrderMarks(bankOption.text), bankOption.isCorrect);
+                option.explanation = withoutByteOrderMarks(bankOption.explanation);
+                if (bankOption.picture)
+                    option.imagePath = place(*bankOption.picture);
+                question.options.append(std::move(option));
             }
+            question.picture =
+                bankQuestion->picture ? place(*bankQuestion->picture) : QString(noPicture);
             quiz->second.append(std::move(question));
         }
 
@@ -192,10 +203,13 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                 quiz.description = questionCount(quiz.questions.size());
                 quiz.categoryId = id;
                 // A quiz shows its first picture, and a category its first quiz's.
-                for (const Question &question : quiz.questions)
-                    if (quiz.imagePath.isEmpty())
-                        quiz.imagePath = question.picture;
-                if (folder.categories.last().imagePath.isEmpty())
+                quiz.imagePath = QString(noPicture);
+                const auto pictured = std::find_if(
+                    quiz.questions.cbegin(), quiz.questions.cend(),
+                    [](const Question &question) { return question.picture != noPicture; });
+                if (pictured != quiz.questions.cend())
+                    quiz.imagePath = pictured->picture;
+                if (folder.categories.last().imagePath == noPicture)
                     folder.categories.last().imagePath = quiz.imagePath;
                 folder.quizzes.append(std::move(quiz));
             }

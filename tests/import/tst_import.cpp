@@ -18,6 +18,7 @@
 #include <boost/json/serialize.hpp>
 
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,17 +63,31 @@ QMap<QString, QByteArray> tree(const QString &folder)
     return files;
 }
 
-// A question as one line: "text [right*, wrong] 30s picture".
+// The app's own picture, which an imported question, quiz or category without one shows.
+const QString noPicture = QStringLiteral("/images/back2.png");
+
+// A question as one line: "text [right* <picture> #explanation, wrong] 30s picture
+// (all that apply) ## explanation"; the app's own picture is not named.
 QString describe(const Question &question)
 {
     QStringList options;
-    for (const Option &option : question.options)
-        options.append(option.text + (option.isCorrect ? QStringLiteral("*") : QString()));
+    for (const Option &option : question.options) {
+        QString text = option.text + (option.isCorrect ? QStringLiteral("*") : QString());
+        if (!option.imagePath.isEmpty())
+            text += QStringLiteral(" <%1>").arg(option.imagePath);
+        if (!option.explanation.isEmpty())
+            text += QStringLiteral(" #") + option.explanation;
+        options.append(text);
+    }
     QString line = QStringLiteral("%1 [%2] %3s")
                        .arg(question.text, options.join(QStringLiteral(", ")))
                        .arg(question.duration);
-    if (!question.picture.isEmpty())
+    if (question.picture != noPicture)
         line += QLatin1Char(' ') + question.picture;
+    if (question.multipleAnswers)
+        line += QStringLiteral(" (all that apply)");
+    if (!question.explanation.isEmpty())
+        line += QStringLiteral(" ## ") + question.explanation;
     return line;
 }
 
@@ -226,7 +241,7 @@ void ImportTest::formats_data()
                "  Cr\uFFFDme, br\uFFFDl\uFFFDe? [yes, no*] 30s",
            }
         << QStringList{
-               "not-utf8.csv:3: bytes that are not UTF-8 show as \"\uFFFD\" (on this line and 1 "
+               "not-utf8.csv:3:4: bytes that are not UTF-8 show as \"\uFFFD\" (on this line and 1 "
                "more): save the file as UTF-8",
            };
     QTest::newRow("csv: commas; two files merge by category")
@@ -239,6 +254,126 @@ void ImportTest::formats_data()
                "  Which is a prime number? [4, 7*] 30s",
            }
         << aikenWarnings;
+
+    // Faults seen on real banks, each on a small file of its own.
+    QTest::newRow("moodle xml: no <single> is single choice")
+        << QStringList{"single-missing.xml"} << QStringList{}
+        << QStringList{
+               "single-missing / single-missing",
+               "  No single element: one answer counts [Right*, Wrong] 30s",
+           }
+        << QStringList{
+               "single-missing.xml:8: skipped: multiple response is not single-answer multiple "
+               "choice",
+           };
+    QTest::newRow("moodle xml: a < that opens no tag is text")
+        << QStringList{"brackets.xml"} << QStringList{}
+        << QStringList{
+               "brackets / brackets",
+               "  Is 2 < 3 and 5 > 4? [True*, False] 30s",
+               "  What is 8 << 1 in C? [16*, x<y, a\nb c] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("gift: a < that opens no tag is text")
+        << QStringList{"brackets.gift"} << QStringList{}
+        << QStringList{
+               "brackets / brackets",
+               "  Is 2 < 3 and 5 > 4? [True*, False] 30s",
+               "  What is 8 << 1 in C? [16*, x<y, 4] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("gift: empty answers are none")
+        << QStringList{"empty-answer.gift"} << QStringList{}
+        << QStringList{
+               "empty-answer / empty-answer",
+               "  Which is right? [right*, wrong, also wrong] 30s",
+               "  Empty answers all round [yes*, no] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("gift: pictures as options and as the question")
+        << QStringList{"pictures.gift"} << QStringList{}
+        << QStringList{
+               "pictures / pictures",
+               ("  Which one is the dot? [A black dot* <assets/images/dot.png>, Picture 1 "
+                "<assets/images/dot_copy.png>, Picture 2 <assets/images/picture.png>] 30s"),
+               "  Flag of Nowhere [Nowhere*, Somewhere] 30s assets/images/dot.png",
+               "  A dot seen from afar [A dot*, A line] 30s assets/images/dot.png",
+               "  On the web [Picture on the web, Right*] 30s",
+           }
+        << QStringList{
+               ("pictures.gift:11: picture \"https://example.org/a.png\" dropped: pictures on "
+                "the web are not fetched; save it beside the GIFT file and name it there"),
+               ("pictures.gift:13: picture \"https://example.org/b.png\" dropped: pictures on "
+                "the web are not fetched; save it beside the GIFT file and name it there"),
+               "pictures.gift:13: skipped: option 1 is only a picture that cannot be kept",
+           };
+    QTest::newRow("moodle xml: pictures as options and as the question")
+        << QStringList{"pictures.xml"} << QStringList{}
+        << QStringList{
+               "pictures / pictures",
+               ("  Shapes [Round & small* <assets/images/round.png>, Picture 1 "
+                "<assets/images/square.png>, Neither] 30s assets/images/shape.png"),
+           }
+        << QStringList{
+               "pictures.xml:3: picture \"extra.png\" dropped: an option shows only its first "
+               "picture",
+           };
+    QTest::newRow("gift: category lines in a row, the last holds")
+        << QStringList{"categories.gift"} << QStringList{}
+        << QStringList{
+               "Physics / Physics",
+               "  What pulls things down? [Gravity*, Magnetism] 30s",
+               "Biology / Biology",
+               "  What is the unit of life? [The cell*, The atom] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("gift: format markers on answers")
+        << QStringList{"answer-formats.gift"} << QStringList{}
+        << QStringList{
+               "answer-formats / answer-formats",
+               "  What colour is the sky? [<blue>, light blue*, green, pink] 30s",
+               "  Which is bold? [**this***, that] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("aiken: options without a space")
+        << QStringList{"no-space.aiken"} << QStringList{}
+        << QStringList{
+               "no-space / no-space",
+               "  Which is correct? [Incorrect, Correct*, Also incorrect] 30s",
+               "  What does\nU.S. history cover? [Its states*, Its rivers] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("moodle xml: true/false in other words")
+        << QStringList{"truefalse-words.xml"} << QStringList{}
+        << QStringList{
+               "truefalse-words / truefalse-words",
+               "  Las ballenas son peces. [Verdadero, Falso*] 30s",
+               "  Le soleil est une étoile. [Vrai*, Faux] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("gift: a blank line inside braces, a category glued to a question")
+        << QStringList{"blank-in-braces.gift"} << QStringList{}
+        << QStringList{
+               "blank-in-braces / blank-in-braces",
+               "  Which gas do plants take in? [Carbon dioxide*, Oxygen] 30s",
+               "  Which planet is red? [Mars*, Venus] 30s",
+               "Second / Second",
+               "  Which planet has rings? [Saturn*, Mercury] 30s",
+               "  Next question [c*, d] 30s",
+           }
+        << QStringList{"blank-in-braces.gift:11: skipped: unclosed brace"};
+    // UTF-16 with its byte-order mark, as editors and spreadsheets save "Unicode text".
+    QTest::newRow("utf-16: gift, tab-separated csv, big-endian aiken")
+        << QStringList{"utf16.gift", "utf16-tabs.csv", "utf16be.aiken"} << QStringList{}
+        << QStringList{
+               "Météo / Météo",
+               "  Quel temps fait-il ? [Beau*, Pluie] 30s",
+               "utf16-tabs / utf16-tabs",
+               "  Which is a vowel? [b, é*] 30s",
+               "utf16be / utf16be",
+               "  Какой город столица России? [Москва*, Киев] 30s",
+           }
+        << QStringList{};
 }
 
 void ImportTest::formats()
@@ -266,10 +401,12 @@ void ImportTest::formats()
     const QString folder = work.filePath(QStringLiteral("first"));
     QCOMPARE(content(folder), expected);
 
+    // Not even a warning: no picture is missing, no text blank.
     const Run check = run(QStringLiteral(BRAINHOP_CHECK),
-                          {"--assets", folder, folder + "/assets/data/category.json",
+                          {"--werror", "--assets", folder, folder + "/assets/data/category.json",
                            folder + "/assets/data/quiz.json"},
                           work.path());
+    QCOMPARE(check.out, QString());
     QCOMPARE(check.exitCode, 0);
 
     // The same input gives the same bytes, and nothing is left beside the folder.
@@ -296,6 +433,25 @@ void ImportTest::failures_data()
     QTest::newRow("csv without its columns")
         << QStringList{"--format", "csv", fixtures + "/kinds.aiken"} << 1
         << fixtures + "/kinds.aiken:1: the header row has no \"Question\" column";
+    const QString notABank =
+        QStringLiteral(": not a GIFT, Aiken, Moodle XML or CSV question bank: ");
+    QTest::newRow("a picture, even named as GIFT")
+        << QStringList{"--format", "gift", fixtures + "/dot.png"} << 1
+        << fixtures + "/dot.png" + notABank + "a PNG picture";
+    QTest::newRow("a PDF named .txt") << QStringList{fixtures + "/scan.txt"} << 1
+                                      << fixtures + "/scan.txt" + notABank + "a PDF document";
+    QTest::newRow("bytes that text never holds")
+        << QStringList{fixtures + "/data.aiken"} << 1
+        << fixtures + "/data.aiken:2:7" + notABank + "byte 0x00 is not text";
+    QTest::newRow("a text without questions")
+        << QStringList{fixtures + "/empty.gift"} << 1
+        << fixtures + "/empty.gift" + notABank + "no question in it";
+    QTest::newRow("latin-1 text without questions")
+        << QStringList{fixtures + "/latin1-notes.gift"} << 1
+        << fixtures + "/latin1-notes.gift:2:4" + notABank +
+               "no question in it, and this byte is not UTF-8";
+    QTest::newRow("a named pipe") << QStringList{"pipe.gift"} << 1
+                                  << "pipe.gift: cannot be read: not a regular file";
     QTest::newRow("no file") << QStringList{} << 2
                              << "brainhop-import: no FILE given; see brainhop-import --help";
     QTest::newRow("unknown format")
@@ -321,12 +477,17 @@ void ImportTest::failures()
 
     QTemporaryDir work;
     support::writeFile(work.filePath(QStringLiteral("full/keep.txt")), "mine");
+    // Read, it would wait for a writer forever.
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("pipe.gift"))).constData(), 0600),
+        0);
     const Run result =
         run(QStringLiteral(BRAINHOP_IMPORT), QStringList{"-o", "out"} + arguments, work.path());
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.err.value(result.err.size() - 1), message);
-    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"full"});
+    QCOMPARE(QDir(work.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{"full", "pipe.gift"}));
     QCOMPARE(readAll(work.filePath(QStringLiteral("full/keep.txt"))), QByteArray("mine"));
 }
 

@@ -39,8 +39,9 @@ Picture, Category, Quiz; comma or semicolon separated, UTF-8.
 
 Exit status:
   0  the folder was written (warnings allowed)
-  1  a file cannot be read (missing, too large, XML that is not well formed, a
-     CSV without its columns), or the folder cannot be written; nothing written
+  1  a file cannot be read (missing, too large, not a regular file, not a
+     question bank at all, XML that is not well formed, a CSV without its
+     columns), or the folder cannot be written; nothing written
   2  a usage error, or the output folder exists and is not empty
 )";
 
