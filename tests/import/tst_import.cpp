@@ -568,8 +568,16 @@ void ImportTest::dataFilesAsBoostWritesThem()
     question.duration = 45;
     question.shuffleOptions = true;
     question.options = {Option::of(awkward, true), Option::of(QStringLiteral("plain"), false)};
-    quiz.questions = {question, Question{}};
-    folder.quizzes = {quiz, Quiz{}};
+    // The optional keys, each where its record's toJson() puts it.
+    Question richer = question;
+    richer.multipleAnswers = true;
+    richer.explanation = awkward;
+    richer.options[0].explanation = awkward;
+    richer.options[1].imagePath = QStringLiteral("assets/images/b.png");
+    quiz.questions = {question, Question{}, richer};
+    Quiz passing = quiz;
+    passing.passPercent = 70;
+    folder.quizzes = {quiz, Quiz{}, passing};
 
     const auto boostLines = [](const auto &records) {
         std::string text = "[";
