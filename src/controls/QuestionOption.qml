@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Brainhop
 
-// One answer of a question: a round marker, filled when chosen, and the answer's text
-// set to the right. The screen decides the choice: a tap, Space, Enter or an assistive
-// press emits `clicked`, and the marker follows `isSelected`.
+// One answer of a question: a round marker, filled when chosen, its picture if it has one,
+// and the answer's text set to the right. The screen decides the choice: a tap, Space, Enter
+// or an assistive press emits `clicked`, and the marker follows `isSelected`.
 T.RadioButton {
     id: root
 
     property bool isSelected: false
+    // The option's picture; empty for none.
+    property url imageUrl
 
     // The screen's choice is the only one: the option never checks itself.
     checkable: false
@@ -45,36 +46,9 @@ T.RadioButton {
         radius: 8
     }
 
-    // A row lays its items out centred vertically against each other.
-    contentItem: RowLayout {
-        spacing: 0
-
-        Item {
-            objectName: "marker"
-            Layout.preferredWidth: 50
-            Layout.preferredHeight: 50
-
-            Rectangle {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                width: 40
-                height: 40
-                radius: 20
-                color: root.isSelected ? ThemeHelper.swatchColor : ThemeHelper.cardColor
-                border.width: 4
-                border.color: ThemeHelper.optionRingColor
-            }
-        }
-
-        ThemedText {
-            objectName: "optionText"
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            text: root.text
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.Wrap
-            color: ThemeHelper.swatchColor
-            font.pixelSize: 25
-        }
+    contentItem: OptionContent {
+        text: root.text
+        selected: root.isSelected
+        imageUrl: root.imageUrl
     }
 }

@@ -20,13 +20,20 @@ constexpr std::array<std::pair<AppSettings::QuestionTime, const char *>, 4> ques
     {AppSettings::QuestionTime::NoLimit, "noLimit"},
 }};
 
-const char *nameOf(AppSettings::QuestionTime time)
+constexpr std::array<std::pair<AppSettings::ShowAnswer, const char *>, 3> showAnswerNames{{
+    {AppSettings::ShowAnswer::InPracticeRounds, "inPracticeRounds"},
+    {AppSettings::ShowAnswer::AlsoInWholeQuizzes, "alsoInWholeQuizzes"},
+    {AppSettings::ShowAnswer::Never, "never"},
+}};
+
+template <typename Choice, std::size_t N>
+const char *nameOf(const std::array<std::pair<Choice, const char *>, N> &names, Choice choice)
 {
-    for (const auto &[value, name] : questionTimeNames) {
-        if (value == time)
+    for (const auto &[value, name] : names) {
+        if (value == choice)
             return name;
     }
-    return questionTimeNames.front().second;
+    return names.front().second;
 }
 
 // The value as the file has it: a text in quotes, a real with its fraction.
@@ -52,6 +59,24 @@ void warnUnknown(const QSettings &store, const char *key, const QVariant &value)
              qUtf8Printable(store.fileName()), key, qUtf8Printable(storedForm(value)));
 }
 
+// The choice stored by name under `key`, or `fallback` when none (or an unknown one) is.
+template <typename Choice, std::size_t N>
+Choice storedChoice(const QSettings &store, const char *key,
+                    const std::array<std::pair<Choice, const char *>, N> &names, Choice fallback)
+{
+    const QVariant stored = store.value(QLatin1String(key));
+    if (!stored.isValid())
+        return fallback;
+    if (stored.typeId() == QMetaType::QString) {
+        for (const auto &[value, name] : names) {
+            if (stored.toString() == QLatin1String(name))
+                return value;
+        }
+    }
+    warnUnknown(store, key, stored);
+    return fallback;
+}
+
 } // namespace
 
 AppSettings *AppSettings::instance()
@@ -65,21 +90,10 @@ void AppSettings::load(const QSettings *store)
     QuestionTime time = QuestionTime::AsTheQuizSets;
     bool announce = true;
     int zoom = 100;
+    ShowAnswer show = ShowAnswer::InPracticeRounds;
     if (store) {
-        const QVariant storedTime = store->value(QLatin1String(questionTimeKey));
-        if (storedTime.isValid()) {
-            bool known = false;
-            if (storedTime.typeId() == QMetaType::QString) {
-                for (const auto &[value, name] : questionTimeNames) {
-                    if (storedTime.toString() == QLatin1String(name)) {
-                        time = value;
-                        known = true;
-                    }
-                }
-            }
-            if (!known)
-                warnUnknown(*store, questionTimeKey, storedTime);
-        }
+        time = storedChoice(*store, questionTimeKey, questionTimeNames, time);
+        show = storedChoice(*store, showAnswerKey, showAnswerNames, show);
         const QVariant storedAnnounce = store->value(QLatin1String(announceKey));
         if (storedAnnounce.isValid()) {
             if (storedAnnounce.typeId() == QMetaType::Bool)
@@ -103,6 +117,8 @@ void AppSettings::load(const QSettings *store)
         emit announceLastSecondsChanged();
     if (std::exchange(_zoomPercent, zoom) != zoom)
         emit zoomPercentChanged();
+    if (std::exchange(_showAnswer, show) != show)
+        emit showAnswerChanged();
     setSaveError({});
 }
 
@@ -127,7 +143,29 @@ QFuture<void> AppSettings::setQuestionTime(QuestionTime time)
         return QtFuture::makeReadyFuture();
     _questionTime = time;
     emit questionTimeChanged();
-    return save(questionTimeKey, QString::fromLatin1(nameOf(time)));
+    return save(questionTimeKey, QString::fromLatin1(nameOf(questionTimeNames, time)));
+}
+
+bool AppSettings::showsAnswerAfterEachQuestion(bool practiceRound) const
+{
+    switch (_showAnswer) {
+    case ShowAnswer::InPracticeRounds:
+        return practiceRound;
+    case ShowAnswer::AlsoInWholeQuizzes:
+        return true;
+    case ShowAnswer::Never:
+        break;
+    }
+    return false;
+}
+
+QFuture<void> AppSettings::setShowAnswer(ShowAnswer show)
+{
+    if (_showAnswer == show)
+        return QtFuture::makeReadyFuture();
+    _showAnswer = show;
+    emit showAnswerChanged();
+    return save(showAnswerKey, QString::fromLatin1(nameOf(showAnswerNames, show)));
 }
 
 QFuture<void> AppSettings::setAnnounceLastSeconds(bool announce)

@@ -23,10 +23,14 @@ class AppSettings : public QObject {
 public:
     enum class QuestionTime { AsTheQuizSets, Double, TenTimes, NoLimit };
     Q_ENUM(QuestionTime)
+    // When the right answer and its explanations are shown after each question.
+    enum class ShowAnswer { InPracticeRounds, AlsoInWholeQuizzes, Never };
+    Q_ENUM(ShowAnswer)
 
     static constexpr auto questionTimeKey = "QuestionTimeKey";
     static constexpr auto announceKey = "AnnounceLastSecondsKey";
     static constexpr auto zoomKey = "ZoomPercentKey";
+    static constexpr auto showAnswerKey = "ShowAnswerKey";
 
     static AppSettings *instance();
 
@@ -39,6 +43,9 @@ public:
     // The factor applied to each question's own duration; none means no time limit.
     std::optional<int> timeMultiplier() const;
     bool announceLastSeconds() const { return _announceLastSeconds; }
+    ShowAnswer showAnswer() const { return _showAnswer; }
+    // Whether a round shows the answer after each question, by this setting.
+    bool showsAnswerAfterEachQuestion(bool practiceRound) const;
     // One of zoomSteps().
     int zoomPercent() const { return _zoomPercent; }
     static QList<int> zoomSteps() { return {100, 125, 150, 200}; }
@@ -47,6 +54,7 @@ public:
 
     QFuture<void> setQuestionTime(QuestionTime time);
     QFuture<void> setAnnounceLastSeconds(bool announce);
+    QFuture<void> setShowAnswer(ShowAnswer show);
     // A percentage that is not one of zoomSteps() changes nothing.
     QFuture<void> setZoomPercent(int percent);
     // The next step up or down; at either end the zoom stays.
@@ -57,6 +65,7 @@ signals:
     void questionTimeChanged();
     void announceLastSecondsChanged();
     void zoomPercentChanged();
+    void showAnswerChanged();
     void saveErrorChanged();
 
 private:
@@ -67,5 +76,6 @@ private:
     QuestionTime _questionTime = QuestionTime::AsTheQuizSets;
     bool _announceLastSeconds = true;
     int _zoomPercent = 100;
+    ShowAnswer _showAnswer = ShowAnswer::InPracticeRounds;
     QString _saveError;
 };

@@ -45,11 +45,34 @@ std::string_view stringAt(const boost::json::array &fields, std::size_t at)
     return {text.data(), text.size()};
 }
 
+QList<qint64> positionsAt(const boost::json::array &fields, std::size_t at)
+{
+    const auto *list = fields.at(at).if_array();
+    if (!list)
+        throw JsonFormatError("expected an array of positions", "[" + std::to_string(at) + "]");
+    QList<qint64> positions;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (!list->at(i).is_int64())
+            throw JsonFormatError("expected an integer",
+                                  "[" + std::to_string(at) + "][" + std::to_string(i) + "]");
+        positions.append(list->at(i).get_int64());
+    }
+    return positions;
+}
+
+boost::json::array positionsJson(const QList<qint64> &positions)
+{
+    boost::json::array list;
+    for (qint64 position : positions)
+        list.emplace_back(position);
+    return list;
+}
+
 QuestionAnswer questionFromJson(const boost::json::value &json)
 {
     const auto *fields = json.if_array();
-    if (!fields || fields->size() != 6)
-        throw JsonFormatError("expected an array of 6 values");
+    if (!fields || (fields->size() != 6 && fields->size() != 8))
+        throw JsonFormatError("expected an array of 6 or 8 values");
     QuestionAnswer answer;
     answer.position = integerAt(*fields, 0);
     const std::string_view check = stringAt(*fields, 1);
@@ -67,6 +90,11 @@ QuestionAnswer questionFromJson(const boost::json::value &json)
     if (!known)
         throw JsonFormatError(R"(expected "answered", "timeout" or "skipped")", "[4]");
     answer.milliseconds = integerAt(*fields, 5);
+    if (fields->size() == 8) {
+        answer.multiple = true;
+        answer.chosenOptions = positionsAt(*fields, 6);
+        answer.correctOptions = positionsAt(*fields, 7);
+    }
     return answer;
 }
 
@@ -83,7 +111,14 @@ QString QuestionAnswer::checkOf(const Question &question)
         text += option.text.toUtf8();
         text += '\x1e';
         text += option.isCorrect ? '1' : '0';
+        // Only what a question without the newer keys lacks: its digest stays as it was.
+        if (!option.imagePath.isEmpty()) {
+            text += '\x1d';
+            text += option.imagePath.toUtf8();
+        }
     }
+    if (question.multipleAnswers)
+        text += "\x1fmultiple";
     return QString::fromLatin1(
         QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16));
 }
@@ -97,6 +132,16 @@ qint64 QuestionAnswer::correctOf(const Question &question, qint64 chosen)
             return position;
     }
     return -1;
+}
+
+QList<qint64> QuestionAnswer::correctOptionsOf(const Question &question)
+{
+    QList<qint64> positions;
+    for (qint64 position = 0; position < question.options.size(); ++position) {
+        if (question.options.at(position).isCorrect)
+            positions.append(position);
+    }
+    return positions;
 }
 
 qsizetype AttemptAnswers::rightCount() const
@@ -115,9 +160,15 @@ boost::json::array AttemptAnswers::toJson() const
         const QByteArray check = answer.check.toUtf8();
         const std::string_view end = nameOf(answer.end);
         const boost::json::string_view endName(end.data(), end.size());
-        list.emplace_back(boost::json::array{
+        boost::json::array fields{
             answer.position, boost::json::string_view(check.constData(), std::size_t(check.size())),
-            answer.chosen, answer.correct, endName, answer.milliseconds});
+            answer.chosen,   answer.correct,
+            endName,         answer.milliseconds};
+        if (answer.multiple) {
+            fields.emplace_back(positionsJson(answer.chosenOptions));
+            fields.emplace_back(positionsJson(answer.correctOptions));
+        }
+        list.emplace_back(std::move(fields));
     }
     return list;
 }

@@ -18,6 +18,9 @@ struct QuestionAnswer {
     Q_PROPERTY(qint64 correct MEMBER correct)
     Q_PROPERTY(End end MEMBER end)
     Q_PROPERTY(qint64 milliseconds MEMBER milliseconds)
+    Q_PROPERTY(bool multiple MEMBER multiple)
+    Q_PROPERTY(QList<qint64> chosenOptions MEMBER chosenOptions)
+    Q_PROPERTY(QList<qint64> correctOptions MEMBER correctOptions)
 
 public:
     // How the question was left: with an option chosen, by its time running out with none,
@@ -34,8 +37,18 @@ public:
     qint64 correct = -1;
     End end = End::Answered;
     qint64 milliseconds = 0; // from the question being shown to its end
+    // A "select all that apply" question: the options ticked when it ended and its correct
+    // options, both in stored order; `chosen` and `correct` then hold the first of each, or -1.
+    bool multiple = false;
+    QList<qint64> chosenOptions;
+    QList<qint64> correctOptions;
 
-    bool right() const { return chosen >= 0 && chosen == correct; }
+    bool right() const
+    {
+        if (multiple)
+            return !chosenOptions.isEmpty() && chosenOptions == correctOptions;
+        return chosen >= 0 && chosen == correct;
+    }
     // Missed: answered wrong or not answered; what a practice round asks again.
     bool missed() const { return !right(); }
 
@@ -43,6 +56,8 @@ public:
     static QString checkOf(const Question &question);
     // The correct option to record when `chosen` (or -1) was picked.
     static qint64 correctOf(const Question &question, qint64 chosen);
+    // The positions of the question's correct options, in stored order.
+    static QList<qint64> correctOptionsOf(const Question &question);
 
     friend bool operator==(const QuestionAnswer &, const QuestionAnswer &) = default;
 };
@@ -57,7 +72,8 @@ public:
 
     qsizetype rightCount() const;
 
-    // [[position, "check", chosen, correct, "answered"|"timeout"|"skipped", milliseconds], ...]
+    // [[position, "check", chosen, correct, "answered"|"timeout"|"skipped", milliseconds], ...];
+    // a multiple-answer question adds [chosen options] and [correct options].
     boost::json::array toJson() const;
     // Throws JsonFormatError.
     static AttemptAnswers fromJson(const boost::json::value &json);

@@ -13,3 +13,12 @@ QString scoreText(double score, qsizetype questionCount)
         text += QLatin1String(".0");
     return text + QLatin1Char('/') + QString::number(questionCount);
 }
+
+bool passes(double score, qsizetype questionCount, qint64 passPercent)
+{
+    if (questionCount <= 0)
+        return false;
+    // In whole numbers: 15 of 30 at 50% passes, without a rounding error deciding it.
+    const qint64 percent = std::clamp<qint64>(passPercent, 0, 100);
+    return qint64(score) * 100 >= percent * qint64(questionCount);
+}

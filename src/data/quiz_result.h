@@ -33,3 +33,7 @@ public:
 // answers as the shortest decimal that reads back, always with a fractional
 // part, "/" and the number of questions: scoreText(3, 5) is "3.0/5".
 QString scoreText(double score, qsizetype questionCount);
+
+// Whether `score` right answers out of `questionCount` pass a quiz that asks for
+// `passPercent` percent (held to 0..100): a quiz without questions never passes.
+bool passes(double score, qsizetype questionCount, qint64 passPercent);

@@ -102,7 +102,7 @@ BrainhopPage {
                         ThemedText {
                             id: badgeLabel
                             anchors.centerIn: parent
-                            text: pageState.badgeText
+                            text: pageState.badgeTextAt(slot.index)
                             color: ThemeHelper.inkColor
                         }
                     }

@@ -11,10 +11,6 @@ BrainhopPage {
 
     required property attemptRef attempt
 
-    // Beside a mark and a word, never alone: dark enough to read on the white cards.
-    readonly property color rightColor: "#FF2E7D32"
-    readonly property color wrongColor: "#FFC62828"
-
     // Focus lands on the page when it opens: a screen reader reads its title and score.
     Accessible.role: Accessible.Pane
     Accessible.name: "Review: " + reviewState.titleText
@@ -134,6 +130,7 @@ BrainhopPage {
 
                     Accessible.role: Accessible.ListItem
                     Accessible.name: slot.modelData.accessibleName
+                    Accessible.description: slot.modelData.explanationsText
 
                     Rectangle {
                         anchors.fill: parent
@@ -150,8 +147,8 @@ BrainhopPage {
                         width: 10
                         height: card.height - 20
                         radius: 5
-                        color: slot.modelData.right ? root.rightColor
-                                                    : root.wrongColor
+                        color: slot.modelData.right ? ThemeHelper.rightColor
+                                                    : ThemeHelper.wrongColor
                     }
 
                     Image {
@@ -188,8 +185,8 @@ BrainhopPage {
                             text: slot.modelData.markText
                             font.pixelSize: 18
                             font.bold: true
-                            color: slot.modelData.right ? root.rightColor
-                                                        : root.wrongColor
+                            color: slot.modelData.right ? ThemeHelper.rightColor
+                                                        : ThemeHelper.wrongColor
                         }
                         ThemedText {
                             objectName: "reviewAnswer"
@@ -197,12 +194,47 @@ BrainhopPage {
                             text: slot.modelData.answerText
                             wrapMode: Text.Wrap
                         }
+                        // The pictures of the options chosen, small.
+                        Row {
+                            spacing: 6
+                            visible: slot.modelData.answerPictures.length > 0
+
+                            Repeater {
+                                model: slot.modelData.answerPictures
+
+                                Image {
+                                    required property url modelData
+
+                                    objectName: "reviewAnswerPicture"
+                                    height: 48
+                                    width: 64
+                                    source: modelData
+                                    sourceSize.height: 96
+                                    fillMode: Image.PreserveAspectFit
+                                    asynchronous: true
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
                         ThemedText {
                             objectName: "reviewCorrect"
                             width: parent.width
                             visible: text !== ""
                             text: slot.modelData.correctText
                             wrapMode: Text.Wrap
+                        }
+                        Repeater {
+                            model: slot.modelData.explanations
+
+                            ThemedText {
+                                required property string modelData
+
+                                objectName: "reviewExplanation"
+                                width: details.width
+                                text: modelData
+                                wrapMode: Text.Wrap
+                                font.italic: true
+                            }
                         }
                         ThemedText {
                             objectName: "reviewSeconds"

@@ -49,6 +49,20 @@ BrainhopPage {
         Accessible.name: screenState.announcement
     }
 
+    // Where the learner is in the round, small and out of the way in the top corner.
+    ThemedText {
+        objectName: "questionCounter"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        z: 1
+        text: screenState.questionNumberText
+        font.pixelSize: 14
+        color: ThemeHelper.headlineSmallColor
+        // The page's description already says it.
+        Accessible.ignored: true
+    }
+
     Flickable {
         id: scroller
         objectName: "quizScroller"
@@ -76,6 +90,9 @@ BrainhopPage {
             readonly property real belowImage: quizQuestion.height + quizQuestion.Layout.bottomMargin
                                                + questionOptions.height
                                                + questionOptions.Layout.bottomMargin
+                                               + (answerPanel.visible ? answerPanel.height
+                                                                        + answerPanel.Layout.bottomMargin
+                                                                      : 0)
                                                + quizProgress.Layout.topMargin
                                                + quizProgress.height + footerButton.height
 
@@ -142,8 +159,22 @@ BrainhopPage {
                     anchors.margins: 20
                     anchors.verticalCenter: parent.verticalCenter
 
+                    ThemedText {
+                        objectName: "chooseAllText"
+                        width: optionList.width
+                        visible: screenState.multipleAnswers
+                        bottomPadding: 6
+                        text: "Choose all that apply"
+                        horizontalAlignment: Text.AlignRight
+                        color: ThemeHelper.headlineSmallColor
+                        font.pixelSize: 18
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+
+                    // One answer is chosen...
                     Repeater {
-                        model: screenState.optionTexts
+                        model: screenState.multipleAnswers ? [] : screenState.optionTexts
 
                         QuestionOption {
                             required property int index
@@ -152,8 +183,75 @@ BrainhopPage {
                             objectName: "option" + index
                             width: optionList.width
                             text: modelData
+                            imageUrl: screenState.optionImageUrls[index] ?? ""
                             isSelected: index === screenState.selectedOption
                             onClicked: screenState.selectOption(index)
+                        }
+                    }
+
+                    // ... or all that apply are ticked.
+                    Repeater {
+                        model: screenState.multipleAnswers ? screenState.optionTexts : []
+
+                        QuestionCheckOption {
+                            required property int index
+                            required property string modelData
+
+                            objectName: "option" + index
+                            width: optionList.width
+                            text: modelData
+                            imageUrl: screenState.optionImageUrls[index] ?? ""
+                            isSelected: screenState.optionTicked[index] ?? false
+                            onClicked: screenState.selectOption(index)
+                        }
+                    }
+                }
+            }
+
+            // After an answer, when the settings ask for it: right or not, the correct options
+            // and the explanations, until "Continue".
+            RoundBoxDeco {
+                id: answerPanel
+                objectName: "answerPanel"
+                visible: screenState.answerShown
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(1000, column.width)
+                Layout.preferredHeight: visible ? answerColumn.implicitHeight + 30 : 0
+                Layout.bottomMargin: 10
+                // Appearing, it is heard by a screen reader without taking the focus.
+                Accessible.role: Accessible.Notification
+                Accessible.name: screenState.answerSummary
+
+                Column {
+                    id: answerColumn
+                    x: 20
+                    y: 15
+                    width: parent.width - 40
+                    spacing: 4
+
+                    ThemedText {
+                        objectName: "answerMark"
+                        width: parent.width
+                        text: screenState.answerMarkText
+                        color: screenState.answerRight ? ThemeHelper.rightColor
+                                                       : ThemeHelper.wrongColor
+                        font.pixelSize: ThemeHelper.headlineSmall
+                        Accessible.ignored: true
+                    }
+
+                    Repeater {
+                        model: screenState.answerLines
+
+                        ThemedText {
+                            required property int index
+                            required property string modelData
+
+                            objectName: "answerLine" + index
+                            width: answerColumn.width
+                            text: modelData
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 18
+                            Accessible.ignored: true
                         }
                     }
                 }
@@ -211,7 +309,7 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "nextButton"
-                    label: "Next"
+                    label: screenState.answerShown ? "Continue" : "Next"
                     labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
                     isActive: true

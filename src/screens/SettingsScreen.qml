@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import Brainhop
 
-// The learner's settings: time per question, the announcement of the last seconds, the zoom.
+// The learner's settings: time per question, the announcement of the last seconds, when the
+// answer is shown after each question, the zoom.
 // Every choice applies at once and is kept.
 BrainhopPage {
     id: settingsScreen
@@ -16,6 +17,66 @@ BrainhopPage {
     pageState: SettingsScreenState {
         id: pageState
         objectName: "settingsState"
+    }
+
+    // A titled box of choices of which one holds; what else it is given follows the choices.
+    component ChoiceGroup: RoundBoxDeco {
+        id: group
+
+        required property string title
+        property string note: ""
+        // The choices' object names are this and their position.
+        required property string choiceName
+        // The state's QStringList: this Qt's qmllint takes it for no typed list.
+        required property var choices
+        required property int current
+        default property alias extra: groupColumn.data
+
+        signal chosen(int position)
+
+        width: parent.width
+        height: groupColumn.implicitHeight + 30
+        Accessible.role: Accessible.Grouping
+        Accessible.name: title
+
+        Column {
+            id: groupColumn
+            x: 20
+            y: 15
+            width: parent.width - 40
+            spacing: 4
+
+            ThemedText {
+                text: group.title
+                color: ThemeHelper.headlineSmallColor
+                font.pixelSize: ThemeHelper.headlineSmall
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            ThemedText {
+                width: parent.width
+                visible: group.note !== ""
+                text: group.note
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Repeater {
+                model: group.choices
+
+                ChoiceButton {
+                    required property int index
+                    required property string modelData
+
+                    objectName: group.choiceName + index
+                    text: modelData
+                    checked: index === group.current
+                    onClicked: group.chosen(index)
+                }
+            }
+        }
     }
 
     FullScreenBackground {}
@@ -59,98 +120,40 @@ BrainhopPage {
                 message: pageState.saveError
             }
 
-            RoundBoxDeco {
+            ChoiceGroup {
                 objectName: "timeGroup"
-                width: parent.width
-                height: timeColumn.implicitHeight + 30
-                Accessible.role: Accessible.Grouping
-                Accessible.name: timeTitle.text
+                title: "Time per question"
+                choiceName: "timeChoice"
+                choices: pageState.timeChoices
+                current: pageState.timeChoice
+                onChosen: (position) => pageState.chooseTime(position)
 
-                Column {
-                    id: timeColumn
-                    x: 20
-                    y: 15
-                    width: parent.width - 40
-                    spacing: 4
-
-                    ThemedText {
-                        id: timeTitle
-                        text: "Time per question"
-                        color: ThemeHelper.headlineSmallColor
-                        font.pixelSize: ThemeHelper.headlineSmall
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
-
-                    Repeater {
-                        model: pageState.timeChoices
-
-                        ChoiceButton {
-                            required property int index
-                            required property string modelData
-
-                            objectName: "timeChoice" + index
-                            text: modelData
-                            checked: index === pageState.timeChoice
-                            onClicked: pageState.chooseTime(index)
-                        }
-                    }
-
-                    CheckOption {
-                        objectName: "announceCheck"
-                        topPadding: 14
-                        text: "Announce the last 10 seconds"
-                        checked: pageState.announceLastSeconds
-                        onClicked: pageState.setAnnounceLastSeconds(!checked)
-                    }
+                CheckOption {
+                    objectName: "announceCheck"
+                    topPadding: 14
+                    text: "Announce the last 10 seconds"
+                    checked: pageState.announceLastSeconds
+                    onClicked: pageState.setAnnounceLastSeconds(!checked)
                 }
             }
 
-            RoundBoxDeco {
+            ChoiceGroup {
+                objectName: "showAnswerGroup"
+                title: "Show the answer after each question"
+                choiceName: "showAnswerChoice"
+                choices: pageState.showAnswerChoices
+                current: pageState.showAnswerChoice
+                onChosen: (position) => pageState.chooseShowAnswer(position)
+            }
+
+            ChoiceGroup {
                 objectName: "zoomGroup"
-                width: parent.width
-                height: zoomColumn.implicitHeight + 30
-                Accessible.role: Accessible.Grouping
-                Accessible.name: zoomTitle.text
-
-                Column {
-                    id: zoomColumn
-                    x: 20
-                    y: 15
-                    width: parent.width - 40
-                    spacing: 4
-
-                    ThemedText {
-                        id: zoomTitle
-                        text: "Zoom"
-                        color: ThemeHelper.headlineSmallColor
-                        font.pixelSize: ThemeHelper.headlineSmall
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
-
-                    ThemedText {
-                        width: parent.width
-                        text: "Ctrl+Plus and Ctrl+Minus change it anywhere, Ctrl+0 goes back to 100%."
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-
-                    Repeater {
-                        model: pageState.zoomChoices
-
-                        ChoiceButton {
-                            required property int index
-                            required property string modelData
-
-                            objectName: "zoomChoice" + index
-                            text: modelData
-                            checked: index === pageState.zoomChoice
-                            onClicked: pageState.chooseZoom(index)
-                        }
-                    }
-                }
+                title: "Zoom"
+                note: "Ctrl+Plus and Ctrl+Minus change it anywhere, Ctrl+0 goes back to 100%."
+                choiceName: "zoomChoice"
+                choices: pageState.zoomChoices
+                current: pageState.zoomChoice
+                onChosen: (position) => pageState.chooseZoom(position)
             }
         }
     }

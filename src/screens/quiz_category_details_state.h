@@ -5,6 +5,7 @@
 #include "screens/page_state.h"
 
 #include <QList>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The quizzes of one category. They load once when the screen starts; a tap on
@@ -19,8 +20,6 @@ class QuizCategoryDetailsState : public PageState {
     // titles and descriptions as shown (ShownText::capped). A failed load leaves it empty
     // and sets loadError.
     Q_PROPERTY(QList<Quiz> quizList READ quizList NOTIFY quizListChanged)
-    // The text of every item's badge, whatever the number of questions.
-    Q_PROPERTY(QString badgeText READ badgeText CONSTANT)
 
 public:
     explicit QuizCategoryDetailsState(QObject *parent = nullptr);
@@ -28,7 +27,11 @@ public:
     const Category &category() const { return _category; }
     void setCategory(const Category &category);
     const QList<Quiz> &quizList() const { return _shownQuizList; }
-    static QString badgeText();
+    // A badge's text for a quiz of `questionCount` questions: the count in Arabic-Indic
+    // digits and "سؤال" (30 gives "٣٠ سؤال").
+    static QString badgeText(qsizetype questionCount);
+    // The badge of the quiz at `index` of quizList; empty past its end.
+    Q_INVOKABLE QString badgeTextAt(int index) const { return _badgeTexts.value(index); }
 
     // Pushes the quiz screen for the quiz at `index` of quizList.
     Q_INVOKABLE void openQuiz(int index);
@@ -48,4 +51,5 @@ private:
     // As loaded; a tap starts the quiz whole.
     QList<Quiz> _quizList;
     QList<Quiz> _shownQuizList;
+    QStringList _badgeTexts;
 };

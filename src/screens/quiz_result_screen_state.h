@@ -31,8 +31,6 @@ class QuizResultScreenState : public PageState {
     Q_PROPERTY(QString practiceText READ practiceText NOTIFY quizResultChanged)
 
 public:
-    static constexpr double passThreshold = 1.0;
-
     explicit QuizResultScreenState(QObject *parent = nullptr);
 
     const QuizResult &quizResult() const { return _quizResult; }
@@ -40,7 +38,8 @@ public:
 
     double score() const { return _score; }
     int questionCount() const { return _questionCount; }
-    bool passed() const { return _score > passThreshold; }
+    // The quiz's share of right answers reached (passes()).
+    bool passed() const { return passes(_score, _questionCount, _quizResult.quiz.passPercent); }
     QString message() const;
     QString scoreText() const;
     QString notSavedText() const;

@@ -3,19 +3,14 @@
 #include "data/asset_bundle.h"
 #include "data/quiz_store.h"
 #include "data/shown_text.h"
+#include "screens/answer_words.h"
 
 #include <QVariant>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
-
-QString optionText(const Question &question, qint64 position)
-{
-    return QStringLiteral("%1. %2")
-        .arg(QChar(char16_t(65 + position)))
-        .arg(ShownText::capped(question.options.at(position).text));
-}
 
 QString secondsOf(qint64 milliseconds)
 {
@@ -34,6 +29,13 @@ const Question *askedQuestion(const QuestionAnswer &answer, const std::optional<
     const auto inRange = [&](qint64 option) {
         return option >= -1 && option < question.options.size();
     };
+    const auto allInRange = [&](const QList<qint64> &options) {
+        return std::all_of(options.cbegin(), options.cend(),
+                           [&](qint64 option) { return option >= 0 && inRange(option); });
+    };
+    if (answer.multiple != question.multipleAnswers || !allInRange(answer.chosenOptions) ||
+        !allInRange(answer.correctOptions))
+        return nullptr;
     return inRange(answer.chosen) && inRange(answer.correct) ? &question : nullptr;
 }
 
@@ -131,26 +133,33 @@ QList<ReviewRow> QuizReviewScreenState::rowsOf(const AttemptAnswers &answers,
         row.number = int(rows.size()) + 1;
         row.right = answer.right();
         row.answered = answer.chosen >= 0;
-        row.markText = row.right      ? QStringLiteral("✓ Right")
-                       : row.answered ? QStringLiteral("✗ Wrong")
-                                      : QStringLiteral("– No answer");
+        row.markText = AnswerWords::mark(row.right, row.answered);
         row.secondsText = secondsOf(answer.milliseconds);
         const QString rightness = row.right ? QStringLiteral("right") : QStringLiteral("wrong");
 
         if (const Question *question = askedQuestion(answer, quiz)) {
             row.questionText = ShownText::capped(question->text);
             row.imageUrl = AssetBundle::url(question->picture);
-            const QString correct =
-                answer.correct >= 0 ? optionText(*question, answer.correct) : QString();
-            row.correctText = answer.correct >= 0
-                                  ? QStringLiteral("Correct answer: ") + correct
-                                  : QStringLiteral("This question has no correct option");
-            const QString correctPart =
-                answer.correct >= 0 ? QStringLiteral("the correct answer is %1").arg(correct)
-                                    : QStringLiteral("the question has no correct option");
+            const QList<qint64> chosenOptions = answer.multiple ? answer.chosenOptions
+                                                : row.answered  ? QList<qint64>{answer.chosen}
+                                                                : QList<qint64>();
+            row.correctText = AnswerWords::correctAnswer(*question, answer.correct);
+            // Every explanation the question has, under it: the review is where it is read.
+            QList<qint64> everyOption;
+            for (qint64 position = 0; position < question->options.size(); ++position)
+                everyOption.append(position);
+            row.explanations = AnswerWords::explanations(*question, everyOption);
+            for (qint64 position : chosenOptions) {
+                if (const QString &picture = question->options.at(position).imagePath;
+                    !picture.isEmpty())
+                    row.answerPictures.append(AssetBundle::url(picture));
+            }
+            const QString correctPart = AnswerWords::correctClause(*question, answer.correct);
             if (row.answered) {
-                const QString chosen = optionText(*question, answer.chosen);
-                row.answerText = QStringLiteral("Your answer: ") + chosen;
+                row.answerText = AnswerWords::yourAnswer(*question, chosenOptions);
+                const QString chosen = answer.multiple
+                                           ? AnswerWords::letters(chosenOptions)
+                                           : AnswerWords::option(*question, answer.chosen);
                 row.accessibleName = QStringLiteral("Question %1, %2: your answer %3 was %4; %5.")
                                          .arg(row.number)
                                          .arg(row.questionText, chosen, rightness, correctPart);

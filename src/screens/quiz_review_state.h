@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,6 +25,9 @@ struct ReviewRow {
     Q_PROPERTY(QString answerText MEMBER answerText)
     Q_PROPERTY(QString correctText MEMBER correctText)
     Q_PROPERTY(QString secondsText MEMBER secondsText)
+    Q_PROPERTY(QStringList explanations MEMBER explanations)
+    Q_PROPERTY(QString explanationsText READ explanationsText)
+    Q_PROPERTY(QList<QUrl> answerPictures MEMBER answerPictures)
     Q_PROPERTY(QString accessibleName MEMBER accessibleName)
 
 public:
@@ -37,6 +41,12 @@ public:
     QString answerText;  // "Your answer: B. Paris", "No answer (time ran out)", ...
     QString correctText; // "Correct answer: A. Rome"; empty when it cannot be shown
     QString secondsText; // "4.2 seconds"
+    // Every option's explanation and the question's, as the quiz file gives them.
+    QStringList explanations;
+    // The same as one text, for a screen reader.
+    QString explanationsText() const { return explanations.join(QLatin1Char(' ')); }
+    // The pictures of the options chosen, for options that are pictures.
+    QList<QUrl> answerPictures;
     // One sentence for a screen reader: the question, the answer or none, right or not, and
     // the correct option.
     QString accessibleName;

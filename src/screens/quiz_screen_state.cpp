@@ -7,6 +7,7 @@
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
 #include "data/shown_text.h"
+#include "screens/answer_words.h"
 #include "services/quiz_engine.h"
 
 #include <QAccessible>
@@ -97,6 +98,9 @@ void QuizScreenState::start()
     connect(settings, &AppSettings::questionTimeChanged, this, takeSettings);
     connect(settings, &AppSettings::announceLastSecondsChanged, this, takeSettings);
     _engine->setLastSecondsCallback([this] { lastSecondsLeft(); });
+    // Taken once per round: a round does not change its ways halfway.
+    if (settings->showsAnswerAfterEachQuestion(_practice))
+        _engine->setHoldAfterEachQuestion([this](qint64 position) { onQuestionEnded(position); });
     // Serves the first question (or completes a quiz without questions) before returning.
     _engine->start();
 }
@@ -127,6 +131,65 @@ QStringList QuizScreenState::optionTexts() const
     return texts;
 }
 
+QList<QUrl> QuizScreenState::optionImageUrls() const
+{
+    QList<QUrl> urls;
+    if (_currentQuestion) {
+        for (const Option &option : _currentQuestion->options)
+            urls.append(option.imagePath.isEmpty() ? QUrl() : AssetBundle::url(option.imagePath));
+    }
+    return urls;
+}
+
+bool QuizScreenState::multipleAnswers() const
+{
+    return _currentQuestion && _currentQuestion->multipleAnswers;
+}
+
+QList<int> QuizScreenState::selectedOptions() const
+{
+    QList<int> positions;
+    for (auto it = _optionSelections.cbegin(); it != _optionSelections.cend(); ++it) {
+        if (it->isSelected)
+            positions.append(it.key());
+    }
+    return positions;
+}
+
+QList<bool> QuizScreenState::optionTicked() const
+{
+    QList<bool> ticked;
+    for (const OptionSelection &selection : _optionSelections)
+        ticked.append(selection.isSelected);
+    return ticked;
+}
+
+QStringList QuizScreenState::answerLines() const
+{
+    if (!_answerShown)
+        return {};
+    QStringList lines{_answerGivenText, _answerCorrectText};
+    lines.append(_answerExplanations);
+    return lines;
+}
+
+QString QuizScreenState::answerSummary() const
+{
+    if (!_answerShown)
+        return {};
+    // One text of sentences: each part ends with its own stop, or is given one.
+    QString summary;
+    for (const QString &part : QStringList{_answerMarkText} + answerLines()) {
+        if (!summary.isEmpty())
+            summary += QLatin1Char(' ');
+        summary += part;
+        if (!part.endsWith(QLatin1Char('.')) && !part.endsWith(QLatin1Char('?')) &&
+            !part.endsWith(QLatin1Char('!')))
+            summary += QLatin1Char('.');
+    }
+    return summary;
+}
+
 int QuizScreenState::selectedOption() const
 {
     for (auto it = _optionSelections.cbegin(); it != _optionSelections.cend(); ++it) {
@@ -140,9 +203,10 @@ QString QuizScreenState::questionNumberText() const
 {
     if (!_currentQuestion || !_engine)
         return {};
-    return QStringLiteral("Question %1 of %2")
-        .arg(_engine->questionIndex())
-        .arg(_quiz.questions.size());
+    const QString number = QStringLiteral("Question %1 of %2")
+                               .arg(_engine->questionIndex())
+                               .arg(_quiz.questions.size());
+    return _practice ? QStringLiteral("Practice · ") + number : number;
 }
 
 int QuizScreenState::totalTime() const
@@ -172,24 +236,75 @@ QString QuizScreenState::remainingText() const
 
 void QuizScreenState::selectOption(int position)
 {
-    if (!_currentQuestion || !_optionSelections.contains(position))
+    if (!_currentQuestion || !_optionSelections.contains(position) || _answerShown)
         return;
+    if (_currentQuestion->multipleAnswers) {
+        if (_engine)
+            _engine->toggleOption(_currentQuestionPosition, position);
+        _recorder.toggled(position);
+        _optionSelections[position].isSelected = !_optionSelections[position].isSelected;
+        emit selectionChanged();
+        return;
+    }
+    // The choice is noted before the engine hears of it: with the answer shown after each
+    // question, the engine ends the question from within updateAnswer.
+    _recorder.chose(position);
+    if (selectedOption() != position) {
+        for (OptionSelection &selection : _optionSelections)
+            selection.isSelected = false;
+        _optionSelections[position].isSelected = true;
+        emit selectionChanged();
+    }
     if (_engine)
         _engine->updateAnswer(_currentQuestionPosition, position);
-    _recorder.chose(position);
-    if (selectedOption() == position)
-        return;
-    for (OptionSelection &selection : _optionSelections)
-        selection.isSelected = false;
-    _optionSelections[position].isSelected = true;
-    emit selectionChanged();
 }
 
 void QuizScreenState::next()
 {
+    if (_answerShown) {
+        continueAfterAnswer();
+        return;
+    }
     _recorder.nextAsked();
+    _nextAsked = true;
     if (_engine)
         _engine->next();
+}
+
+void QuizScreenState::continueAfterAnswer()
+{
+    if (!_answerShown)
+        return;
+    _answerShown = false;
+    emit answerShownChanged();
+    if (_engine)
+        _engine->resume();
+}
+
+void QuizScreenState::onQuestionEnded(qint64 position)
+{
+    if (!_currentQuestion || position != _currentQuestionPosition)
+        return;
+    _countdown.stop();
+    _recorder.questionEnded(_time->now());
+    const Question &question = *_currentQuestion;
+    QList<qint64> chosen;
+    for (int option : selectedOptions())
+        chosen.append(option);
+    const bool answered = !chosen.isEmpty();
+    const qint64 single = chosen.value(0, -1);
+    _answerRight = question.multipleAnswers
+                       ? answered && chosen == QuestionAnswer::correctOptionsOf(question)
+                       : answered && question.options.at(single).isCorrect;
+    _answerMarkText = AnswerWords::mark(_answerRight, answered);
+    _answerGivenText = answered     ? AnswerWords::yourAnswer(question, chosen)
+                       : _nextAsked ? QStringLiteral("No answer (skipped)")
+                                    : QStringLiteral("No answer (time ran out)");
+    _answerCorrectText =
+        AnswerWords::correctAnswer(question, QuestionAnswer::correctOf(question, single));
+    _answerExplanations = AnswerWords::explanations(question, chosen);
+    _answerShown = true;
+    emit answerShownChanged();
 }
 
 void QuizScreenState::leaving()
@@ -220,7 +335,7 @@ bool QuizScreenState::handleKey(int key, int modifiers)
         }
     }
     if (position >= 0) {
-        if (!_optionSelections.contains(position))
+        if (!_optionSelections.contains(position) || _answerShown)
             return false;
         selectOption(position);
         return true;
@@ -245,6 +360,7 @@ void QuizScreenState::onNextQuestion(const Question &question)
     }
 
     _currentQuestion = question;
+    _nextAsked = false;
     _currentQuestionPosition = _engine ? _engine->currentQuestionIndex() : -1;
     // The question's duration times the factor the engine served it with, or no limit.
     const std::optional<int> factor = _engine ? _engine->questionTimeMultiplier() : 1;

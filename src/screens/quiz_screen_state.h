@@ -8,6 +8,7 @@
 #include "services/countdown.h"
 #include "services/quiz_time_source.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -44,9 +45,15 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY questionChanged)
     // The options' texts, in stored order.
     Q_PROPERTY(QStringList optionTexts READ optionTexts NOTIFY questionChanged)
-    // Position of the chosen option, or -1.
+    // The options' pictures, in stored order; empty for an option without one.
+    Q_PROPERTY(QList<QUrl> optionImageUrls READ optionImageUrls NOTIFY questionChanged)
+    // "Select all that apply": the options are ticked, and "Next" or the time takes them.
+    Q_PROPERTY(bool multipleAnswers READ multipleAnswers NOTIFY questionChanged)
+    // Position of the chosen option, or -1; the first ticked of a multiple-answer question.
     Q_PROPERTY(int selectedOption READ selectedOption NOTIFY selectionChanged)
-    // "Question 3 of 8", for assistive tools.
+    // Per option in stored order, whether it is chosen or ticked.
+    Q_PROPERTY(QList<bool> optionTicked READ optionTicked NOTIFY selectionChanged)
+    // "Question 3 of 8" ("Practice · Question 3 of 8" in a practice round).
     Q_PROPERTY(QString questionNumberText READ questionNumberText NOTIFY questionChanged)
     // The question on screen has a time limit; false with no time limit.
     Q_PROPERTY(bool timeLimited READ timeLimited NOTIFY questionChanged)
@@ -60,6 +67,23 @@ class QuizScreenState : public PageState {
     // What assistive tools are told without moving focus ("10 seconds left"), or empty. Set
     // only while an assistive tool is active; emptied when the next question comes.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
+
+    // After each question, when the settings ask for it (AppSettings::ShowAnswer): the answer
+    // given, whether it was right, the correct options and the explanations, until "Continue".
+    // The countdown stands still meanwhile.
+    Q_PROPERTY(bool answerShown READ answerShown NOTIFY answerShownChanged)
+    Q_PROPERTY(bool answerRight READ answerRight NOTIFY answerShownChanged)
+    // "✓ Right", "✗ Wrong", "– No answer"
+    Q_PROPERTY(QString answerMarkText READ answerMarkText NOTIFY answerShownChanged)
+    // "Your answer: B. Paris", "Your answers: A, C", or why there is none
+    Q_PROPERTY(QString answerGivenText READ answerGivenText NOTIFY answerShownChanged)
+    // "Correct answer: A. Rome", "Correct answers: A, B"
+    Q_PROPERTY(QString answerCorrectText READ answerCorrectText NOTIFY answerShownChanged)
+    Q_PROPERTY(QStringList answerExplanations READ answerExplanations NOTIFY answerShownChanged)
+    // The lines under the mark: the answer given, the correct one, the explanations.
+    Q_PROPERTY(QStringList answerLines READ answerLines NOTIFY answerShownChanged)
+    // All of it in one text, for a screen reader.
+    Q_PROPERTY(QString answerSummary READ answerSummary NOTIFY answerShownChanged)
 
 public:
     // How far the saving of a finished attempt has come; Failed: the entry was not stored.
@@ -86,7 +110,12 @@ public:
     QString questionText() const;
     QUrl imageUrl() const;
     QStringList optionTexts() const;
+    QList<QUrl> optionImageUrls() const;
+    bool multipleAnswers() const;
     int selectedOption() const;
+    // Positions of the options chosen or ticked, in stored order.
+    QList<int> selectedOptions() const;
+    QList<bool> optionTicked() const;
     QString questionNumberText() const;
     bool timeLimited() const { return _timeLimited; }
     int totalTime() const;
@@ -95,6 +124,14 @@ public:
     int shownSeconds() const;
     QString remainingText() const;
     QString announcement() const { return _announcement; }
+    bool answerShown() const { return _answerShown; }
+    bool answerRight() const { return _answerRight; }
+    QString answerMarkText() const { return _answerMarkText; }
+    QString answerGivenText() const { return _answerGivenText; }
+    QString answerCorrectText() const { return _answerCorrectText; }
+    QStringList answerExplanations() const { return _answerExplanations; }
+    QStringList answerLines() const;
+    QString answerSummary() const;
 
     // One entry per option of the question on screen, keyed by the option's position.
     const QMap<int, OptionSelection> &optionSelections() const { return _optionSelections; }
@@ -103,11 +140,15 @@ public:
     const AttemptAnswers &answers() const { return _recorder.answers(); }
     CompletionStep completionStep() const { return _completionStep; }
 
-    // Chooses the option at `position` of the question on screen, as a tap on it does.
-    // Positions without an option are ignored.
+    // Chooses the option at `position` of the question on screen, as a tap on it does; ticks
+    // or unticks it for a multiple-answer question. Positions without an option, and taps
+    // while an answer is shown, are ignored.
     Q_INVOKABLE void selectOption(int position);
-    // Asks the engine for the next question; it comes with the engine's next tick.
+    // Asks the engine for the next question; it comes with the engine's next tick. While an
+    // answer is shown it goes on, as "Continue".
     Q_INVOKABLE void next();
+    // Leaves the answer shown: the next question comes at once.
+    Q_INVOKABLE void continueAfterAnswer();
     // Abandons the attempt: nothing is saved and the screen closes (the guarded way back).
     Q_INVOKABLE void cancel() { goBack(); }
     // A key pressed on the screen and not taken by a focused control: the letter of an option
@@ -122,6 +163,7 @@ signals:
     void selectionChanged();
     void remainingSecondsChanged();
     void announcementChanged();
+    void answerShownChanged();
     void completionStepChanged(QuizScreenState::CompletionStep step);
 
 protected:
@@ -135,6 +177,8 @@ private:
     void onNextQuestion(const Question &question);
     void onQuizComplete(const Quiz &quiz, double score, std::chrono::microseconds elapsedTime);
     void onStop(const Quiz &quiz);
+    // The engine holds after a question when the answer is shown after each.
+    void onQuestionEnded(qint64 position);
 
     void countdownSecond();
     void lastSecondsLeft();
@@ -157,6 +201,13 @@ private:
     bool _timeLimited = true;
     QString _announcement;
     QMap<int, OptionSelection> _optionSelections;
+    bool _nextAsked = false; // for the question on screen
+    bool _answerShown = false;
+    bool _answerRight = false;
+    QString _answerMarkText;
+    QString _answerGivenText;
+    QString _answerCorrectText;
+    QStringList _answerExplanations;
     // The result to show once the screen is on top.
     std::optional<QuizResult> _result;
     CompletionStep _completionStep = CompletionStep::None;

@@ -9,6 +9,8 @@ SettingsScreenState::SettingsScreenState(QObject *parent) : PageState(parent)
             &SettingsScreenState::timeChoiceChanged);
     connect(settings, &AppSettings::announceLastSecondsChanged, this,
             &SettingsScreenState::announceLastSecondsChanged);
+    connect(settings, &AppSettings::showAnswerChanged, this,
+            &SettingsScreenState::showAnswerChoiceChanged);
     connect(settings, &AppSettings::zoomPercentChanged, this,
             &SettingsScreenState::zoomChoiceChanged);
     connect(settings, &AppSettings::saveErrorChanged, this, &SettingsScreenState::saveErrorChanged);
@@ -28,6 +30,24 @@ int SettingsScreenState::timeChoice() const
 bool SettingsScreenState::announceLastSeconds() const
 {
     return AppSettings::instance()->announceLastSeconds();
+}
+
+QStringList SettingsScreenState::showAnswerChoices()
+{
+    return {QStringLiteral("In practice rounds"), QStringLiteral("Also in whole quizzes"),
+            QStringLiteral("Never")};
+}
+
+int SettingsScreenState::showAnswerChoice() const
+{
+    return int(AppSettings::instance()->showAnswer());
+}
+
+void SettingsScreenState::chooseShowAnswer(int position)
+{
+    if (position < 0 || position >= showAnswerChoices().size())
+        return;
+    AppSettings::instance()->setShowAnswer(AppSettings::ShowAnswer(position));
 }
 
 QStringList SettingsScreenState::zoomChoices()

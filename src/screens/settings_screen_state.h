@@ -16,6 +16,10 @@ class SettingsScreenState : public PageState {
     Q_PROPERTY(QStringList timeChoices READ timeChoices CONSTANT)
     Q_PROPERTY(int timeChoice READ timeChoice NOTIFY timeChoiceChanged)
     Q_PROPERTY(bool announceLastSeconds READ announceLastSeconds NOTIFY announceLastSecondsChanged)
+    // The labels of the choices of when the answer is shown, in the order of
+    // AppSettings::ShowAnswer.
+    Q_PROPERTY(QStringList showAnswerChoices READ showAnswerChoices CONSTANT)
+    Q_PROPERTY(int showAnswerChoice READ showAnswerChoice NOTIFY showAnswerChoiceChanged)
     // "100%", "125%", ...
     Q_PROPERTY(QStringList zoomChoices READ zoomChoices CONSTANT)
     Q_PROPERTY(int zoomChoice READ zoomChoice NOTIFY zoomChoiceChanged)
@@ -28,6 +32,8 @@ public:
     static QStringList timeChoices();
     int timeChoice() const;
     bool announceLastSeconds() const;
+    static QStringList showAnswerChoices();
+    int showAnswerChoice() const;
     static QStringList zoomChoices();
     int zoomChoice() const;
     QString saveError() const;
@@ -35,11 +41,13 @@ public:
     // Positions outside the lists change nothing.
     Q_INVOKABLE void chooseTime(int position);
     Q_INVOKABLE void setAnnounceLastSeconds(bool announce);
+    Q_INVOKABLE void chooseShowAnswer(int position);
     Q_INVOKABLE void chooseZoom(int position);
 
 signals:
     void timeChoiceChanged();
     void announceLastSecondsChanged();
+    void showAnswerChoiceChanged();
     void zoomChoiceChanged();
     void saveErrorChanged();
 

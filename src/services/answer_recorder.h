@@ -16,8 +16,12 @@ public:
     void served(const Question &question, qint64 position, std::chrono::microseconds now);
     // The option at `option` of the question shown is chosen (again).
     void chose(qint64 option);
+    // The option at `option` of the multiple-answer question shown is ticked or unticked.
+    void toggled(qint64 option);
     // "Next" was asked for while the question is shown.
     void nextAsked();
+    // The question shown has ended at `now` (its answer is being shown before the next one).
+    void questionEnded(std::chrono::microseconds now);
     // The attempt is over at `now`: the question shown ends. Later calls change nothing.
     void finish(std::chrono::microseconds now);
 
@@ -32,6 +36,7 @@ private:
         qint64 position = -1;
         std::chrono::microseconds since{};
         qint64 chosen = -1;
+        QList<qint64> ticked; // sorted
         bool nextAsked = false;
     };
     std::optional<Shown> _shown;

@@ -147,6 +147,8 @@ class ThemeHelper : public QObject {
     Q_PROPERTY(QColor lightPressedTint READ lightPressedTint CONSTANT)
     Q_PROPERTY(QColor focusTint READ focusTint CONSTANT)
     Q_PROPERTY(QColor raisedEdgeColor READ raisedEdgeColor CONSTANT)
+    Q_PROPERTY(QColor rightColor READ rightColor CONSTANT)
+    Q_PROPERTY(QColor wrongColor READ wrongColor CONSTANT)
 
     // The type scale, flat: sizes in logical pixels and their colours.
     Q_PROPERTY(qreal displayMedium READ displayMedium CONSTANT)
@@ -208,6 +210,10 @@ public:
     static QColor focusTint();
     // The darker edge below a raised button.
     static QColor raisedEdgeColor();
+    // A right and a wrong answer, beside a mark and a word, never alone: dark enough to read
+    // on the white cards.
+    static QColor rightColor() { return QColor(0xFF2E7D32); }
+    static QColor wrongColor() { return QColor(0xFFC62828); }
 
     static qreal displayMedium() { return getThemeData().displayMedium.fontSize; }
     static qreal displaySmall() { return getThemeData().displaySmall.fontSize; }

@@ -58,6 +58,8 @@ SECONDS_TEXT = re.compile(r"^-?\d+ Seconds$")
 TIME_BAR_TEXT = re.compile(r"^\d+ of (\d+) seconds$")
 QUESTION_NUMBER = re.compile(r"^Question (\d+) of (\d+)$")
 SCORE_TEXT = re.compile(r"^(\d+)\.0/(\d+)$")
+# The explanation of the question passed over, heard when it is practised.
+PRACTICE_EXPLANATION = "Mercury orbits nearest the Sun."
 
 
 def fixture_durations():
@@ -137,6 +139,8 @@ class Walk:
         # what a screen reader hears even when the object is gone by the next read.
         self.heard_shown = []
         self.durations = fixture_durations()  # question text -> its time in seconds
+        self.ticked = []  # questions whose check boxes were ticked
+        self.answers_read = []  # the answers shown after questions, as heard
         self.TEXT_ROLES = frozenset((pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT))
 
     # --- running -------------------------------------------------------------
@@ -494,6 +498,7 @@ class Walk:
         print(f"  checked: message '{message}' and score '{score}' as text")
         self.check(int(SCORE_TEXT.match(score).group(2)) == asked,
                    f"score '{score}' does not count the {asked} questions asked")
+        self.check(self.ticked, "no question asked to tick all that apply")
         self.check_screen(nodes, covered=[(button, "Next"), (button, "Cancel"),
                                           (P.ROLE_RADIO_BUTTON, None)])
         self.press(self.one(nodes, button, "History"))
@@ -602,7 +607,7 @@ class Walk:
         nodes = self.open_settings(home_buttons)
         self.title(nodes, "Settings")
         checked = [n.name for n in self.find(nodes, P.ROLE_RADIO_BUTTON) if n.checked]
-        self.check(checked == ["As the quiz sets", "100%"],
+        self.check(checked == ["As the quiz sets", "In practice rounds", "100%"],
                    f"the defaults are not the ones checked: {checked}")
         self.check(self.one(nodes, P.ROLE_CHECK_BOX, "Announce the last 10 seconds").checked,
                    "'Announce the last 10 seconds' is not checked by default")
@@ -692,7 +697,7 @@ class Walk:
                    and "no answer, skipped" in shown[0].name,
                    f"the first row does not tell the question passed over: '{shown[0].name}'")
         for row in shown:
-            self.check(row.name.endswith(".") and ("correct answer is" in row.name
+            self.check(row.name.endswith(".") and ("correct answer" in row.name
                                                    or "changed" in row.name),
                        f"a row is not one sentence with the correct answer: '{row.name}'")
         print(f"  checked: {len(shown)} rows showing, the first '{shown[0].name}'")
@@ -704,7 +709,13 @@ class Walk:
         self.press(practise[0])
 
         self.enter("practice round")
+        self.answers_read.clear()
         practised, _ = self.play(covered=[(heading, "Review"), (button, practise[0].name)])
+        # Each answer is shown before the next question, with the file's explanations.
+        self.check(len(self.answers_read) == practised,
+                   f"{len(self.answers_read)} answers shown for {practised} questions practised")
+        self.check(any(PRACTICE_EXPLANATION in said for said in self.answers_read),
+                   f"the explanation '{PRACTICE_EXPLANATION}' was not heard: {self.answers_read}")
         missed = re.search(r"(\d+) missed", practise[0].name)
         expected = int(missed.group(1)) if missed else 1
         self.check(practised == expected,
@@ -737,13 +748,60 @@ class Walk:
         scores = [t for t in texts if SCORE_TEXT.match(t)]
         return (messages[0], scores[0]) if messages and scores else None
 
+    def options(self, nodes):
+        """The options of the question shown: radio buttons, or check boxes when all that
+        apply are to be ticked."""
+        P = self.pyatspi
+        return self.find(nodes, P.ROLE_RADIO_BUTTON) or self.find(nodes, P.ROLE_CHECK_BOX)
+
     def question(self, nodes):
         """The text of the question shown; None until it and its options are there.
         The options are rebuilt one by one, so they do not tell questions apart."""
-        radios = self.find(nodes, self.pyatspi.ROLE_RADIO_BUTTON)
+        options = self.options(nodes)
         texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing
                  and n.name and not SECONDS_TEXT.match(n.name)]
-        return texts[0] if radios and texts else None
+        return texts[0] if options and texts else None
+
+    def tick_all_that_apply(self, nodes, key):
+        """Ticks the first two check boxes through "Press", each waited for until checked."""
+        P = self.pyatspi
+        for at in range(2):
+            box = self.find(nodes, P.ROLE_CHECK_BOX)[at]
+            self.press(box)
+            nodes = self.wait_nodes(f"check box {at + 1} ticked", lambda ns: (
+                self.question(ns) == key and len(self.find(ns, P.ROLE_CHECK_BOX)) > at
+                and self.find(ns, P.ROLE_CHECK_BOX)[at].checked))
+        ticked = [n.name for n in self.find(nodes, P.ROLE_CHECK_BOX) if n.checked]
+        self.check(len(ticked) == 2, f"two check boxes pressed, {ticked} ticked")
+        self.ticked.append(key)
+        print(f"  checked: check boxes {ticked} ticked through 'Press'")
+        return nodes
+
+    def leave_question(self, nodes, key):
+        """Presses "Next", unless the answer is shown already; an answer shown is read, as
+        a screen reader hears it appear, and left with "Continue"."""
+        P = self.pyatspi
+        button = P.ROLE_PUSH_BUTTON
+        if not self.find(nodes, button, "Continue"):
+            try:
+                self.press(self.one(nodes, button, "Next"))
+            except WalkFailed:
+                raise
+            except Exception as error:  # the attempt may have ended meanwhile
+                print(f"  'Next' went away: {error}")
+                return
+            nodes = self.wait_nodes("the answer shown, the next question or the result",
+                                    lambda ns: (self.result_texts(ns) is not None
+                                                or self.question(ns) != key
+                                                or self.find(ns, button, "Continue")))
+        if not self.find(nodes, button, "Continue"):
+            return
+        notes = [n.name for n in self.find(nodes, P.ROLE_NOTIFICATION) if n.name]
+        if self.check(notes and "orrect answer" in notes[0],
+                      f"the answer shown is told as {notes}, with no correct answer"):
+            self.answers_read.append(notes[0])
+            print(f"  checked: the answer shown is heard: '{notes[0]}'")
+        self.press(self.one(nodes, button, "Continue"))
 
     def play(self, covered, skip_first=False):
         """Answers every question with its first option and "Next", the first one only with
@@ -779,6 +837,13 @@ class Walk:
                 print(f"  question 1: '{key}', passed over")
                 self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Next"))
                 continue
+            if self.find(nodes, P.ROLE_CHECK_BOX):
+                answered += 1
+                asked += 1
+                print(f"  question {asked}: '{key}', all that apply")
+                nodes = self.tick_all_that_apply(nodes, key)
+                self.leave_question(nodes, key)
+                continue
             option = self.find(nodes, P.ROLE_RADIO_BUTTON)[0]
             try:
                 self.press(option)
@@ -795,10 +860,7 @@ class Walk:
                 self.result_texts(ns) is not None or self.question(ns) != key
                 or self.find(ns, P.ROLE_RADIO_BUTTON)[0].checked))
             if self.question(nodes) == key:
-                try:
-                    self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Next"))
-                except Exception as error:  # the attempt may have ended meanwhile
-                    print(f"  'Next' went away: {error}")
+                self.leave_question(nodes, key)
             if answered > 100:
                 raise WalkFailed(f"{self.screen}: more than 100 questions, the quiz never ends")
 

@@ -28,6 +28,9 @@ private slots:
         QQuickItem *page = current();
         QTRY_COMPARE(piecesOf(page, "categoryDetailsItemView").size(), 2);
         QQuickItem *list = piece(page, QStringLiteral("categoryDetailsView"));
+        // "Planets" has two questions and "Matter" one: each badge gives its own count.
+        const QStringList counts{QStringLiteral("٢ سؤال"), QStringLiteral("١ سؤال")};
+        qsizetype at = 0;
         for (QQuickItem *item : piecesOf(page, "categoryDetailsItemView")) {
             QCOMPARE(item->width(), list->width());
             QQuickItem *badge = piece(item, QStringLiteral("categoryDetailsItemBadge"));
@@ -39,9 +42,8 @@ private slots:
             for (QQuickItem *child : badge->findChildren<QQuickItem *>())
                 if (child->property("text").isValid())
                     texts << child->property("text").toString();
-            QCOMPARE(texts, QStringList({QStringLiteral("٣٠ سؤال")}));
+            QCOMPARE(texts, QStringList({counts.at(at++)}));
         }
-        // "Planets" has two questions and "Matter" one: the badge says thirty on both.
         const auto items = piecesOf(page, "categoryDetailsItemView");
         QCOMPARE(accessible(items.at(0))->text(QAccessible::Name), QStringLiteral("Planets"));
         QCOMPARE(accessible(items.at(1))->text(QAccessible::Description),

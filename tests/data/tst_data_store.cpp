@@ -497,9 +497,9 @@ private slots:
         const QuizStore store;
         AttemptAnswers answers;
         answers.questions = {
-            {0, "c0", 1, 1, QuestionAnswer::End::Answered, 4200},
-            {2, "c2", -1, 0, QuestionAnswer::End::TimedOut, 9500},
-            {1, "c1", -1, 3, QuestionAnswer::End::Skipped, 800},
+            {0, "c0", 1, 1, QuestionAnswer::End::Answered, 4200, false, {}, {}},
+            {2, "c2", -1, 0, QuestionAnswer::End::TimedOut, 9500, false, {}, {}},
+            {1, "c1", -1, 3, QuestionAnswer::End::Skipped, 800, false, {}, {}},
         };
         const QuizHistory old = entry(1, "before", 1);
         const QuizHistory kept = entry(2, "kept", 2);
@@ -521,7 +521,7 @@ private slots:
         QVERIFY(AnswersFile::keep(answersFile, 2, killed, answers, &error));
         QCOMPARE(valueOf(store.loadAttemptAnswersAsync(killed, 2)), std::nullopt);
         AttemptAnswers later;
-        later.questions = {{0, "c0", 0, 1, QuestionAnswer::End::Answered, 100}};
+        later.questions = {{0, "c0", 0, 1, QuestionAnswer::End::Answered, 100, false, {}, {}}};
         const QuizHistory next = entry(5, "next", 5);
         store.saveQuizHistory(next, later).waitForFinished();
         QCOMPARE(valueOf(store.loadAttemptAnswersAsync(next, 2)), later);

@@ -28,8 +28,15 @@ inline AttemptAnswers answers(qint64 n)
     for (qint64 q = 0; q <= n % 4; ++q) {
         const auto end = QuestionAnswer::End((n + q) % 3);
         const qint64 chosen = end == QuestionAnswer::End::Answered ? (n + q) % 4 : -1;
-        made.questions.append(
-            {q, QStringLiteral("%1-%2").arg(n).arg(q), chosen, (n * q) % 4, end, n * 10 + q});
+        made.questions.append({q,
+                               QStringLiteral("%1-%2").arg(n).arg(q),
+                               chosen,
+                               (n * q) % 4,
+                               end,
+                               n * 10 + q,
+                               false,
+                               {},
+                               {}});
     }
     return made;
 }

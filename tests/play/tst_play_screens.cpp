@@ -696,15 +696,28 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("scoreText");
+        QTest::addColumn<qint64>("passPercent");
         const QString passed = QStringLiteral("Congratulations!");
         const QString failed = QStringLiteral("TRY AGAIN YOU HAVE BEEN FAILED :( !");
-        QTest::newRow("none right of 30") << 0.0 << 30 << failed << "0.0/30";
-        QTest::newRow("one right of 5") << 1.0 << 5 << failed << "1.0/5";
-        QTest::newRow("two right of 5") << 2.0 << 5 << passed << "2.0/5";
-        QTest::newRow("two right of 30") << 2.0 << 30 << passed << "2.0/30";
-        QTest::newRow("one question, right") << 1.0 << 1 << failed << "1.0/1";
-        QTest::newRow("no questions") << 0.0 << 0 << failed << "0.0/0";
-        QTest::newRow("17 right of 30") << 17.0 << 30 << passed << "17.0/30";
+        const qint64 half = Quiz::defaultPassPercent;
+        // An attempt passes when its right answers reach the quiz's share of its questions.
+        QTest::newRow("no questions") << 0.0 << 0 << failed << "0.0/0" << half;
+        QTest::newRow("no questions, pass mark 0") << 0.0 << 0 << failed << "0.0/0" << qint64(0);
+        QTest::newRow("none right of 30") << 0.0 << 30 << failed << "0.0/30" << half;
+        QTest::newRow("one question, right") << 1.0 << 1 << passed << "1.0/1" << half;
+        QTest::newRow("one right of 2") << 1.0 << 2 << passed << "1.0/2" << half;
+        QTest::newRow("two right of 5") << 2.0 << 5 << failed << "2.0/5" << half;
+        QTest::newRow("two right of 30") << 2.0 << 30 << failed << "2.0/30" << half;
+        QTest::newRow("14 right of 30") << 14.0 << 30 << failed << "14.0/30" << half;
+        QTest::newRow("15 right of 30") << 15.0 << 30 << passed << "15.0/30" << half;
+        QTest::newRow("30 right of 30") << 30.0 << 30 << passed << "30.0/30" << half;
+        QTest::newRow("none right, pass mark 0") << 0.0 << 30 << passed << "0.0/30" << qint64(0);
+        QTest::newRow("29 of 30, pass mark 100")
+            << 29.0 << 30 << failed << "29.0/30" << qint64(100);
+        QTest::newRow("30 of 30, pass mark 100")
+            << 30.0 << 30 << passed << "30.0/30" << qint64(100);
+        QTest::newRow("24 of 30, pass mark 80") << 24.0 << 30 << passed << "24.0/30" << qint64(80);
+        QTest::newRow("23 of 30, pass mark 80") << 23.0 << 30 << failed << "23.0/30" << qint64(80);
     }
 
     void resultMessage()
@@ -713,8 +726,11 @@ private slots:
         QFETCH(int, questions);
         QFETCH(QString, message);
         QFETCH(QString, scoreText);
+        QFETCH(qint64, passPercent);
+        Quiz quiz = quizWithQuestions(questions);
+        quiz.passPercent = passPercent;
         _root.navigator->push(QStringLiteral("/quizResult"),
-                              QVariant::fromValue(QuizResult(quizWithQuestions(questions), score)));
+                              QVariant::fromValue(QuizResult(quiz, score)));
         QTRY_VERIFY(_root.settled());
         QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizResultScreen"));
         QCOMPARE(shownText("resultMessage"), message);

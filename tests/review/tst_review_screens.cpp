@@ -42,9 +42,15 @@ std::pair<QuizHistory, AttemptAnswers> attemptAt(const Quiz &quiz, int round, co
         const Question &question = quiz.questions.at(q);
         const auto end = QuestionAnswer::End(q % 3);
         const qint64 chosen = end == QuestionAnswer::End::Answered ? (q + round) % 2 : -1;
-        answers.questions.append({q, QuestionAnswer::checkOf(question), chosen,
-                                  QuestionAnswer::correctOf(question, chosen), end,
-                                  2000 + q * 700});
+        answers.questions.append({q,
+                                  QuestionAnswer::checkOf(question),
+                                  chosen,
+                                  QuestionAnswer::correctOf(question, chosen),
+                                  end,
+                                  2000 + q * 700,
+                                  false,
+                                  {},
+                                  {}});
     }
     const QuizHistory entry(quiz.id, quiz.title, quiz.categoryId,
                             scoreText(double(answers.rightCount()), quiz.questions.size()),

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <boost/json/parse.hpp>
+
 #include <chrono>
 #include <cstddef>
 #include <stdexcept>
@@ -51,6 +53,23 @@ Quiz quizOf(qint64 id, int count)
                             Option::of(QStringLiteral("wrong"), false)};
         quiz.questions.append(question);
     }
+    return quiz;
+}
+
+// "Which are planets?" (A. Mars, B. Venus right; C. the Moon wrong, with a picture and an
+// explanation), select all that apply, then a single-answer question of quizOf's form.
+Quiz multipleAnswerQuiz()
+{
+    Quiz quiz = quizOf(9, 2);
+    Question &planets = quiz.questions[0];
+    planets.text = QStringLiteral("Which are planets?");
+    planets.multipleAnswers = true;
+    planets.explanation = QStringLiteral("A planet orbits the sun.");
+    planets.options = {Option::of(QStringLiteral("Mars"), true),
+                       Option::of(QStringLiteral("Venus"), true),
+                       Option::of(QStringLiteral("the Moon"), false)};
+    planets.options[2].explanation = QStringLiteral("The Moon orbits the Earth.");
+    planets.options[2].imagePath = QStringLiteral("assets/images/su.jpg"); // of the app's own
     return quiz;
 }
 
@@ -505,6 +524,160 @@ private slots:
         QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/4"));
     }
 
+    // A multiple-answer question ticks and unticks by key and by press; "Next" takes the
+    // options ticked then, and the attempt keeps the set, right only when it is exact.
+    void multipleAnswersTickByKeyAndPress()
+    {
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(multipleAnswerQuiz());
+        placeOnTop(quiz, nav.navigator, store);
+        QVERIFY(quiz.multipleAnswers());
+        QCOMPARE(quiz.optionImageUrls().size(), 3);
+        QVERIFY(quiz.optionImageUrls().at(0).isEmpty());
+        QVERIFY(!quiz.optionImageUrls().at(2).isEmpty());
+
+        QSignalSpy selections(&quiz, &QuizScreenState::selectionChanged);
+        QVERIFY(quiz.handleKey(Qt::Key_A, Qt::NoModifier));
+        QVERIFY(quiz.handleKey(Qt::Key_3, Qt::NoModifier));
+        quiz.selectOption(1);
+        QCOMPARE(quiz.optionTicked(), (QList<bool>{true, true, true}));
+        QVERIFY(quiz.handleKey(Qt::Key_C, Qt::NoModifier)); // unticks
+        QCOMPARE(quiz.optionTicked(), (QList<bool>{true, true, false}));
+        QCOMPARE(quiz.selectedOptions(), (QList<int>{0, 1}));
+        QCOMPARE(selections.count(), 4);
+        // Ticking answers nothing until the question ends.
+        QVERIFY(quiz.engine()->answers().isEmpty());
+        QVERIFY(quiz.handleKey(Qt::Key_Return, Qt::NoModifier));
+        _time.advance(500ms);
+        QCOMPARE(quiz.questionText(), QStringLiteral("Q1"));
+        QVERIFY(!quiz.multipleAnswers());
+        QCOMPARE(quiz.engine()->answers(), (QMap<qint64, bool>{{0, true}}));
+        quiz.selectOption(1); // wrong
+        _time.advance(500ms);
+        QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
+
+        QCOMPARE(store.savedAnswers.size(), 1);
+        const QuestionAnswer ticked = store.savedAnswers.at(0)->questions.at(0);
+        QVERIFY(ticked.multiple);
+        QCOMPARE(ticked.chosenOptions, (QList<qint64>{0, 1}));
+        QCOMPARE(ticked.correctOptions, (QList<qint64>{0, 1}));
+        QCOMPARE(ticked.end, QuestionAnswer::End::Answered);
+        QVERIFY(ticked.right());
+        QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/2"));
+        // Kept and read back with its sets; a record of the older form still reads.
+        const AttemptAnswers kept = *store.savedAnswers.at(0);
+        QCOMPARE(AttemptAnswers::fromJson(kept.toJson()), kept);
+        const AttemptAnswers older =
+            AttemptAnswers::fromJson(boost::json::parse(R"([[1,"c",0,0,"answered",5]])"));
+        QVERIFY(!older.questions.at(0).multiple);
+        QVERIFY(older.questions.at(0).right());
+    }
+
+    // Ticks that are a subset, a superset, or nothing are wrong; nothing ticked when the time
+    // runs out is told apart from an answer.
+    void multipleAnswersKeptAsTicked_data()
+    {
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<bool>("byTimeOut");
+        QTest::addColumn<QuestionAnswer::End>("end");
+        QTest::addColumn<bool>("right");
+        using End = QuestionAnswer::End;
+        QTest::newRow("subset") << QList<int>{1} << false << End::Answered << false;
+        QTest::newRow("superset") << QList<int>{0, 1, 2} << false << End::Answered << false;
+        QTest::newRow("nothing, skipped") << QList<int>{} << false << End::Skipped << false;
+        QTest::newRow("nothing, time ran out") << QList<int>{} << true << End::TimedOut << false;
+        QTest::newRow("exact, time ran out") << QList<int>{1, 0} << true << End::Answered << true;
+    }
+
+    void multipleAnswersKeptAsTicked()
+    {
+        QFETCH(QList<int>, ticks);
+        QFETCH(bool, byTimeOut);
+        QFETCH(QuestionAnswer::End, end);
+        QFETCH(bool, right);
+
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(multipleAnswerQuiz());
+        placeOnTop(quiz, nav.navigator, store);
+        for (int option : ticks)
+            quiz.selectOption(option);
+        if (byTimeOut)
+            _time.advance(10s);
+        else
+            quiz.next();
+        _time.advance(500ms);
+        QCOMPARE(quiz.questionText(), QStringLiteral("Q1"));
+        quiz.selectOption(0);
+        quiz.next();
+        _time.advance(500ms);
+        QCOMPARE(store.savedAnswers.size(), 1);
+        const QuestionAnswer answer = store.savedAnswers.at(0)->questions.at(0);
+        QCOMPARE(answer.end, end);
+        QCOMPARE(answer.right(), right);
+        QCOMPARE(store.savedEntries.at(0).score,
+                 right ? QStringLiteral("2.0/2") : QStringLiteral("1.0/2"));
+    }
+
+    // The review of a multiple-answer question names the options by letter, shows the
+    // pictures of those chosen, and lists every explanation under its question.
+    void reviewRowsWithExplanationsAndPictures()
+    {
+        const Quiz quiz = multipleAnswerQuiz();
+        const Question &planets = quiz.questions.at(0);
+        QuestionAnswer answer;
+        answer.position = 0;
+        answer.check = QuestionAnswer::checkOf(planets);
+        answer.multiple = true;
+        answer.chosenOptions = {0, 2};
+        answer.correctOptions = {0, 1};
+        answer.chosen = 0;
+        answer.correct = 0;
+        answer.milliseconds = 4000;
+        AttemptAnswers answers;
+        answers.questions = {answer};
+
+        const QList<ReviewRow> rows = QuizReviewScreenState::rowsOf(answers, quiz);
+        QCOMPARE(rows.size(), 1);
+        const ReviewRow &row = rows.at(0);
+        QCOMPARE(row.markText, QStringLiteral("✗ Wrong"));
+        QCOMPARE(row.answerText, QStringLiteral("Your answers: A, C"));
+        QCOMPARE(row.correctText, QStringLiteral("Correct answers: A, B"));
+        QCOMPARE(row.explanations,
+                 QStringList({QStringLiteral("C. the Moon: The Moon orbits the Earth."),
+                              QStringLiteral("A planet orbits the sun.")}));
+        QCOMPARE(row.answerPictures.size(), 1);
+        QCOMPARE(row.answerPictures.at(0), QUrl(QStringLiteral("qrc:/assets/images/su.jpg")));
+        QCOMPARE(row.accessibleName,
+                 QStringLiteral("Question 1, Which are planets?: your answer A, C was wrong; the "
+                                "correct answers are A, B."));
+
+        // A practice round asks it again as a multiple-answer question.
+        const Quiz practice = QuizReviewScreenState::practiceQuizOf(answers, quiz);
+        QCOMPARE(practice.questions.size(), 1);
+        QVERIFY(practice.questions.at(0).multipleAnswers);
+    }
+
+    void badgeGivesTheQuestionCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("1") << 1 << QStringLiteral("١ سؤال");
+        QTest::newRow("8") << 8 << QStringLiteral("٨ سؤال");
+        QTest::newRow("30") << 30 << QStringLiteral("٣٠ سؤال");
+        QTest::newRow("105") << 105 << QStringLiteral("١٠٥ سؤال");
+    }
+
+    void badgeGivesTheQuestionCount()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, badge);
+        QCOMPARE(QuizCategoryDetailsState::badgeText(count), badge);
+    }
+
     // The review lists every question in the order asked, each in one sentence for a screen
     // reader; a question changed in the quiz file since is said to have changed, and the
     // practice round asks the missed questions still as they were.
@@ -523,8 +696,15 @@ private slots:
                                                                    {4, 1, End::Answered, 1000}};
         for (const auto &[position, chosen, end, ms] : asked)
             answers.questions.append(
-                {position, QuestionAnswer::checkOf(quiz.questions.at(position)), chosen,
-                 QuestionAnswer::correctOf(quiz.questions.at(position), chosen), end, ms});
+                {position,
+                 QuestionAnswer::checkOf(quiz.questions.at(position)),
+                 chosen,
+                 QuestionAnswer::correctOf(quiz.questions.at(position), chosen),
+                 end,
+                 ms,
+                 false,
+                 {},
+                 {}});
         quiz.questions[4].text = QStringLiteral("Q4, reworded");
 
         QuizReviewScreenState review;
@@ -602,7 +782,7 @@ private slots:
         gone.setAttempt({entry(7, 4), 0});
         placeOnTop(gone, nav.navigator, store);
         AttemptAnswers answers;
-        answers.questions = {{0, "x", 1, 0, QuestionAnswer::End::Answered, 10}};
+        answers.questions = {{0, "x", 1, 0, QuestionAnswer::End::Answered, 10, false, {}, {}}};
         store.answerLoads.at(1).finish(answers);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("finding the quiz"));
         store.quizzes.at(1).fail(notFound("no quiz with id 7"));
@@ -614,7 +794,8 @@ private slots:
         QCOMPARE(gone.practiceCount(), 0);
     }
 
-    // A practice round shows its result, said to be practice, and stores nothing.
+    // A practice round shows each answer until "Continue", then its result, said to be
+    // practice, and stores nothing.
     void aPracticeRoundStoresNothing()
     {
         WatchedNavigator nav;
@@ -623,11 +804,20 @@ private slots:
         quiz.setQuiz(quizOf(7, 2));
         quiz.setPractice(true);
         placeOnTop(quiz, nav.navigator, store);
+        QCOMPARE(quiz.questionNumberText(), QStringLiteral("Practice · Question 1 of 2"));
         quiz.selectOption(0);
+        QVERIFY(quiz.answerShown());
+        QCOMPARE(quiz.answerMarkText(), QStringLiteral("✓ Right"));
+        quiz.selectOption(1); // the answer shown stands
+        QCOMPARE(quiz.selectedOption(), 0);
+        _time.advance(30s); // no time runs while it is shown
+        QCOMPARE(quiz.questionNumberText(), QStringLiteral("Practice · Question 1 of 2"));
+        quiz.next(); // "Continue"
+        QVERIFY(!quiz.answerShown());
+        QCOMPARE(quiz.questionNumberText(), QStringLiteral("Practice · Question 2 of 2"));
+        quiz.selectOption(0);
+        QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::None);
         quiz.next();
-        _time.advance(500ms);
-        quiz.selectOption(0);
-        _time.advance(500ms);
         QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
         settle();
         QCOMPARE(store.savedEntries.size(), 0);
