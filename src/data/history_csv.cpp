@@ -27,17 +27,17 @@ QString field(const QString &text)
 
 QString dateTimeOf(const QuizHistory &entry)
 {
-    // Whole seconds with the offset: a gradebook needs when, not the microsecond.
-    QDateTime date = entry.quizDate;
-    date.setTime(QTime(date.time().hour(), date.time().minute(), date.time().second()));
-    return date.toString(Qt::ISODate);
+    // The wall-clock fields the history keeps, to the second, and no UTC offset: the history
+    // keeps none, and one worked out at export time would depend on the zone of the export
+    // rather than of the attempt.
+    return entry.quizDate.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
 } // namespace
 
 QByteArray HistoryCsv::write(const QList<QuizHistory> &entries)
 {
-    QString text = QStringLiteral("date_time,category_id,quiz_id,quiz_title,correct_answers,"
+    QString text = QStringLiteral("local_date_time,category_id,quiz_id,quiz_title,correct_answers,"
                                   "questions,percent,seconds_taken\r\n");
     for (const QuizHistory &entry : entries) {
         QStringList row{dateTimeOf(entry), QString::number(entry.categoryId),

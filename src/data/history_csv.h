@@ -8,7 +8,10 @@
 // The history as comma-separated values (RFC 4180: CRLF line ends, fields quoted when they hold
 // a comma, a quote or a line break, quotes doubled; UTF-8), for a spreadsheet or a gradebook.
 // A header row, then one row per attempt in the order given:
-//   date_time        the local date and time of the attempt's end, ISO 8601 with its UTC offset
+//   local_date_time  the local date and time of the attempt's end as the history keeps it,
+//                    ISO 8601 to the second without a UTC offset (2024-03-07T09:05:03): the
+//                    history keeps no zone, so the column names the time as local rather than
+//                    writing an offset of the zone the export happens to run in
 //   category_id, quiz_id, quiz_title
 //                    a title that starts with = + - @, a tab or a carriage return gets an
 //                    apostrophe before it and quotes around it, so that a spreadsheet shows

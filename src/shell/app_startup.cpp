@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "shell/content_note.h"
 #include "shell/history_export.h"
+#include "shell/platform_failure.h"
 #include "theme/theme_helper.h"
 
 #include <QDir>
@@ -117,21 +118,6 @@ private:
 class TerminationSignals {};
 #endif
 
-// Qt ends the process with abort() when its platform cannot be opened (no
-// display, no plugin): while the application object is made, such an end is the
-// window that cannot be made, status 1, as the help says.
-QtMessageHandler messageHandler = nullptr;
-
-void exitOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    messageHandler(type, context, message);
-    if (type != QtFatalMsg)
-        return;
-    std::fprintf(stderr, "brainhop: cannot open a window\n");
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
 } // namespace
 
 void AppStartup::keepLargeBlocksMapped()
@@ -157,9 +143,9 @@ int AppStartup::run(int argc, char *argv[])
         return HistoryExport::run(commandLine.settingsFile(), commandLine.exportFile);
     }
 
-    messageHandler = qInstallMessageHandler(exitOnFatal);
+    std::optional<PlatformFailure> platformFailure(std::in_place, commandLine.platform);
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(messageHandler);
+    platformFailure.reset();
     // Lets the desktop match the window to the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.brainhop.Brainhop"));
     if (const auto status = commandLine.importBank())
@@ -238,8 +224,17 @@ bool AppStartup::openSettings(const QString &settingsFile)
 void AppStartup::noteUnwritableStore()
 {
     const QSettings *store = QuizStore::prefs();
-    if (!store || QuizStore::prefsWritable())
+    if (!store)
         return;
+    if (QuizStore::prefsWritable()) {
+        // QSettings counts a file that can be written as a writable store, but a save puts
+        // a new file and a lock beside it: a read-only folder keeps every save out as
+        // surely as a missing one.
+        if (QFileInfo(QFileInfo(store->fileName()).absolutePath()).isWritable())
+            return;
+        qWarning("The settings file %s cannot be written: attempts will not be kept",
+                 qUtf8Printable(store->fileName()));
+    }
     ContentNote *note = ContentNote::instance();
     const QString said = note->text();
     note->setText((said.isEmpty() ? QString() : said + QLatin1Char('\n')) +

@@ -57,7 +57,7 @@ public:
     // history; false when the store is not open in the end (the reason is on stderr).
     static bool openSettings(const QString &settingsFile);
     // Tells the window, through the content note, that finished attempts will not be kept
-    // when the opened store cannot be written.
+    // when the opened store cannot be written: its file, or the folder that holds it.
     static void noteUnwritableStore();
     // Without HOME, Qt would keep the settings under "/.config": HOME is set to the user's
     // home from the password database, so that the standard paths find it as with HOME set.

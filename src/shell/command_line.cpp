@@ -41,6 +41,9 @@ in a settings file of its own, CONFIG/Brainhop/folders/HASH.conf, named by a has
 of the folder's real path; the built-in quizzes' history is in
 CONFIG/Brainhop/Brainhop.conf. CONFIG is $XDG_CONFIG_HOME, or ~/.config.
 
+FILE alone plays as --assets FILE does: "brainhop myquiz" is "brainhop --assets
+myquiz", and "brainhop bank.gift" plays the bank.
+
 With --assets, FILE is a question bank: GIFT, Aiken, Moodle XML or a CSV
 spreadsheet, as brainhop-import reads it. It is imported into a folder of the
 user's cache, CACHE/Brainhop/banks/, each time the app starts on it (CACHE is
@@ -52,15 +55,20 @@ hash of the file's real path.
 --export-history writes one row per attempt, oldest first, after a header row:
   date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,seconds_taken
 as RFC 4180 comma-separated values in UTF-8 (lines end in CRLF; a field holding a
-comma, a quote or a line break is quoted), the date and time in ISO 8601 with the
-UTC offset. A file that exists is replaced whole.
+comma, a quote or a line break is quoted). local_date_time is the local date and
+time at which the attempt ended, as the history keeps it, in ISO 8601 to the
+second and with no UTC offset: the history does not keep the zone, so none is
+made up. A regular file that exists is replaced whole, never left half written;
+anything else (a pipe, a FIFO, a device such as /dev/stdout) is written to as
+it is.
 
 Exit status:
   0  the window was closed; the history was exported; or --help, --version
      (which need no display)
   1  the settings file cannot be opened, or the window cannot be made (no
      display); the history cannot be read or FILE cannot be written
-  2  a usage error, FOLDER is not a folder, or FILE cannot be read as a bank
+  2  a usage error: FOLDER or FILE does not exist, is no folder, or cannot be
+     read as a bank
 )";
 
 // Qt's own options, which the graphical application and its X11 part take out of
@@ -121,9 +129,11 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
         QStringLiteral("Write the history of the quizzes played (of <folder> with --assets) to "
                        "FILE as CSV, \"-\" for standard output, and exit. Needs no display."));
     parser.addOption(exportHistory);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("With --export-history: where the CSV goes."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A quiz folder or a question bank file to play, as --assets FILE plays it. "
+                       "With --export-history: where the CSV goes."),
+        QStringLiteral("[FILE]"));
     for (const ToolkitOption &toolkit : toolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name),
                                   QString::fromLatin1(toolkit.description));
@@ -185,48 +195,69 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.exitStatus = 0;
         return result;
     }
+    result.platform = parser.value(QStringLiteral("platform"));
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(options.exportHistory)) {
-        if (positional.size() != 1)
-            return usage(positional.isEmpty()
-                             ? QStringLiteral("--export-history needs a FILE (\"-\" for standard "
-                                              "output)")
-                             : QStringLiteral("unexpected argument %1").arg(positional.at(1)));
+    const bool exporting = parser.isSet(options.exportHistory);
+    if (exporting) {
+        if (positional.size() > 1)
+            return usage(QStringLiteral("unexpected argument %1").arg(positional.at(1)));
+        if (positional.isEmpty() || positional.constFirst().isEmpty())
+            return usage(QStringLiteral("--export-history needs a FILE (\"-\" for standard "
+                                        "output)"));
         result.exportFile = positional.constFirst();
-    } else if (!positional.isEmpty())
-        return usage(QStringLiteral("unexpected argument %1")
-                         .arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(assets)) {
-        const QString given = parser.value(assets);
-        const QFileInfo folder(given);
-        if (!given.isEmpty() && folder.isFile()) {
-            // Its questions are read by importBank(), once the application is made.
-            result.bankFile = folder.canonicalFilePath();
-            result._assetsGiven = given;
-            try {
-                result.bank = BankFile::load(result.bankFile, std::nullopt, folder.fileName());
-            } catch (const BankReadError &error) {
-                return usage(
-                    QStringLiteral("--assets %1: %2").arg(given, QString::fromUtf8(error.what())));
-            }
-            return result;
-        }
-        // Qt reads the command line as UTF-8: other bytes in a name cannot be given back to
-        // the system, so the folder cannot be found by that name.
-        if (given.contains(QChar::ReplacementCharacter) && !folder.exists())
-            return usage(QStringLiteral("--assets %1: the name is not valid UTF-8, so the folder "
-                                        "cannot be opened; rename it")
-                             .arg(given));
-        if (given.isEmpty() || !folder.isDir())
-            return usage(QStringLiteral("--assets %1: not a folder").arg(given));
-        if (!folder.isReadable() || !folder.isExecutable())
-            return usage(
-                QStringLiteral("--assets %1: the folder cannot be read (permission denied)")
-                    .arg(given));
-        result.quizFolder = folder.canonicalFilePath();
-        if (result.quizFolder.isEmpty())
-            return usage(QStringLiteral("--assets %1: cannot be opened").arg(given));
+    } else if (positional.size() > 1) {
+        return usage(QStringLiteral("unexpected argument %1").arg(positional.at(1)));
+    } else if (positional.size() == 1 && parser.isSet(assets)) {
+        return usage(QStringLiteral("unexpected argument %1: --assets names what to play already")
+                         .arg(positional.constFirst()));
     }
+    // What to play: the value of --assets, or FILE alone, which stands for it.
+    QString given;
+    if (parser.isSet(assets)) {
+        given = parser.value(assets);
+        result._named = QStringLiteral("--assets %1").arg(given);
+    } else if (!exporting && !positional.isEmpty()) {
+        given = positional.constFirst();
+        result._named = given;
+    } else {
+        return result;
+    }
+    const QString &named = result._named;
+    const QFileInfo folder(given);
+    if (given.isEmpty())
+        return usage(
+            QStringLiteral("%1: the name of the folder or file to play is empty")
+                .arg(parser.isSet(assets) ? QStringLiteral("--assets") : QStringLiteral("FILE")));
+    // Qt reads the command line as UTF-8: other bytes in a name cannot be given back to
+    // the system, so the folder cannot be found by that name.
+    if (given.contains(QChar::ReplacementCharacter) && !folder.exists())
+        return usage(QStringLiteral("%1: the name is not valid UTF-8, so the folder "
+                                    "cannot be opened; rename it")
+                         .arg(named));
+    if (!folder.exists()) {
+        if (folder.isSymLink())
+            return usage(QStringLiteral("%1: a symbolic link to %2, which does not exist")
+                             .arg(named, folder.symLinkTarget()));
+        return usage(QStringLiteral("%1: does not exist").arg(named));
+    }
+    if (folder.isFile()) {
+        // Its questions are read by importBank(), once the application is made.
+        result.bankFile = folder.canonicalFilePath();
+        try {
+            result.bank = BankFile::load(result.bankFile, std::nullopt, folder.fileName());
+        } catch (const BankReadError &error) {
+            return usage(QStringLiteral("%1: %2").arg(named, QString::fromUtf8(error.what())));
+        }
+        return result;
+    }
+    if (!folder.isDir())
+        return usage(QStringLiteral("%1: neither a folder nor a question bank file").arg(named));
+    if (!folder.isReadable() || !folder.isExecutable())
+        return usage(
+            QStringLiteral("%1: the folder cannot be read (permission denied)").arg(named));
+    result.quizFolder = folder.canonicalFilePath();
+    if (result.quizFolder.isEmpty())
+        return usage(QStringLiteral("%1: cannot be opened").arg(named));
     return result;
 }
 
@@ -249,7 +280,7 @@ std::optional<int> CommandLine::importBank()
     if (!bank)
         return std::nullopt;
     const auto failed = [this](const char *why) {
-        sayUsageError(QStringLiteral("--assets %1: %2").arg(_assetsGiven, QString::fromUtf8(why)));
+        sayUsageError(QStringLiteral("%1: %2").arg(_named, QString::fromUtf8(why)));
         return usageError;
     };
     try {

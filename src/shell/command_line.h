@@ -12,6 +12,7 @@
 //   brainhop --assets DIR    plays the quizzes of the folder DIR
 //   brainhop --assets FILE   plays the questions of a bank file (GIFT, Aiken,
 //                            Moodle XML, CSV), imported into a cache folder
+//   brainhop DIR | FILE      the same as with --assets
 //   brainhop --export-history [--assets DIR] FILE
 //                            writes the history as CSV to FILE ("-": standard output)
 //   brainhop --help | --help-all | --version
@@ -32,7 +33,8 @@ public:
     static QStringList arguments(int argc, const char *const argv[]);
 
     // Set when the process ends here: 0 after --help or --version, usageError
-    // after an unknown option, a stray argument, or a DIR that is not a folder.
+    // after an unknown option, a stray argument, or a DIR or FILE that does not
+    // exist, is neither a folder nor a file, or does not read as a bank.
     std::optional<int> exitStatus;
     // The real path of DIR, or of the cache folder FILE was imported into;
     // empty for the built-in quizzes.
@@ -44,7 +46,9 @@ public:
     // What the import of FILE skipped or dropped, and the note on it for the screen.
     QStringList importWarnings;
     QString importNote;
-    // FILE of --export-history; empty when the app is to be played.
+    // The value of Qt's -platform, empty when it is not given.
+    QString platform;
+    // FILE of --export-history, never empty then; empty when the app is to be played.
     QString exportFile;
 
     // The settings file that keeps the history of the quizzes played: the
@@ -68,5 +72,5 @@ public:
     void useQuizFolder() const;
 
 private:
-    QString _assetsGiven; // FILE as given, for messages
+    QString _named; // what to play as given, "--assets FILE" or FILE, for messages
 };

@@ -5,12 +5,19 @@
 #include "data/quiz_store.h"
 #include "shell/app_startup.h"
 
-#include <QFile>
+#include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +25,101 @@ int fail(const QString &what)
 {
     std::fprintf(stderr, "brainhop: %s\n", qUtf8Printable(what));
     return 1;
+}
+
+// The system's reason, in the words of a person rather than of the C library where they
+// differ most.
+QString reason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("no space left on the device");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error)).toLower();
+    }
+}
+
+int cannotWrite(const QString &target, int error)
+{
+    return fail(
+        QStringLiteral("the history cannot be written to %1: %2").arg(target, reason(error)));
+}
+
+// Writes all of `bytes` to `fd`; 0, or the errno of the write that failed.
+int writeAll(int fd, const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, std::size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// The descriptor that a name of one of this process's own open files stands for:
+// /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N (what a shell's ">(…)" gives).
+// Written to as the shell opened it: a file opened to be appended to is appended to.
+std::optional<int> ownDescriptor(const QString &target)
+{
+    const QString path = QDir::cleanPath(target);
+    if (path == QLatin1String("/dev/stdout"))
+        return 1;
+    if (path == QLatin1String("/dev/stderr"))
+        return 2;
+    static const QRegularExpression numbered(QStringLiteral("^/(?:dev|proc/self)/fd/(\\d{1,9})$"));
+    const QRegularExpressionMatch match = numbered.match(path);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int fd = match.captured(1).toInt();
+    // One that is not open is opened by its name, which then says why not.
+    if (::fcntl(fd, F_GETFD) == -1)
+        return std::nullopt;
+    return fd;
+}
+
+// A regular file, or none yet: replaced whole or not at all, so that a file read while it
+// is written is never half of one.
+int replaceFile(const QString &target, const QByteArray &csv)
+{
+    const auto cannot = [&target](const QString &why) {
+        return fail(QStringLiteral("the history cannot be written to %1: %2").arg(target, why));
+    };
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannot(file.errorString());
+    // Written past QSaveFile's buffer, so that the system's own reason is at hand, and
+    // made durable before the rename, so that a full disk is found before it.
+    int error = writeAll(int(file.handle()), csv);
+    if (!error && ::fsync(int(file.handle())) != 0)
+        error = errno;
+    if (error) {
+        file.cancelWriting();
+        return cannotWrite(target, error);
+    }
+    if (!file.commit())
+        return cannot(file.errorString());
+    return 0;
+}
+
+// Anything else that is there (a FIFO, a pipe, a terminal, a device): written to in place,
+// never replaced.
+int writeThrough(const QString &target, int fd, const QByteArray &csv)
+{
+    if (const int error = writeAll(fd, csv))
+        return cannotWrite(target, error);
+    return 0;
 }
 
 } // namespace
@@ -38,16 +140,23 @@ int HistoryExport::run(const QString &settingsFile, const QString &target)
     }
     QuizStore::closePrefs();
 
-    if (target == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.flush())
-            return fail(QStringLiteral("the history cannot be written to standard output"));
-        return 0;
-    }
-    // Replaced whole or not at all: a file read while it is written is never half of one.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        return fail(QStringLiteral("the history cannot be written to %1: %2")
-                        .arg(target, file.errorString()));
-    return 0;
+    if (target == QLatin1String("-"))
+        return writeThrough(QStringLiteral("standard output"), STDOUT_FILENO, csv);
+    if (const auto fd = ownDescriptor(target))
+        return writeThrough(target, *fd, csv);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return replaceFile(target, csv);
+    if (S_ISDIR(status.st_mode))
+        return fail(
+            QStringLiteral("the history cannot be written to %1: it is a folder").arg(target));
+    // No O_CREAT: it is there; no O_TRUNC: a device or a FIFO has nothing to cut.
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return cannotWrite(target, errno);
+    const int written = writeThrough(target, fd, csv);
+    if (::close(fd) != 0 && written == 0)
+        return cannotWrite(target, errno);
+    return written;
 }

@@ -17,12 +17,17 @@
 
 #include <boost/json.hpp>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using support::writeFile;
+
+const QByteArray csvHeader = "local_date_time,category_id,quiz_id,quiz_title,correct_answers,"
+                             "questions,percent,seconds_taken\r\n";
 
 const QByteArray categories =
     R"([{"id": 1, "name": "Mine", "imagePath": "assets/images/mine.png"}])";
@@ -31,6 +36,13 @@ const QByteArray quizzes =
   "imagePath": "", "categoryId": 1, "questions": [
   {"text": "One?", "test": "", "duration": 20.0, "shuffleOptions": false,
    "options": [{"text": "Yes", "isCorrect": true}, {"text": "No", "isCorrect": false}]}]}])";
+
+// The whole of a file; empty when it cannot be read.
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Every file below `folder`, relative to it.
 QStringList filesUnder(const QString &folder)
@@ -56,6 +68,7 @@ class TestCommandLine : public QObject {
 
     QTemporaryDir _config;
     QTemporaryDir _runtime; // the platform's runtime folder, private as it must be
+    QTemporaryDir _folder;  // a quiz folder of no content, and a bank file
 
     enum class Display { Offscreen, None };
 
@@ -85,11 +98,47 @@ class TestCommandLine : public QObject {
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     }
 
+    // The two ways of naming what to play: with --assets, and alone.
+    static void howGiven()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::newRow("--assets PATH") << false;
+        QTest::newRow("PATH alone") << true;
+    }
+
+    static QStringList toPlay(bool alone, const QString &path)
+    {
+        return alone ? QStringList{path} : QStringList{QStringLiteral("--assets"), path};
+    }
+
+    // Two attempts stored as the app stores them, with local dates and no zone, in the
+    // built-in quizzes' settings file; returns their CSV.
+    QByteArray storeKnownHistory()
+    {
+        boost::json::array entries;
+        entries.emplace_back(QuizHistory(3, QStringLiteral("Seas, \"big\" ones"), 2,
+                                         QStringLiteral("3.0/4"), QStringLiteral("00:01:05"),
+                                         QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3, 120)),
+                                         QStringLiteral("Complete"), 417)
+                                 .toJson());
+        entries.emplace_back(QuizHistory(1, QStringLiteral("العواصم"), 1, QStringLiteral("0.0/3"),
+                                         QStringLiteral("00:00:41"),
+                                         QDateTime(QDate(2024, 3, 10), QTime(2, 30)),
+                                         QStringLiteral("Complete"))
+                                 .toJson());
+        const boost::json::object stored{{"QuizHistoryListKey", boost::json::serialize(entries)}};
+        writeFile(_config.filePath(QStringLiteral("Brainhop/Brainhop.conf")),
+                  QByteArray::fromStdString(boost::json::serialize(stored)));
+        return csvHeader + "2024-03-07T09:05:03,2,3,\"Seas, \"\"big\"\" ones\",3,4,75,65\r\n"
+                           "2024-03-10T02:30:00,1,1,العواصم,0,3,0,41\r\n";
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(_config.isValid());
         QVERIFY(_runtime.isValid());
+        QVERIFY(_folder.isValid());
     }
 
     // Qt's own options, which the application object takes, are no usage error;
@@ -142,17 +191,51 @@ private slots:
         QCOMPARE(program.readAllStandardOutput(), QByteArray("brainhop " BRAINHOP_VERSION "\n"));
     }
 
-    // With no display the window cannot be made: status 1, said on stderr, not
-    // the abort Qt ends with by itself; nothing stored.
+    // Without a display every way of playing says so in one line, status 1, and nothing
+    // stored: not the abort Qt ends with by itself, nor its advice to reinstall. A platform
+    // that needs no display but does not exist is named, with those there are.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("wrapper");
+        QTest::addColumn<QString>("message");
+        const QString said = QStringLiteral("brainhop: no display found (set DISPLAY or "
+                                            "WAYLAND_DISPLAY)");
+        const QString bank = _folder.filePath(QStringLiteral("bank.gift"));
+        writeFile(bank, "One? {=Yes ~No}\n");
+        QTest::newRow("the built-in quizzes") << QStringList{} << QStringList{} << said + '\n';
+        QTest::newRow("a quiz folder") << QStringList{QStringLiteral("--assets"), _folder.path()}
+                                       << QStringList{} << said + '\n';
+        QTest::newRow("a bank file alone") << QStringList{bank} << QStringList{} << said + '\n';
+        QTest::newRow("-platform xcb")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << QStringList{}
+            << said + '\n';
+        QTest::newRow("a display that is not there")
+            << QStringList{} << QStringList{QStringLiteral("env"), QStringLiteral("DISPLAY=:4093")}
+            << said + QStringLiteral("; DISPLAY=:4093 cannot be opened\n");
+        QTest::newRow("a platform that does not exist")
+            << QStringList{}
+            << QStringList{QStringLiteral("env"), QStringLiteral("QT_QPA_PLATFORM=nothing-such")}
+            << QStringLiteral("brainhop: cannot open a window: there is no Qt platform plugin "
+                              "\"nothing-such\" (there are: ");
+    }
+
     void noDisplay()
     {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, wrapper);
+        QFETCH(QString, message);
         QProcess program;
-        start(program, {}, Display::None);
+        start(program, arguments, Display::None, wrapper);
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        const QByteArray err = program.readAllStandardError();
-        QVERIFY2(err.endsWith("brainhop: cannot open a window\n"), err.constData());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (message.endsWith(u'\n'))
+            QCOMPARE(err, message);
+        else
+            QVERIFY2(err.startsWith(message) && err.count(u'\n') == 1, qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("Reinstalling")), qPrintable(err));
         QVERIFY(filesUnder(_config.path()).isEmpty());
     }
 
@@ -164,10 +247,32 @@ private slots:
         const QString missing = _config.filePath(QStringLiteral("no-such-folder"));
         const QString file = _config.filePath(QStringLiteral("a-file"));
         writeFile(file, "not a folder");
+        const QString fifo = _config.filePath(QStringLiteral("a-fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || errno == EEXIST);
         QTest::newRow("folder missing")
             << QStringList{"--assets", missing}
-            << QStringLiteral("brainhop: --assets %1: not a folder; see brainhop --help\n")
+            << QStringLiteral("brainhop: --assets %1: does not exist; see brainhop --help\n")
                    .arg(missing);
+        QTest::newRow("FILE missing")
+            << QStringList{missing}
+            << QStringLiteral("brainhop: %1: does not exist; see brainhop --help\n").arg(missing);
+        QTest::newRow("neither a folder nor a file")
+            << QStringList{"--assets", fifo}
+            << QStringLiteral("brainhop: --assets %1: neither a folder nor a question bank file; "
+                              "see brainhop --help\n")
+                   .arg(fifo);
+        QTest::newRow("--assets empty")
+            << QStringList{"--assets", ""}
+            << QStringLiteral("brainhop: --assets: the name of the folder or file to play is "
+                              "empty; see brainhop --help\n");
+        QTest::newRow("FILE empty")
+            << QStringList{""}
+            << QStringLiteral("brainhop: FILE: the name of the folder or file to play is empty; "
+                              "see brainhop --help\n");
+        QTest::newRow("FILE beside --assets")
+            << QStringList{"--assets", _folder.path(), "quiz.json"}
+            << QStringLiteral("brainhop: unexpected argument quiz.json: --assets names what to "
+                              "play already; see brainhop --help\n");
         QTest::newRow("a file that is no question bank")
             << QStringList{"--assets", file}
             << QStringLiteral("brainhop: --assets %1: a-file: cannot tell its format: name it "
@@ -183,11 +288,15 @@ private slots:
             << QStringList{"--export-history"}
             << QStringLiteral("brainhop: --export-history needs a FILE (\"-\" for standard "
                               "output); see brainhop --help\n");
+        QTest::newRow("export to an empty name")
+            << QStringList{"--export-history", ""}
+            << QStringLiteral("brainhop: --export-history needs a FILE (\"-\" for standard "
+                              "output); see brainhop --help\n");
         QTest::newRow("export to two files")
             << QStringList{"--export-history", "a.csv", "b.csv"}
             << QStringLiteral("brainhop: unexpected argument b.csv; see brainhop --help\n");
-        QTest::newRow("stray argument")
-            << QStringList{"quiz.json"}
+        QTest::newRow("two FILEs")
+            << QStringList{_folder.path(), "quiz.json"}
             << QStringLiteral("brainhop: unexpected argument quiz.json; see brainhop --help\n");
         QTest::newRow("Qt's option without its value")
             << QStringList{"-platform"}
@@ -264,54 +373,36 @@ private slots:
     }
 
     // The history as CSV, to standard output and to a file, with no display at hand: a
-    // known history gives exactly the expected text; a quiz folder's own history is its own.
+    // known history gives exactly the expected text whatever the zone the export runs in (the
+    // dates are the local times the history keeps, with no offset made up for them); a quiz
+    // folder's own history is its own.
     void exportHistory()
     {
-        const QString settings = _config.filePath(QStringLiteral("Brainhop/Brainhop.conf"));
-        // Dates without a zone, as the app writes them: read as local times.
-        boost::json::array entries;
-        entries.emplace_back(QuizHistory(3, QStringLiteral("Seas, \"big\" ones"), 2,
-                                         QStringLiteral("3.0/4"), QStringLiteral("00:01:05"),
-                                         QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3, 120)),
-                                         QStringLiteral("Complete"), 417)
-                                 .toJson());
-        entries.emplace_back(QuizHistory(1, QStringLiteral("العواصم"), 1, QStringLiteral("0.0/3"),
-                                         QStringLiteral("00:00:41"),
-                                         QDateTime(QDate(2024, 3, 8), QTime(18, 0)),
-                                         QStringLiteral("Complete"))
-                                 .toJson());
-        const boost::json::object stored{{"QuizHistoryListKey", boost::json::serialize(entries)}};
-        writeFile(settings, QByteArray::fromStdString(boost::json::serialize(stored)));
-        const QByteArray expected =
-            "date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,"
-            "seconds_taken\r\n"
-            "2024-03-07T09:05:03+01:00,2,3,\"Seas, \"\"big\"\" ones\",3,4,75,65\r\n"
-            "2024-03-08T18:00:00+01:00,1,1,العواصم,0,3,0,41\r\n";
-        // No display of any kind: the export must not need one. The dates are read in a zone
-        // one hour ahead of UTC.
+        const QByteArray expected = storeKnownHistory();
+        const QString file = _config.filePath(QStringLiteral("out/history.csv"));
+        QDir().mkpath(QFileInfo(file).absolutePath());
         const QByteArray zone = qgetenv("TZ");
-        qputenv("TZ", "CET-1");
         const auto restoreZone = qScopeGuard([zone] {
             if (zone.isNull())
                 qunsetenv("TZ");
             else
                 qputenv("TZ", zone);
         });
-        const QString file = _config.filePath(QStringLiteral("out/history.csv"));
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        for (const QString &target : {QStringLiteral("-"), file}) {
-            QProcess program;
-            start(program, {QStringLiteral("--export-history"), target}, Display::None);
-            QVERIFY(program.waitForFinished(60000));
-            QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
-            const QByteArray out = program.readAllStandardOutput();
-            if (target == QLatin1String("-")) {
-                QCOMPARE(out, expected);
-            } else {
-                QCOMPARE(out, QByteArray());
-                QFile written(file);
-                QVERIFY(written.open(QIODevice::ReadOnly));
-                QCOMPARE(written.readAll(), expected);
+        // UTC, a zone ahead of it, and one behind it with summer time.
+        for (const char *exportZone : {"UTC0", "<+03>-3", "EST5EDT,M3.2.0,M11.1.0"}) {
+            qputenv("TZ", exportZone);
+            for (const QString &target : {QStringLiteral("-"), file}) {
+                QProcess program;
+                start(program, {QStringLiteral("--export-history"), target}, Display::None);
+                QVERIFY(program.waitForFinished(60000));
+                QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+                const QByteArray out = program.readAllStandardOutput();
+                if (target == QLatin1String("-")) {
+                    QCOMPARE(out, expected);
+                } else {
+                    QCOMPARE(out, QByteArray());
+                    QCOMPARE(readAll(file), expected);
+                }
             }
         }
 
@@ -323,9 +414,7 @@ private slots:
               Display::None);
         QVERIFY(ownHistory.waitForFinished(60000));
         QCOMPARE(ownHistory.exitCode(), 0);
-        QCOMPARE(ownHistory.readAllStandardOutput(),
-                 QByteArray("date_time,category_id,quiz_id,quiz_title,correct_answers,questions,"
-                            "percent,seconds_taken\r\n"));
+        QCOMPARE(ownHistory.readAllStandardOutput(), csvHeader);
 
         // A target that cannot be written says so, with the file.
         QProcess blocked;
@@ -336,14 +425,190 @@ private slots:
         QVERIFY(QString::fromUtf8(blocked.readAllStandardError())
                     .startsWith(QStringLiteral("brainhop: the history cannot be written to %1")
                                     .arg(inMissingFolder)));
-        QFile::remove(settings);
+        QFile::remove(_config.filePath(QStringLiteral("Brainhop/Brainhop.conf")));
+    }
+
+    // What is there and is no regular file is written to as it is, never replaced: a FIFO
+    // (its reader gets the CSV), the program's standard output by name while a shell appends
+    // it to a file, and a pipe the shell hands over as /dev/fd/N, as ">(…)" does.
+    void exportToWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("/dev/stdout appended to a file") << "stdout";
+        QTest::newRow("/dev/fd/3, a pipe") << "fd";
+    }
+
+    void exportToWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        const QByteArray expected = storeKnownHistory();
+        const auto forget = qScopeGuard(
+            [this] { QFile::remove(_config.filePath(QStringLiteral("Brainhop/Brainhop.conf"))); });
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess program;
+        if (kind == QLatin1String("fifo")) {
+            const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("reader")));
+            QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+            // Open for reading first, without waiting for a writer, so that the program's
+            // open for writing finds a reader and the CSV waits in the pipe.
+            const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+            const auto closeReader = qScopeGuard([reader] { ::close(reader); });
+            start(program, {QStringLiteral("--export-history"), QFile::decodeName(fifo)},
+                  Display::None);
+            QVERIFY(program.waitForFinished(60000));
+            QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+            QByteArray got(expected.size() + 1, '\0');
+            QCOMPARE(::read(reader, got.data(), std::size_t(got.size())), expected.size());
+            got.truncate(expected.size());
+            QCOMPARE(got, expected);
+            struct stat status = {};
+            QVERIFY(::lstat(fifo.constData(), &status) == 0);
+            QVERIFY2(S_ISFIFO(status.st_mode), "the FIFO was replaced");
+            QCOMPARE(QDir(dir.path())
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System),
+                     QStringList{QStringLiteral("reader")});
+        } else if (kind == QLatin1String("stdout")) {
+            const QString log = dir.filePath(QStringLiteral("log.txt"));
+            writeFile(log, "before\n");
+            start(program, {QStringLiteral("--export-history"), QStringLiteral("/dev/stdout")},
+                  Display::None,
+                  {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                   QStringLiteral(R"sh(log=$1; shift; exec "$@" >> "$log")sh"),
+                   QStringLiteral("sh"), log});
+            QVERIFY(program.waitForFinished(60000));
+            QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+            QCOMPARE(readAll(log), "before\n" + expected);
+        } else {
+            start(program, {QStringLiteral("--export-history"), QStringLiteral("/dev/fd/3")},
+                  Display::None,
+                  {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                   QStringLiteral(R"sh(exec "$@" 3>&1 1>/dev/null)sh"), QStringLiteral("sh")});
+            QVERIFY(program.waitForFinished(60000));
+            QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+            QCOMPARE(program.readAllStandardOutput(), expected);
+        }
+    }
+
+    // A full disk says so, whether the target is written through (the device that is always
+    // full) or replaced (a regular file on a full file system, in a mount namespace of the
+    // test's own where the system allows one). Run as root, the program runs as another
+    // user, so that a target wrongly replaced could never be the system's /dev/full.
+    void exportToAFullDisk_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("/dev/full") << "device";
+        QTest::newRow("a regular file on a full file system") << "full";
+    }
+
+    void exportToAFullDisk()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
+                                                      QFileDevice::ExeOther |
+                                                      QFileDevice::ReadOther));
+        QString target;
+        QStringList wrapper;
+        if (kind == QLatin1String("device")) {
+            target = QStringLiteral("/dev/full");
+            // Its own configuration, which the other user can read.
+            writeFile(dir.filePath(QStringLiteral("Brainhop/Brainhop.conf")),
+                      R"({"QuizHistoryListKey":"[]"})");
+            QVERIFY(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("Brainhop"))).constData(),
+                            0755) == 0);
+            QVERIFY(
+                ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("Brainhop/Brainhop.conf")))
+                            .constData(),
+                        0644) == 0);
+            if (::geteuid() == 0)
+                wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                           QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+            wrapper << QStringLiteral("env") << QStringLiteral("XDG_CONFIG_HOME=") + dir.path();
+        } else {
+            const QString mountPoint = dir.filePath(QStringLiteral("small"));
+            QVERIFY(QDir().mkpath(mountPoint));
+            target = mountPoint + QStringLiteral("/history.csv");
+            // Status 77 when no file system can be mounted here.
+            wrapper = {QStringLiteral("unshare"),
+                       QStringLiteral("-rm"),
+                       QStringLiteral("/bin/sh"),
+                       QStringLiteral("-c"),
+                       QStringLiteral(R"sh(at=$1; shift
+mount -t tmpfs -o size=4k tmpfs "$at" 2>/dev/null || exit 77
+head -c 65536 /dev/zero > "$at/fill" 2>/dev/null
+exec "$@")sh"),
+                       QStringLiteral("sh"),
+                       mountPoint};
+            storeKnownHistory();
+        }
+        const auto forget = qScopeGuard(
+            [this] { QFile::remove(_config.filePath(QStringLiteral("Brainhop/Brainhop.conf"))); });
+        QProcess program;
+        start(program, {QStringLiteral("--export-history"), target}, Display::None, wrapper);
+        QVERIFY(program.waitForFinished(60000));
+        if (program.exitCode() == 77 || program.error() == QProcess::FailedToStart)
+            QSKIP("no file system can be mounted here to fill");
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        const QString said =
+            QStringLiteral("brainhop: the history cannot be written to %1: no space left on the "
+                           "device\n")
+                .arg(target);
+        QVERIFY2(err.endsWith(said), qPrintable(err));
+        struct stat status = {};
+        QVERIFY(::stat("/dev/full", &status) == 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+    }
+
+    // A folder for the history that is there but read-only is said at start, as a missing
+    // one is: a file that can be written there is no help, for a save writes a new file and a
+    // lock beside it. Run as root, the program runs as another user, whom the mode binds.
+    void readOnlyHistoryFolderIsSaidAtStart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
+                                                      QFileDevice::ExeOther |
+                                                      QFileDevice::ReadOther));
+        const QString settings = dir.filePath(QStringLiteral("Brainhop/Brainhop.conf"));
+        writeFile(settings, R"({"QuizHistoryListKey":"[]"})");
+        QVERIFY(::chmod(QFile::encodeName(settings).constData(), 0666) == 0);
+        const QByteArray folder = QFile::encodeName(dir.filePath(QStringLiteral("Brainhop")));
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+        const auto writable = qScopeGuard([&folder] { ::chmod(folder.constData(), 0755); });
+        QStringList wrapper;
+        if (::geteuid() == 0)
+            wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                       QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+        wrapper << QStringLiteral("env") << QStringLiteral("XDG_CONFIG_HOME=") + dir.path();
+
+        QProcess program;
+        start(program, {}, Display::Offscreen, wrapper);
+        const QByteArray expected = "The settings file " + QFile::encodeName(settings) +
+                                    " cannot be written: attempts will not be kept\n";
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(expected) ||
+                                     program.state() == QProcess::NotRunning,
+                                 60000);
+        QVERIFY2(err.contains(expected), err.constData());
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        QVERIFY(program.waitForFinished(10000));
     }
 
     // A folder whose quiz file breaks the format: the program starts all the
     // same and says on stderr where and what, as the checker would; the
-    // built-in quizzes' history is not touched.
+    // built-in quizzes' history is not touched. A folder or a bank given alone
+    // plays as with --assets.
+    void folderThatDoesNotRead_data() { howGiven(); }
     void folderThatDoesNotRead()
     {
+        QFETCH(bool, alone);
         QTemporaryDir folder;
         writeFile(folder.filePath("assets/data/category.json"), categories);
         writeFile(folder.filePath("assets/data/quiz.json"), quizzes);
@@ -351,7 +616,7 @@ private slots:
         writeFile(builtInHistory, R"({"QuizHistoryListKey":"[]"})");
 
         QProcess program;
-        start(program, {QStringLiteral("--assets"), folder.path()});
+        start(program, toPlay(alone, folder.path()));
         const QByteArray expected = "brainhop: assets/data/quiz.json: [0].questions[0].duration: "
                                     "expected an integer, found 20.0\n";
         QByteArray err;
@@ -372,15 +637,17 @@ private slots:
     // A bank file is imported once the graphical application is made: Qt's
     // HTML reader asks it for the fixed-width font of <code>, <pre> and <tt>,
     // and without it the program crashed before its window.
+    void bankFileWithCodeInHtml_data() { howGiven(); }
     void bankFileWithCodeInHtml()
     {
+        QFETCH(bool, alone);
         QTemporaryDir folder;
         const QString bank = folder.filePath(QStringLiteral("code.gift"));
         writeFile(bank, "[html]Which prints <code>hi</code>? {=<pre>puts 'hi'</pre> ~<tt>ls</tt>}\n"
                         "\n"
                         "Explain <code>ls</code>. {}\n");
         QProcess program;
-        start(program, {QStringLiteral("--assets"), bank});
+        start(program, toPlay(alone, bank));
         const QByteArray expected =
             "code.gift:3: skipped: essay is not single-answer multiple choice\n";
         QByteArray err;
@@ -394,19 +661,21 @@ private slots:
     }
 
     // What is found only when the questions are read is a usage error too.
+    void bankFileNotWellFormed_data() { howGiven(); }
     void bankFileNotWellFormed()
     {
+        QFETCH(bool, alone);
         QTemporaryDir folder;
         const QString bank = folder.filePath(QStringLiteral("broken.xml"));
         writeFile(bank, "<quiz>\n<question type=\"truefalse\"></quiz>\n");
         QProcess program;
-        start(program, {QStringLiteral("--assets"), bank});
+        start(program, toPlay(alone, bank));
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), 2);
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
-                 QStringLiteral("brainhop: --assets %1: broken.xml:2:34: Opening and ending tag "
+                 QStringLiteral("brainhop: %1: broken.xml:2:34: Opening and ending tag "
                                 "mismatch; see brainhop --help\n")
-                     .arg(bank));
+                     .arg(toPlay(alone, bank).join(u' ')));
     }
 };
 

@@ -51,19 +51,20 @@ private slots:
     {
         const QByteArray expected =
             QStringLiteral(
-                "date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,"
+                "local_date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,"
                 "seconds_taken\r\n"
-                "2024-03-01T09:05:03+01:00,2,1,Capitals,2,4,50,70\r\n"
-                "2024-03-02T10:00:03+01:00,2,5,\"Rivers, lakes & \"\"seas\"\"\",3,3,100,45\r\n"
-                "2024-03-03T11:30:03+01:00,2,1,Capitals,4,4,100,50\r\n"
-                "2024-03-04T12:00:03+01:00,7,1,\"العواصم\nالعربية\",1,3,33.3,3600\r\n"
-                "2024-03-05T13:45:03+01:00,2,1,Capitals (new),1,4,25,120\r\n"
-                "2024-03-06T00:00:03+01:00,9,9,Hand-made,,,,\r\n")
+                "2024-03-01T09:05:03,2,1,Capitals,2,4,50,70\r\n"
+                "2024-03-02T10:00:03,2,5,\"Rivers, lakes & \"\"seas\"\"\",3,3,100,45\r\n"
+                "2024-03-03T11:30:03,2,1,Capitals,4,4,100,50\r\n"
+                "2024-03-04T12:00:03,7,1,\"العواصم\nالعربية\",1,3,33.3,3600\r\n"
+                "2024-03-05T13:45:03,2,1,Capitals (new),1,4,25,120\r\n"
+                "2024-03-06T00:00:03,9,9,Hand-made,,,,\r\n")
                 .toUtf8();
         QCOMPARE(HistoryCsv::write(knownHistory()), expected);
-        QCOMPARE(HistoryCsv::write({}),
-                 QByteArray("date_time,category_id,quiz_id,quiz_title,correct_answers,questions,"
-                            "percent,seconds_taken\r\n"));
+        QCOMPARE(
+            HistoryCsv::write({}),
+            QByteArray("local_date_time,category_id,quiz_id,quiz_title,correct_answers,questions,"
+                       "percent,seconds_taken\r\n"));
     }
 
     // A title from a quiz file that a spreadsheet would run as a formula stays text.
@@ -94,7 +95,7 @@ private slots:
             attempt(1, 2, title, QStringLiteral("1.0/2"), QStringLiteral("00:00:05"), at(1, 9, 5))};
         const QByteArray row = HistoryCsv::write(entries).split('\n').at(1);
         QCOMPARE(QString::fromUtf8(row),
-                 QStringLiteral("2024-03-01T09:05:03+01:00,2,1,%1,1,2,50,5\r").arg(field));
+                 QStringLiteral("2024-03-01T09:05:03,2,1,%1,1,2,50,5\r").arg(field));
     }
 
     void scoreAndTimeTexts_data()
