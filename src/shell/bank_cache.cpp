@@ -3,7 +3,86 @@
 #include "importer/quiz_folder_writer.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <boost/json.hpp>
+
+#include <optional>
+
+namespace {
+
+QString digestOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// What the stamp holds, for the bank whose bytes have `digest`: the app's version is in it
+// because another version may import the same bytes otherwise.
+boost::json::object stampOf(const BankCache::Imported &imported, const QString &digest)
+{
+    boost::json::array warnings;
+    for (const QString &warning : imported.warnings)
+        warnings.emplace_back(warning.toStdString());
+    return {{"app", BRAINHOP_VERSION},
+            {"bank", digest.toStdString()},
+            {"questions", imported.questions},
+            {"warnings", std::move(warnings)}};
+}
+
+// The earlier import that `stamp` describes, when it is of `digest` by this version and its
+// folder still holds both data files. A stamp that does not read is no stamp.
+std::optional<BankCache::Imported> earlierImport(const QString &folder, const QString &digest)
+{
+    QFile file(BankCache::stampFor(folder));
+    // A stamp is a few lines; one of a megabyte is no stamp of ours.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64{1024} * 1024)
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    boost::system::error_code error;
+    const boost::json::value value = boost::json::parse(
+        boost::json::string_view(bytes.constData(), std::size_t(bytes.size())), error);
+    const boost::json::object *stamp = error ? nullptr : value.if_object();
+    if (!stamp)
+        return std::nullopt;
+    const auto text = [stamp](const char *key) {
+        const boost::json::value *found = stamp->if_contains(key);
+        const boost::json::string *string = found ? found->if_string() : nullptr;
+        return string ? QString::fromUtf8(string->data(), qsizetype(string->size())) : QString();
+    };
+    const boost::json::value *questions = stamp->if_contains("questions");
+    const boost::json::value *warnings = stamp->if_contains("warnings");
+    if (text("app") != QLatin1String(BRAINHOP_VERSION) || text("bank") != digest || !questions ||
+        !questions->is_int64() || !warnings || !warnings->is_array())
+        return std::nullopt;
+    for (const char *data : {"/assets/data/category.json", "/assets/data/quiz.json"}) {
+        if (!QFileInfo(folder + QLatin1String(data)).isFile())
+            return std::nullopt;
+    }
+    BankCache::Imported imported{folder, {}, qsizetype(questions->as_int64()), true};
+    for (const boost::json::value &warning : warnings->as_array()) {
+        if (!warning.is_string())
+            return std::nullopt;
+        const boost::json::string &said = warning.as_string();
+        imported.warnings << QString::fromUtf8(said.data(), qsizetype(said.size()));
+    }
+    return imported;
+}
+
+void writeStamp(const BankCache::Imported &imported, const QString &digest)
+{
+    const std::string json = boost::json::serialize(stampOf(imported, digest));
+    QSaveFile file(BankCache::stampFor(imported.folder));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(json.data(), qint64(json.size())) != qint64(json.size()) || !file.commit())
+        // Only the next start is slower: it imports again.
+        qWarning("The bank's cache folder %s will be made again next time: %s",
+                 qUtf8Printable(imported.folder), qUtf8Printable(file.errorString()));
+}
+
+} // namespace
 
 namespace BankCache {
 
@@ -15,13 +94,25 @@ QString folderFor(const QString &realPath)
            QStringLiteral("/Brainhop/banks/") + QString::fromLatin1(hash);
 }
 
+QString stampFor(const QString &folder)
+{
+    return folder + QStringLiteral(".json");
+}
+
 Imported import(const BankFile::Loaded &bank)
 {
+    const QString folder = folderFor(bank.path);
+    const QString digest = digestOf(bank.bytes);
+    if (auto earlier = earlierImport(folder, digest))
+        return *earlier;
+    // Gone before the folder changes, so that a stamp never outlives the folder it tells of.
+    QFile::remove(stampFor(folder));
     const QuizFolder content = QuizFolder::assemble({BankFile::read(bank)}, ImportOptions{});
-    Imported imported{folderFor(bank.path), content.warnings, 0};
+    Imported imported{folder, content.warnings, 0, false};
     content.write(imported.folder, true);
     for (const Quiz &quiz : content.quizzes)
         imported.questions += quiz.questions.size();
+    writeStamp(imported, digest);
     return imported;
 }
 

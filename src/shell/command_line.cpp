@@ -46,9 +46,10 @@ myquiz", and "brainhop bank.gift" plays the bank.
 
 With --assets, FILE is a question bank: GIFT, Aiken, Moodle XML or a CSV
 spreadsheet, as brainhop-import reads it. It is imported into a folder of the
-user's cache, CACHE/Brainhop/banks/, each time the app starts on it (CACHE is
-$XDG_CACHE_HOME, or ~/.cache); what the import skips is listed on standard
-error and noted in the window. Its history is kept like a folder's, named by a
+user's cache, CACHE/Brainhop/banks/ (CACHE is $XDG_CACHE_HOME, or ~/.cache),
+and played from there again while its bytes and the app's version stay the
+same; what the import skips is listed on standard error and noted in the
+window. Its history is kept like a folder's, named by a
 hash of the file's real path.
 
 

@@ -69,6 +69,7 @@ class TestCommandLine : public QObject {
     QTemporaryDir _config;
     QTemporaryDir _runtime; // the platform's runtime folder, private as it must be
     QTemporaryDir _folder;  // a quiz folder of no content, and a bank file
+    QTemporaryDir _cache;   // where banks played as they are are imported
 
     enum class Display { Offscreen, None };
 
@@ -82,6 +83,7 @@ class TestCommandLine : public QObject {
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), _config.path());
         environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), _config.filePath("system"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), _runtime.path());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), _cache.path());
         if (display == Display::Offscreen) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         } else {
@@ -139,6 +141,7 @@ private slots:
         QVERIFY(_config.isValid());
         QVERIFY(_runtime.isValid());
         QVERIFY(_folder.isValid());
+        QVERIFY(_cache.isValid());
     }
 
     // Qt's own options, which the application object takes, are no usage error;
