@@ -49,12 +49,12 @@ spreadsheet, as brainhop-import reads it. It is imported into a folder of the
 user's cache, CACHE/Brainhop/banks/ (CACHE is $XDG_CACHE_HOME, or ~/.cache),
 and played from there again while its bytes and the app's version stay the
 same; what the import skips is listed on standard error and noted in the
-window. Its history is kept like a folder's, named by a
-hash of the file's real path.
+window. Its history is kept like a folder's, named by a hash of the file's real
+path.
 
 
 --export-history writes one row per attempt, oldest first, after a header row:
-  date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,seconds_taken
+  local_date_time,category_id,quiz_id,quiz_title,correct_answers,questions,percent,seconds_taken
 as RFC 4180 comma-separated values in UTF-8 (lines end in CRLF; a field holding a
 comma, a quote or a line break is quoted). local_date_time is the local date and
 time at which the attempt ended, as the history keeps it, in ISO 8601 to the

@@ -168,8 +168,10 @@ private slots:
         QCOMPARE(program.readAllStandardError(), QByteArray());
         QCOMPARE(program.exitCode(), 0);
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        for (const char *part : {"--assets <folder>", "--help", "--version",
-                                 "assets/data/category.json", "Brainhop/folders/", "Exit status"})
+        for (const char *part :
+             {"Usage: brainhop [options] [FILE]\n", "--assets <folder>", "--help", "--version",
+              "assets/data/category.json", "Brainhop/folders/", "Exit status",
+              "\n  local_date_time,category_id,"})
             QVERIFY2(out.contains(QLatin1String(part)), part);
         QCOMPARE(out.contains(QLatin1String("--platform <name[:options]>")), toolkitOptions);
         QVERIFY(filesUnder(_config.path()).isEmpty());
@@ -554,9 +556,11 @@ exec "$@")sh"),
         QProcess program;
         start(program, {QStringLiteral("--export-history"), target}, Display::None, wrapper);
         QVERIFY(program.waitForFinished(60000));
-        if (program.exitCode() == 77 || program.error() == QProcess::FailedToStart)
-            QSKIP("no file system can be mounted here to fill");
         const QString err = QString::fromUtf8(program.readAllStandardError());
+        // unshare says why it cannot make the namespace, and stops.
+        if (program.exitCode() == 77 || program.error() == QProcess::FailedToStart ||
+            err.startsWith(QStringLiteral("unshare:")))
+            QSKIP("no file system can be mounted here to fill");
         QCOMPARE(program.exitCode(), 1);
         const QString said =
             QStringLiteral("brainhop: the history cannot be written to %1: no space left on the "
