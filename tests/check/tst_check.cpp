@@ -279,12 +279,34 @@ void TestCheck::changes_data()
         {"category.json: [1].id: warning: category id 1 is already used by [0], whose quizzes "
          "this one shows too",
          "quiz.json: [1].categoryId: warning: no category with id 2 in category.json"});
+    const QString anyCounts = QStringLiteral(
+        "correct options in a single-answer question: it plays as any of them counts; with "
+        "\"multipleAnswers\": true the learner must tick them all");
     row("two correct options", {quiz("/0/questions/0/options/1/isCorrect", "true")}, 0,
-        {"quiz.json: [0].questions[0].options: warning: 2 correct options; a question needs "
-         "exactly one"});
+        {"quiz.json: [0].questions[0].options: warning: 2 " + anyCounts});
+    row("three correct options, multipleAnswers false",
+        {quiz("/1/questions/0/multipleAnswers", "false"),
+         quiz("/1/questions/0/options/1/isCorrect", "true"),
+         quiz("/1/questions/0/options/2/isCorrect", "true")},
+        0, {"quiz.json: [1].questions[0].options: warning: 3 " + anyCounts});
     row("no correct option", {quiz("/1/questions/0/options/0/isCorrect", "false")}, 0,
-        {"quiz.json: [1].questions[0].options: warning: 0 correct options; a question needs "
-         "exactly one"});
+        {"quiz.json: [1].questions[0].options: warning: no correct option, so no answer can be "
+         "right"});
+    row("multiple answers, all correct",
+        {quiz("/0/questions/0/multipleAnswers", "true"),
+         quiz("/0/questions/0/options/1/isCorrect", "true")},
+        0, none);
+    row("multiple answers, one correct", {quiz("/1/questions/0/multipleAnswers", "true")}, 0, none);
+    row("multiple answers, no correct option",
+        {quiz("/1/questions/0/multipleAnswers", "true"),
+         quiz("/1/questions/0/options/0/isCorrect", "false")},
+        0,
+        {"quiz.json: [1].questions[0].options: warning: no correct option; a multiple-answer "
+         "question needs at least one"});
+    row("multiple answers, no options",
+        {quiz("/0/questions/0/multipleAnswers", "true"), quiz("/0/questions/0/options", "[]")}, 0,
+        {"quiz.json: [0].questions[0].options: warning: no options, so the question cannot be "
+         "answered"});
     row("no options", {quiz("/0/questions/0/options", "[]")}, 0,
         {"quiz.json: [0].questions[0].options: warning: no options, so the question cannot be "
          "answered"});
@@ -343,6 +365,7 @@ void TestCheck::changes_data()
     row("the same pictures in several places",
         {cat("/0/imagePath", "\"assets/images/none.png\""),
          quiz("/1/questions/0/test", "\"assets/images/none.png\""),
+         quiz("/1/questions/0/options/1/imagePath", "\"assets/images/none.png\""),
          quiz("/0/imagePath", "\"../b.png\""), quiz("/2/imagePath", "\"../b.png\"")},
         0,
         {"category.json: [0].imagePath: warning: picture \"assets/images/none.png\" names no file "
@@ -351,6 +374,8 @@ void TestCheck::changes_data()
          "folder; the app refuses it",
          "quiz.json: [1].questions[0].test: warning: picture \"assets/images/none.png\" names no "
          "file in {assets}",
+         "quiz.json: [1].questions[0].options[1].imagePath: warning: picture "
+         "\"assets/images/none.png\" names no file in {assets}",
          "quiz.json: [2].imagePath: warning: picture path \"../b.png\" leads out of the asset "
          "folder; the app refuses it"});
     row("pictures out of the asset folder",
@@ -369,6 +394,100 @@ void TestCheck::changes_data()
     row("picture path with NUL", {quiz("/1/imagePath", R"("assets/images/a.png\u0000")")}, 0,
         {"quiz.json: [1].imagePath: warning: picture \"assets/images/a.png\\u0000\" names no "
          "file in {assets}"});
+
+    // The optional keys: null or missing is the default, any other kind is refused.
+    row("every optional key set",
+        {quiz("/0/passPercent", "75"), quiz("/0/questions/0/multipleAnswers", "false"),
+         quiz("/0/questions/0/explanation", "\"The largest by far\""),
+         quiz("/0/questions/0/options/0/explanation", "\"Right\""),
+         quiz("/0/questions/0/options/0/imagePath", "\"assets/images/a.png\""),
+         quiz("/0/questions/0/options/1/imagePath", "\"/images/b.png\"")},
+        0, none);
+    row("optional keys null",
+        {quiz("/0/passPercent", "null"), quiz("/0/questions/0/multipleAnswers", "null"),
+         quiz("/0/questions/0/explanation", "null"),
+         quiz("/0/questions/0/options/0/explanation", "null"),
+         quiz("/0/questions/0/options/0/imagePath", "null")},
+        0, none);
+    // An empty explanation or option picture is the same as none.
+    row("empty explanations and option picture",
+        {quiz("/0/questions/0/explanation", "\"\""),
+         quiz("/0/questions/0/options/1/explanation", "\" \""),
+         quiz("/0/questions/0/options/1/imagePath", "\"\"")},
+        0, none);
+    row("multipleAnswers as text", {quiz("/1/questions/0/multipleAnswers", "\"yes\"")}, 1,
+        {"quiz.json: [1].questions[0].multipleAnswers: expected true or false, found the string "
+         "\"yes\""});
+    row("multipleAnswers 1", {quiz("/0/questions/0/multipleAnswers", "1")}, 1,
+        {"quiz.json: [0].questions[0].multipleAnswers: expected true or false, found 1"});
+    row("question explanation number", {quiz("/1/questions/0/explanation", "5")}, 1,
+        {"quiz.json: [1].questions[0].explanation: expected a string, found 5"});
+    row("option explanation false", {quiz("/0/questions/0/options/1/explanation", "false")}, 1,
+        {"quiz.json: [0].questions[0].options[1].explanation: expected a string, found false"});
+    row("option imagePath an array", {quiz("/1/questions/0/options/2/imagePath", "[]")}, 1,
+        {"quiz.json: [1].questions[0].options[2].imagePath: expected a string, found an array"});
+    row("passPercent 50.5", {quiz("/2/passPercent", "50.5")}, 1,
+        {"quiz.json: [2].passPercent: expected an integer, found 50.5"});
+    row("passPercent as text", {quiz("/0/passPercent", "\"50\"")}, 1,
+        {"quiz.json: [0].passPercent: expected an integer, found the string \"50\""});
+    row("passPercent past 64 bits", {quiz("/1/passPercent", "99999999999999999999")}, 1,
+        {"quiz.json: [1].passPercent: expected an integer in the signed 64-bit range, found "
+         "99999999999999999999"});
+    const QString passShare = QStringLiteral(
+        " is outside 0 to 100; it is the share of the questions, in percent, that an attempt "
+        "needs right to pass");
+    row("passPercent 0 and 100", {quiz("/0/passPercent", "0"), quiz("/1/passPercent", "100")}, 0,
+        none);
+    row("passPercent -1 and 101", {quiz("/0/passPercent", "-1"), quiz("/2/passPercent", "101")}, 0,
+        {"quiz.json: [0].passPercent: warning: -1" + passShare,
+         "quiz.json: [2].passPercent: warning: 101" + passShare});
+    // After the quiz's questions, where the key is written.
+    row("passPercent after the questions' warnings",
+        {quiz("/0/passPercent", "1000"), quiz("/0/questions/0/duration", "1")}, 0,
+        {"quiz.json: [0].questions[0].duration: warning: 1 is under 2 seconds, too short to "
+         "answer in",
+         "quiz.json: [0].passPercent: warning: 1000" + passShare});
+
+    // Pictures as options: looked up as every other picture, the text their caption.
+    row("option pictures missing or out of the folder",
+        {quiz("/0/questions/0/options/0/imagePath", "\"assets/images/none.png\""),
+         quiz("/1/questions/0/options/2/imagePath", "\"../content/images/b.png\"")},
+        0,
+        {"quiz.json: [0].questions[0].options[0].imagePath: warning: picture "
+         "\"assets/images/none.png\" names no file in {assets}",
+         "quiz.json: [1].questions[0].options[2].imagePath: warning: picture path "
+         "\"../content/images/b.png\" leads out of the asset folder; the app refuses it"});
+    const QString noCaption = QStringLiteral(
+        "warning: empty text of a picture option: a screen reader would say nothing for it (the "
+        "text is its caption and its name)");
+    row("picture options without a caption",
+        {quiz("/0/questions/0/options/1/text", "\"\""),
+         quiz("/0/questions/0/options/1/imagePath", "\"assets/images/a.png\""),
+         quiz("/1/questions/0/options/0/text", R"(" \u00a0")"),
+         quiz("/1/questions/0/options/0/imagePath", "\"/images/b.png\""),
+         quiz("/1/questions/0/options/1/text", "\"\"")},
+        0,
+        {"quiz.json: [0].questions[0].options[1].text: " + noCaption,
+         "quiz.json: [1].questions[0].options[0].text: " + noCaption,
+         "quiz.json: [1].questions[0].options[1].text: warning: empty text"});
+    row("picture option without a caption, its picture missing",
+        {quiz("/1/questions/0/options/2/text", R"("\t")"),
+         quiz("/1/questions/0/options/2/imagePath", "\"assets/images/none.png\"")},
+        0,
+        {"quiz.json: [1].questions[0].options[2].text: " + noCaption,
+         "quiz.json: [1].questions[0].options[2].imagePath: warning: picture "
+         "\"assets/images/none.png\" names no file in {assets}"});
+    // An empty text beside an empty picture path, which means no picture.
+    row("empty option text, empty picture path",
+        {quiz("/0/questions/0/options/0/text", "\"\""),
+         quiz("/0/questions/0/options/0/imagePath", "\"\"")},
+        0, {"quiz.json: [0].questions[0].options[0].text: warning: empty text"});
+    // Each option is looked at on its own: a caption missing from one option is not
+    // pinned on the picture of the next.
+    row("empty caption, the picture in the next option",
+        {quiz("/1/questions/0/options/0/text", "\"\""),
+         quiz("/1/questions/0/options/1/imagePath", "\"assets/images/a.png\"")},
+        0, {"quiz.json: [1].questions[0].options[0].text: warning: empty text"});
 }
 
 void TestCheck::changes()
@@ -557,14 +676,29 @@ void TestCheck::picturesTheAppCannotShow()
                 .arg(names.at(i))
                 .toUtf8();
     writeFile(folder + QStringLiteral("/assets/data/category.json"), categories + "]");
-    writeFile(folder + QStringLiteral("/assets/data/quiz.json"), "[]");
+    // Options' pictures are decoded as the others are: the picture of the second option
+    // is the category's, looked up once.
+    writeFile(folder + QStringLiteral("/assets/data/quiz.json"),
+              R"([{"id": 1, "title": "t", "description": "d", "shuffleQuestions": false,
+                   "imagePath": "assets/images/whole.png", "categoryId": 1,
+                   "questions": [{"text": "q", "test": "assets/images/whole.png", "duration": 20,
+                                  "shuffleOptions": false, "multipleAnswers": true,
+                                  "options": [{"text": "a", "isCorrect": true,
+                                               "imagePath": "assets/images/whole.png"},
+                                              {"text": "b", "isCorrect": true,
+                                               "imagePath": "assets/images/cut.png"}]}]}])");
     const Run run = runCheck({QStringLiteral("--assets"), QStringLiteral("folder"),
                               QStringLiteral("folder/assets/data/category.json"),
                               QStringLiteral("folder/assets/data/quiz.json")},
                              scratch.path());
     const QString prefix = QStringLiteral("folder/assets/data/category.json: [%1].imagePath: "
                                           "warning: picture \"assets/images/%2.png\" ");
-    QCOMPARE(run.out.size(), 3);
+    QCOMPARE(run.out.size(), 4);
+    const QString cutReason = run.out.at(0).mid(prefix.arg(1).arg("cut").size());
+    QCOMPARE(run.out.at(3), QStringLiteral("folder/assets/data/quiz.json: "
+                                           "[0].questions[0].options[1].imagePath: warning: "
+                                           "picture \"assets/images/cut.png\" ") +
+                                cutReason);
     QVERIFY2(run.out.at(0).startsWith(prefix.arg(1).arg("cut") + "cannot be decoded: "),
              qPrintable(run.out.at(0)));
     QVERIFY2(run.out.at(1).startsWith(prefix.arg(2).arg("text") + "cannot be decoded: "),

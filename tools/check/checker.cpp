@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -102,13 +103,37 @@ QString textReason(std::string_view utf8)
         .arg(ShownText::maxLength - 1);
 }
 
-// The keys that name a picture: a category's and a quiz's "imagePath", a question's "test".
+// Asked of every text: views of known size, so each test compares sizes first.
+constexpr std::string_view textKey = "text";
+constexpr std::string_view explanationKey = "explanation";
+
+// The keys that name a picture: a category's, a quiz's and an option's "imagePath", a
+// question's "test".
 bool namesPicture(std::string_view key)
 {
-    // Asked of every text: views of known size, so each test compares sizes first.
-    constexpr std::string_view quiz = "imagePath";
+    constexpr std::string_view imagePath = "imagePath";
     constexpr std::string_view question = "test";
-    return key == quiz || key == question;
+    return key == imagePath || key == question;
+}
+
+// Why a question's options do not play well, from how many there are and how many are
+// correct; empty when they do.
+QString optionsReason(qsizetype options, qsizetype correct, bool multipleAnswers)
+{
+    if (options == 0)
+        return QStringLiteral("no options, so the question cannot be answered");
+    if (multipleAnswers)
+        return correct == 0 ? QStringLiteral("no correct option; a multiple-answer question "
+                                             "needs at least one")
+                            : QString();
+    if (correct == 0)
+        return QStringLiteral("no correct option, so no answer can be right");
+    if (correct > 1)
+        return QStringLiteral("%1 correct options in a single-answer question: it plays as any "
+                              "of them counts; with \"multipleAnswers\": true the learner must "
+                              "tick them all")
+            .arg(correct);
+    return {};
 }
 
 } // namespace
@@ -229,7 +254,16 @@ public:
     void text(const std::vector<std::size_t> &places, std::string_view key,
               std::string_view utf8) override
     {
+        // An explanation is optional and may be left empty.
+        if (key == explanationKey)
+            return;
+        const bool inOption = places.size() > 2;
         if (namesPicture(key)) {
+            // An option's picture is optional: an empty path is none.
+            if (inOption && utf8.empty())
+                return;
+            if (inOption)
+                seeOption(places, false, true);
             qsizetype lookup = -1;
             if (const QString *reason = _checker.pictureReason(utf8, lookup); !reason)
                 _checker._waiting.emplace_back(place(places, key), lookup);
@@ -237,11 +271,34 @@ public:
                 _reasons.insert_or_assign(place(places, key), *reason);
             return;
         }
-        if (QString reason = textReason(utf8); !reason.isEmpty())
+        if (QString reason = textReason(utf8); !reason.isEmpty()) {
+            const bool emptyOption = inOption && key == textKey && blank(utf8);
             _reasons.insert_or_assign(place(places, key), std::move(reason));
+            if (emptyOption)
+                seeOption(places, true, false);
+        }
     }
 
 private:
+    // Notes an option's empty text or its picture; once it has both, its text's reason says
+    // what a picture option without a caption means.
+    void seeOption(const std::vector<std::size_t> &places, bool emptyText, bool picture)
+    {
+        const std::array<std::size_t, 3> at{places[0], places[1], places[2]};
+        if (at != _option) {
+            _option = at;
+            _emptyText = false;
+            _picture = false;
+        }
+        _emptyText = _emptyText || emptyText;
+        _picture = _picture || picture;
+        if (_emptyText && _picture)
+            _reasons.insert_or_assign(
+                place(places, textKey),
+                QStringLiteral("empty text of a picture option: a screen reader would say "
+                               "nothing for it (the text is its caption and its name)"));
+    }
+
     static TextAt place(const std::vector<std::size_t> &places, std::string_view key)
     {
         TextAt at;
@@ -254,6 +311,10 @@ private:
 
     Checker &_checker;
     TextReasons &_reasons;
+    // The option whose texts were seen last: its empty text, its picture.
+    std::array<std::size_t, 3> _option{};
+    bool _emptyText = false;
+    bool _picture = false;
 };
 
 template <typename T>
@@ -303,13 +364,14 @@ void Checker::readQuizzes(const QString &file, JsonStream::Source &text)
     _quizzes.reset();
     QuizFile quizzes;
     const auto sumUp = [&quizzes](Quiz &&quiz) {
-        quizzes.quizzes.push_back(
-            {quiz.id, quiz.categoryId, qsizetype(quizzes.questions.size()), quiz.questions.size()});
+        quizzes.quizzes.push_back({quiz.id, quiz.categoryId, qsizetype(quizzes.questions.size()),
+                                   quiz.questions.size(), quiz.passPercent});
         for (const Question &question : quiz.questions)
             quizzes.questions.push_back(
                 {question.duration, question.options.size(),
                  std::count_if(question.options.begin(), question.options.end(),
-                               [](const Option &o) { return o.isCorrect; })});
+                               [](const Option &o) { return o.isCorrect; }),
+                 question.multipleAnswers});
     };
     if (read<Quiz>(file, text, _quizTexts, sumUp))
         _quizzes = std::move(quizzes);
@@ -581,15 +643,20 @@ void Checker::checkQuizzes()
                          .arg(question.duration)
                          .arg(maxDuration));
 
-            if (question.options == 0)
-                warn(_quizFile, q("options"),
-                     QStringLiteral("no options, so the question cannot be answered"));
-            else if (question.correct != 1)
-                warn(_quizFile, q("options"),
-                     QStringLiteral("%1 correct options; a question needs exactly one")
-                         .arg(question.correct));
-            for (qsizetype k = 0; texts && k < question.options; ++k)
-                warnAboutText(_quizFile, _quizTexts, Place{i, j, k}, "text");
+            if (const QString reason =
+                    optionsReason(question.options, question.correct, question.multipleAnswers);
+                !reason.isEmpty())
+                warn(_quizFile, q("options"), reason);
+            for (qsizetype k = 0; texts && k < question.options; ++k) {
+                const Place o{i, j, k};
+                warnAboutText(_quizFile, _quizTexts, o, "text");
+                warnAboutText(_quizFile, _quizTexts, o, "imagePath");
+            }
         }
+        if (quiz.passPercent < 0 || quiz.passPercent > 100)
+            warn(_quizFile, at("passPercent"),
+                 QStringLiteral("%1 is outside 0 to 100; it is the share of the questions, in "
+                                "percent, that an attempt needs right to pass")
+                     .arg(quiz.passPercent));
     }
 }

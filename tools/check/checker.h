@@ -160,12 +160,14 @@ private:
         qint64 duration = 0;
         qsizetype options = 0;
         qsizetype correct = 0; // options marked correct
+        bool multipleAnswers = false;
     };
     struct QuizFacts {
         qint64 id = 0;
         qint64 categoryId = 0;
         qsizetype firstQuestion = 0; // in QuizFile::questions
         qsizetype questions = 0;
+        qint64 passPercent = Quiz::defaultPassPercent;
     };
     struct QuizFile {
         std::vector<QuizFacts> quizzes;

@@ -39,16 +39,24 @@ Warnings:
   - a quiz whose "categoryId" names no category
   - two quizzes with the same "id" in one category (the second can never be
     started again from the history), two categories with the same "id"
-  - a question without exactly one correct option, or without options
+  - a question without options, or without a correct option (a question with
+    "multipleAnswers": true as well)
+  - a single-answer question with more than one correct option: it plays as
+    "any of them counts"; with "multipleAnswers": true all must be ticked
   - a "duration" under 2 or over 600 seconds
+  - a "passPercent" outside 0 to 100
   - an empty text: a name, title, description, question or option
+  - a picture option (an option with "imagePath") whose "text" is empty: the
+    text is its caption and its name for a screen reader, which would say
+    nothing
   - a text longer than 2000 characters (UTF-16 code units): the app shows its
     first 1999 and an ellipsis, so that drawing it stays quick
   - a picture ("imagePath", "test") that is empty, leads out of the asset
     folder, names no file in it nor among the app's own pictures (which the
     app shows in place of those a folder lacks), is larger than 64 MiB, or
     that the app's image reader gives nothing of: cut short, not a picture, or
-    larger decoded than the reader's allocation limit
+    larger decoded than the reader's allocation limit; an option's "imagePath"
+    may be empty, which means no picture
 With --assets, a data file of FOLDER (FOLDER/assets/data/category.json or
 quiz.json) reached through a link that leads out of FOLDER is an error: the
 app refuses it.
