@@ -460,6 +460,13 @@ public:
     bool on_comment_part(boost::json::string_view, boost::json::error_code &) { return true; }
     bool on_comment(boost::json::string_view, boost::json::error_code &) { return true; }
 
+    // The text handed to the parser so far is overwritten next.
+    void textGoes()
+    {
+        for (Frame *frame : _stack)
+            frame->textGoes();
+    }
+
 private:
     bool begin(Frame *(Frame::*open)())
     {
@@ -595,11 +602,15 @@ bool run(Source &text, Frame &document, Context &context)
     }
     std::string_view piece = withoutByteOrderMark({buffer.get(), size});
     while (true) {
+        context.begin = piece.data();
+        context.end = piece.data() + piece.size();
         const std::size_t consumed = parser.write_some(true, piece.data(), piece.size(), error);
         if (error || consumed < piece.size())
             return false;
         if (finder)
             finder->textGoes();
+        parser.handler().textGoes();
+        context.begin = context.end = nullptr;
         const std::size_t got = text.read(buffer.get(), pieceSize);
         if (got == 0)
             break;

@@ -134,8 +134,8 @@ struct Observers {
 
 // Shared by the frames of one read.
 struct Context {
-    // The input text, when it is in memory as a whole. A text read in pieces
-    // leaves both null: nothing lies in its reused buffer for long.
+    // The text the parser reads: the input, when it is in memory as a whole, or the
+    // piece of a text read in pieces, which stays until Frame::textGoes.
     const char *begin = nullptr;
     const char *end = nullptr;
     bool redo = false; // a kept record's nested list was read without its texts
@@ -160,6 +160,10 @@ public:
     virtual void key(std::string_view key) { static_cast<void>(key); }
     // This array or object closes.
     virtual void end() = 0;
+    // The piece of text being read is read over next: what the frame keeps of it is
+    // copied. A string is looked at where it lies in the piece and copied only then,
+    // which few strings of a bank are.
+    virtual void textGoes() {}
 };
 
 // Feeds `text` (a leading byte-order mark skipped) to the parser, with `document`
@@ -412,6 +416,16 @@ public:
             slot.own.assign(value.text);
             slot.text = slot.own;
         }
+    }
+
+    void textGoes() override
+    {
+        for (Value &slot : _fields._values)
+            if (slot.kind != Value::Kind::Absent && !slot.text.empty() &&
+                slot.text.data() != slot.own.data()) {
+                slot.own.assign(slot.text);
+                slot.text = slot.own;
+            }
     }
 
     void end() override
