@@ -1,9 +1,11 @@
 // The data layer against Boost.JSON's bare parse of the same bytes, on a
-// generated bank of 10,000 quizzes of 10 questions (about 32 MB) with the 100
-// pictures it names, and a history of 10,000 entries; the checker against the
-// store on that bank; the peak of heap memory that loading one category's list
-// adds, against the file's size; and the longest stretch the calling thread was
-// blocked during each operation. Prints the figures, their ratios and the goals.
+// generated bank of 10,000 quizzes of 10 questions (about 40 MB) with the 100
+// pictures it names, and a history of 10,000 entries; the same bank with every
+// optional key on every quiz, question and option (explanations, option pictures,
+// multiple answers, a pass mark); the checker against the store on both banks; the
+// peak of heap memory that loading one category's list adds, against the file's
+// size; and the longest stretch the calling thread was blocked during each
+// operation. Prints the figures, their ratios and the goals.
 
 #include "checker.h"
 #include "data/answers_file.h"
@@ -136,12 +138,15 @@ constexpr int questionsPerQuiz = 10;
 constexpr int categoryCount = 10;
 constexpr int quizPictures = 40;
 constexpr int questionPictures = 60;
+constexpr int optionPictures = 40;
 constexpr int historyCount = 10000;
 const QString historyKey = QString::fromLatin1(QuizStore::historyKey);
 
 struct Fixture {
     QTemporaryDir dir;
+    QTemporaryDir richDir;    // the bank with every optional key, and its pictures
     std::string quizBytes;    // the quiz file
+    std::string richBytes;    // the quiz file with every optional key
     std::string historyBytes; // the stored history string, UTF-8
     QString settingsFile;
     QString answersFile; // the answers of every attempt of the history
@@ -175,6 +180,38 @@ Quiz makeQuiz(int index)
         quiz.questions.append(question);
     }
     return quiz;
+}
+
+// makeQuiz(index) with every optional key, written even where it holds its default: a
+// multiple-answer question in three (with two correct options), an explanation on every
+// question and option, a picture in every option, a pass mark of its own. The texts are
+// short, as the bank has 400,000 options and the app reads at most 64 MiB.
+boost::json::object makeRichQuizJson(int index)
+{
+    Quiz quiz = makeQuiz(index);
+    quiz.passPercent = 40 + index % 61;
+    for (qsizetype q = 0; q < quiz.questions.size(); ++q) {
+        Question &question = quiz.questions[q];
+        question.multipleAnswers = q % 3 == 0;
+        question.explanation = QStringLiteral("See page %1 / الصفحة %1").arg(q + 1);
+        for (qsizetype o = 0; o < question.options.size(); ++o) {
+            Option &option = question.options[o];
+            if (question.multipleAnswers && o == (q + index + 1) % 4)
+                option.isCorrect = true;
+            option.text = QStringLiteral("Answer %1").arg(o);
+            option.explanation =
+                option.isCorrect ? QStringLiteral("Yes / نعم") : QStringLiteral("No / لا");
+            option.imagePath =
+                QStringLiteral("assets/o/%1.png").arg((index + q * 4 + o) % optionPictures);
+        }
+    }
+    boost::json::object json = quiz.toJson();
+    json["passPercent"] = quiz.passPercent;
+    auto &questions = json["questions"].as_array();
+    for (qsizetype q = 0; q < quiz.questions.size(); ++q)
+        questions[std::size_t(q)].as_object()["multipleAnswers"] =
+            quiz.questions.at(q).multipleAnswers;
+    return json;
 }
 
 // The answers of an attempt at a quiz of questionsPerQuiz questions: some right, some wrong,
@@ -226,6 +263,24 @@ void makeFixture()
                       pictureBytes);
         writeFile(fixture->dir.filePath(QStringLiteral("assets/images/question_%1.png").arg(i)),
                   pictureBytes);
+    }
+    boost::json::array richQuizzes;
+    for (int i = 0; i < quizCount; ++i)
+        richQuizzes.emplace_back(makeRichQuizJson(i));
+    fixture->richBytes = boost::json::serialize(richQuizzes);
+    writeFile(fixture->richDir.filePath("assets/data/quiz.json"), fixture->richBytes);
+    writeFile(fixture->richDir.filePath("assets/data/category.json"), "[]");
+    for (int i = 0; i < std::max({quizPictures, questionPictures, optionPictures}); ++i) {
+        if (i < quizPictures)
+            writeFile(fixture->richDir.filePath(QStringLiteral("assets/images/quiz_%1.png").arg(i)),
+                      pictureBytes);
+        if (i < questionPictures)
+            writeFile(
+                fixture->richDir.filePath(QStringLiteral("assets/images/question_%1.png").arg(i)),
+                pictureBytes);
+        if (i < optionPictures)
+            writeFile(fixture->richDir.filePath(QStringLiteral("assets/o/%1.png").arg(i)),
+                      pictureBytes);
     }
     AssetBundle::setRoot(fixture->dir.path());
 
@@ -324,6 +379,61 @@ void BM_CheckQuizFile(benchmark::State &state)
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->quizBytes.size()));
 }
 
+// The bank with every optional key: the store reads it from its own folder.
+class RichBank {
+public:
+    RichBank() { AssetBundle::setRoot(fixture->richDir.path()); }
+    ~RichBank() { AssetBundle::setRoot(fixture->dir.path()); }
+    RichBank(const RichBank &) = delete;
+    RichBank &operator=(const RichBank &) = delete;
+};
+
+void BM_BareParse_RichQuizFile(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(boost::json::parse(fixture->richBytes));
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->richBytes.size()));
+}
+
+void BM_StreamRoad_RichQuizList(benchmark::State &state)
+{
+    const QByteArray bytes = QByteArray::fromStdString(fixture->richBytes);
+    for (auto _ : state) {
+        const auto quizzes =
+            JsonUtil::decode<Quiz>(bytes, JsonStream::Keep::where("categoryId", 3));
+        if (quizzes.size() != quizCount / categoryCount ||
+            quizzes.constFirst().questions.constFirst().options.constFirst().imagePath.isEmpty())
+            state.SkipWithError("wrong quizzes");
+    }
+}
+
+void BM_LoadRichQuizListByCategoryAsync(benchmark::State &state)
+{
+    const RichBank rich;
+    const QuizStore store;
+    for (auto _ : state) {
+        const auto quizzes = store.loadQuizListByCategoryAsync(3).result();
+        if (quizzes.size() != quizCount / categoryCount)
+            state.SkipWithError("wrong number of quizzes");
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->richBytes.size()));
+}
+
+// The checker on the rich bank: every option's picture looked up too.
+void BM_CheckRichQuizFile(benchmark::State &state)
+{
+    const RichBank rich;
+    const QString file = fixture->richDir.filePath("assets/data/quiz.json");
+    for (auto _ : state) {
+        Checker checker(fixture->richDir.path());
+        checker.readQuizzes(file);
+        checker.checkContent();
+        if (!checker.findings().isEmpty())
+            state.SkipWithError(qPrintable(checker.findings().constFirst().line()));
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(fixture->richBytes.size()));
+}
+
 void BM_BareParse_History(benchmark::State &state)
 {
     for (auto _ : state)
@@ -405,6 +515,26 @@ BENCHMARK(BM_LoadQuizListByCategoryAsync)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CheckQuizFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareParse_RichQuizFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StreamRoad_RichQuizList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadRichQuizListByCategoryAsync)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckRichQuizFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -558,8 +688,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     makeFixture();
-    std::printf("quiz file: %d quizzes x %d questions, %.2f MB; history: %d entries, %.2f MB\n",
-                quizCount, questionsPerQuiz, double(fixture->quizBytes.size()) / 1e6, historyCount,
+    std::printf("quiz file: %d quizzes x %d questions, %.2f MB (%.2f MB with every optional "
+                "key); history: %d entries, %.2f MB\n",
+                quizCount, questionsPerQuiz, double(fixture->quizBytes.size()) / 1e6,
+                double(fixture->richBytes.size()) / 1e6, historyCount,
                 double(fixture->historyBytes.size()) / 1e6);
     std::fflush(stdout);
 
@@ -608,6 +740,16 @@ int main(int argc, char *argv[])
                    m["BM_StreamRoad_EveryRecordTextless"], m["BM_LoadQuizListByCategoryAsync"]);
     printReference("  checker vs every record read, no texts", m["BM_CheckQuizFile"],
                    m["BM_StreamRoad_EveryRecordTextless"]);
+    std::printf("  every optional key on every quiz, question and option (%.2f MB):\n",
+                double(fixture->richBytes.size()) / 1e6);
+    printRatio("  loadQuizListByCategoryAsync vs bare parse",
+               m["BM_LoadRichQuizListByCategoryAsync"], m["BM_BareParse_RichQuizFile"], 1);
+    printRatio("    the same reading, from bytes in memory", m["BM_StreamRoad_RichQuizList"],
+               m["BM_BareParse_RichQuizFile"], 1);
+    printRatio("  checker vs the store's read", m["BM_CheckRichQuizFile"],
+               m["BM_LoadRichQuizListByCategoryAsync"], 1.5);
+    printReference("  the store's read vs the plain bank's",
+                   m["BM_LoadRichQuizListByCategoryAsync"], m["BM_LoadQuizListByCategoryAsync"]);
     printRatio("loadQuizHistoryAsync vs bare parse", m["BM_LoadQuizHistoryAsync"],
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],

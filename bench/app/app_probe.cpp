@@ -16,6 +16,11 @@
 //     attempt and the progress screen: time from the push
 //     to the first frame that shows the list, the longest frame interval and the
 //     longest stall of the interface thread meanwhile.
+//   bench_app_probe richList <folder> <runs>
+//     The same bank with every optional key on every quiz, question and option
+//     (explanations, a picture in each option, multiple answers, a pass mark) and
+//     no history: the quiz list of one category, <runs> times, and the store's
+//     read of the bank against Boost.JSON's parse of it.
 //   bench_app_probe idle <settings-file> <seconds>
 //     A question on screen with its countdown running: processor time of the
 //     whole process over that many seconds.
@@ -356,13 +361,14 @@ AttemptAnswers bankAnswers(const Quiz &quiz, int index)
     return answers;
 }
 
-Bank writeBank(const QString &folder)
+// The packaged pictures and the categories of a bank; the category listed.
+Category writeBankFolder(const QString &folder)
 {
-    Bank bank;
     copyResources(QStringLiteral(":/assets/images"), folder + QStringLiteral("/assets/images"));
     copyResources(QStringLiteral(":/assets/icons"), folder + QStringLiteral("/assets/icons"));
     copyResources(QStringLiteral(":/images"), folder + QStringLiteral("/images"));
 
+    Category listed;
     boost::json::array categories;
     for (int c = 0; c < bankCategories; ++c) {
         Category category;
@@ -370,10 +376,17 @@ Bank writeBank(const QString &folder)
         category.name = QStringLiteral("الفئة %1 / Category %1").arg(c);
         category.imagePath = QStringLiteral("assets/images/categories/category_%1.png").arg(c);
         if (c == listedCategory)
-            bank.category = category;
+            listed = category;
         categories.emplace_back(category.toJson());
     }
     writeFile(folder + QStringLiteral("/assets/data/category.json"), serialized(categories));
+    return listed;
+}
+
+Bank writeBank(const QString &folder)
+{
+    Bank bank;
+    bank.category = writeBankFolder(folder);
 
     boost::json::array quizzes;
     for (int i = 0; i < bankQuizzes; ++i)
@@ -399,6 +412,59 @@ Bank writeBank(const QString &folder)
     }
     bank.history = QString::fromUtf8(serialized(history));
     return bank;
+}
+
+constexpr int optionPictures = 40;
+
+// bankQuiz(index) with every optional key, written even where it holds its default: a
+// multiple-answer question in three (with two correct options), an explanation on every
+// question and option, a picture in every option, a pass mark of its own. The texts are
+// short: the bank has 400,000 options and the app reads at most 64 MiB.
+boost::json::object richBankQuizJson(int index)
+{
+    Quiz quiz = bankQuiz(index);
+    quiz.passPercent = 40 + index % 61;
+    for (qsizetype q = 0; q < quiz.questions.size(); ++q) {
+        Question &question = quiz.questions[q];
+        question.multipleAnswers = q % 3 == 0;
+        question.explanation = QStringLiteral("See page %1 / الصفحة %1").arg(q + 1);
+        for (qsizetype o = 0; o < question.options.size(); ++o) {
+            Option &option = question.options[o];
+            if (question.multipleAnswers && o == (q + index + 1) % 4)
+                option.isCorrect = true;
+            option.explanation =
+                option.isCorrect ? QStringLiteral("Yes / نعم") : QStringLiteral("No / لا");
+            option.imagePath =
+                QStringLiteral("assets/o/%1.png").arg((index + q * 4 + o) % optionPictures);
+        }
+    }
+    boost::json::object json = quiz.toJson();
+    json["passPercent"] = quiz.passPercent;
+    auto &questions = json["questions"].as_array();
+    for (qsizetype q = 0; q < quiz.questions.size(); ++q)
+        questions[std::size_t(q)].as_object()["multipleAnswers"] =
+            quiz.questions.at(q).multipleAnswers;
+    return json;
+}
+
+// The bank with every optional key, and the pictures of its options; its size in bytes.
+qint64 writeRichBank(const QString &folder, Category &listed)
+{
+    listed = writeBankFolder(folder);
+    for (int i = 0; i < optionPictures; ++i) {
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 9, 160, 220));
+        const QString path = folder + QStringLiteral("/assets/o/%1.png").arg(i);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!picture.save(path))
+            die(QStringLiteral("cannot write %1").arg(path));
+    }
+    boost::json::array quizzes;
+    for (int i = 0; i < bankQuizzes; ++i)
+        quizzes.emplace_back(richBankQuizJson(i));
+    const QByteArray quizText = serialized(quizzes);
+    writeFile(folder + QStringLiteral("/assets/data/quiz.json"), quizText);
+    return quizText.size();
 }
 
 // Boost.JSON's parse of the file alone, the least any reading of it costs;
@@ -672,6 +738,46 @@ int lists(const QString &folder, int runs)
     return 0;
 }
 
+int richList(const QString &folder, int runs)
+{
+    Category listed;
+    Probe::report("richQuizMB", double(writeRichBank(folder, listed)) / 1e6);
+    AssetBundle::setRoot(folder);
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepare();
+    openStore(folder + QStringLiteral("/settings.conf"));
+    Probe::report("bareParseMs", bareParseMs(folder + QStringLiteral("/assets/data/quiz.json")));
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    {
+        std::vector<double> loads;
+        for (int i = 0; i < 3; ++i) {
+            const qint64 begin = Probe::monotonicNs();
+            const auto quizzes = QuizStore().loadQuizListByCategoryAsync(listedCategory).result();
+            loads.push_back(double(Probe::monotonicNs() - begin) / 1e6);
+            if (quizzes.size() != bankQuizzes / bankCategories || quizzes.constFirst()
+                                                                      .questions.constFirst()
+                                                                      .options.constFirst()
+                                                                      .imagePath.isEmpty())
+                die(QStringLiteral("the store did not read the optional keys"));
+        }
+        std::sort(loads.begin(), loads.end());
+        Probe::report("storeLoadMs", loads[1]);
+    }
+    FrameLog frames(root.window, root.stack);
+    StallMeter stalls;
+    runFor(300);
+    for (int run = 0; run < runs; ++run)
+        measureList<QuizCategoryDetailsState>(
+            root, frames, stalls, "richQuizList", QStringLiteral("/categoryDetails"),
+            QVariant::fromValue(listed), QStringLiteral("QuizCategoryDetailsScreen"),
+            QStringLiteral("categoryDetailsView"), bankQuizzes / bankCategories,
+            &QuizCategoryDetailsState::quizListChanged);
+    return 0;
+}
+
 // --- idle -------------------------------------------------------------------
 
 // A quiz whose first question stays on screen for the whole measurement.
@@ -684,9 +790,9 @@ Quiz longQuestionQuiz(int seconds)
     Question question;
     question.text = QStringLiteral("Which river is the longest? ما أطول نهر؟");
     question.duration = seconds;
-    question.options = {{QStringLiteral("Nile / النيل"), true},
-                        {QStringLiteral("Rhine / الراين"), false},
-                        {QStringLiteral("Danube / الدانوب"), false}};
+    question.options = {Option::of(QStringLiteral("Nile / النيل"), true),
+                        Option::of(QStringLiteral("Rhine / الراين"), false),
+                        Option::of(QStringLiteral("Danube / الدانوب"), false)};
     quiz.questions = {question};
     return quiz;
 }
@@ -910,6 +1016,8 @@ int main(int argc, char *argv[])
         status = writePictures(args.at(2), args.at(3));
     else if (mode == QLatin1String("lists") && args.size() == 4)
         status = lists(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("richList") && args.size() == 4)
+        status = richList(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("idle") && args.size() == 4)
         status = idle(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("transitions") && args.size() == 3)
@@ -919,7 +1027,8 @@ int main(int argc, char *argv[])
     else
         die(QStringLiteral(
             "usage: startup <settings-file> [asset-folder] | pictures <folder> drawn|none | "
-            "lists <folder> <runs> | idle <settings-file> <seconds> | transitions <settings-file> "
+            "lists <folder> <runs> | richList <folder> <runs> | idle <settings-file> <seconds> | "
+            "transitions <settings-file> "
             "| "
             "attempts <settings-file> "
             "<count>"));

@@ -411,13 +411,9 @@ struct ListRun {
     double shown = 0, stall = 0, busy = 0, dueFrame = 0, data = 0, addedMb = 0;
 };
 
-void lists(const QString &folder, int runs)
+// The pushes a probe reported, by screen.
+QMap<QByteArray, QList<ListRun>> listRuns(const Child &probe)
 {
-    // The first push of each screen also compiles its view; it is shown apart.
-    const Child probe =
-        run(probePath,
-            {QStringLiteral("lists"), folder + QStringLiteral("/bank"), QString::number(runs + 1)},
-            1800000);
     QMap<QByteArray, QList<ListRun>> byScreen;
     for (const QByteArray &line : probe.lines) {
         const QList<QByteArray> parts = line.split(' ');
@@ -432,6 +428,97 @@ void lists(const QString &folder, int runs)
         r.addedMb = parts.at(18).toDouble() / 1024;
         byScreen[parts.at(0)].append(r);
     }
+    return byScreen;
+}
+
+// The first push of a screen also compiles its view: it is left out of the medians.
+struct ListFigures {
+    ListRun first;
+    std::vector<double> shown, stall, busy, dueFrame, data, added;
+};
+
+ListFigures listFigures(const QList<ListRun> &all, int runs, const QByteArray &key)
+{
+    if (all.size() != runs + 1)
+        die(QStringLiteral("%1 runs of %2 reported").arg(all.size()).arg(QString::fromLatin1(key)));
+    ListFigures figures;
+    figures.first = all.first();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        figures.shown.push_back(all[i].shown);
+        figures.stall.push_back(all[i].stall);
+        figures.busy.push_back(all[i].busy);
+        figures.dueFrame.push_back(all[i].dueFrame);
+        figures.data.push_back(all[i].data);
+        figures.added.push_back(all[i].addedMb);
+    }
+    return figures;
+}
+
+// The quiz list's rows: time to the list shown, and the memory its load adds against the
+// file's size.
+void printQuizList(const char *title, const ListFigures &f, double fileMb)
+{
+    std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 100 ms, first push <= "
+                "150 ms   %s\n",
+                title, median(f.shown), f.first.shown,
+                verdict(median(f.shown) <= 100 && f.first.shown <= 150));
+    const double fileMiB = fileMb * 1e6 / (1024 * 1024);
+    std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f) = %.2fx the "
+                "file   goal <= 1.5x   %s\n",
+                "", median(f.added), f.first.addedMb, median(f.added) / fileMiB,
+                verdict(median(f.added) <= 1.5 * fileMiB));
+}
+
+// The rows every list has: its longest frame, and what the interface thread did meanwhile.
+void printFrames(const ListFigures &f)
+{
+    std::printf("   %-24s longest frame %7.1f ms (%7.1f), worst %.1f ms   goal <= 20 ms   "
+                "%s\n",
+                "", median(f.stall), f.first.stall, maxOf(f.stall), verdict(median(f.stall) <= 20));
+    std::printf("   %-24s   its own work %5.1f ms (%5.1f), worst %.1f ms; the store's result "
+                "arrived at %.1f ms (%.1f)\n",
+                "", median(f.busy), f.first.busy, maxOf(f.busy), median(f.data), f.first.data);
+    std::printf("   %-24s   longest wait for a frame while the page slides in: %.1f ms "
+                "(%.1f)\n",
+                "", median(f.dueFrame), f.first.dueFrame);
+}
+
+void printStoreAlone(const Child &probe)
+{
+    const double storeRatio = value(probe, "storeLoadMs") / value(probe, "bareParseMs");
+    std::printf("   the store alone (loadQuizListByCategoryAsync, no view) %.1f ms vs Boost.JSON's "
+                "bare DOM parse of the\n   quiz file %.1f ms = %.2fx   goal <= 1.0x   %s\n",
+                value(probe, "storeLoadMs"), value(probe, "bareParseMs"), storeRatio,
+                verdict(storeRatio <= 1.0));
+}
+
+// The quiz list of the same bank with every optional key on every quiz, question and
+// option, in a probe of its own.
+void richList(const QString &folder, int runs)
+{
+    const Child probe = run(probePath,
+                            {QStringLiteral("richList"), folder + QStringLiteral("/rich-bank"),
+                             QString::number(runs + 1)},
+                            1800000);
+    std::printf("   The same bank with every optional key on every quiz, question and option "
+                "(explanations, a picture\n   in each option, multiple answers, a pass mark; "
+                "%.1f MB), no history:\n",
+                value(probe, "richQuizMB"));
+    const ListFigures f =
+        listFigures(listRuns(probe).value("richQuizList"), runs, QByteArray("richQuizList"));
+    printQuizList("quiz list, every key", f, value(probe, "richQuizMB"));
+    printFrames(f);
+    printStoreAlone(probe);
+}
+
+void lists(const QString &folder, int runs)
+{
+    // The first push of each screen also compiles its view; it is shown apart.
+    const Child probe =
+        run(probePath,
+            {QStringLiteral("lists"), folder + QStringLiteral("/bank"), QString::number(runs + 1)},
+            1800000);
+    const QMap<QByteArray, QList<ListRun>> byScreen = listRuns(probe);
     std::printf("3. Tap (navigator push) to the first frame showing the list; bank of 10,000 "
                 "quizzes (%.1f MB, 1,000 of them\n   in the category listed) and 10,000 history "
                 "entries (%.1f MB) with the answers of each; the review is of the\n   latest "
@@ -446,63 +533,31 @@ void lists(const QString &folder, int runs)
                                      std::pair{QByteArray("history"), "history"},
                                      std::pair{QByteArray("review"), "review of an attempt"},
                                      std::pair{QByteArray("progress"), "progress"}}) {
-        const QList<ListRun> all = byScreen.value(key);
-        if (all.size() != runs + 1)
-            die(QStringLiteral("%1 runs of %2 reported")
-                    .arg(all.size())
-                    .arg(QString::fromLatin1(key)));
-        std::vector<double> shown, stall, busy, dueFrame, data, added;
-        for (qsizetype i = 1; i < all.size(); ++i) {
-            shown.push_back(all[i].shown);
-            stall.push_back(all[i].stall);
-            busy.push_back(all[i].busy);
-            dueFrame.push_back(all[i].dueFrame);
-            data.push_back(all[i].data);
-            added.push_back(all[i].addedMb);
-        }
-        const ListRun &first = all.first();
+        const ListFigures f = listFigures(byScreen.value(key), runs, key);
         if (key == "quizList") {
-            std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 100 ms, first push <= "
-                        "150 ms   %s\n",
-                        title, median(shown), first.shown,
-                        verdict(median(shown) <= 100 && first.shown <= 150));
-            const double fileMb = value(probe, "bankQuizMB") * 1e6 / (1024 * 1024);
-            std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f) = %.2fx the "
-                        "file   goal <= 1.5x   %s\n",
-                        "", median(added), first.addedMb, median(added) / fileMb,
-                        verdict(median(added) <= 1.5 * fileMb));
+            printQuizList(title, f, value(probe, "bankQuizMB"));
         } else if (key == "history") {
             std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 250 ms   %s\n", title,
-                        median(shown), first.shown, verdict(median(shown) <= 250));
-            historyAddedMb = median(added);
+                        median(f.shown), f.first.shown, verdict(median(f.shown) <= 250));
+            historyAddedMb = median(f.added);
             std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f)\n", "",
-                        median(added), first.addedMb);
+                        median(f.added), f.first.addedMb);
         } else if (key == "review") {
             std::printf("   %-24s rows shown    %7.1f ms (%7.1f)   goal <= 100 ms   %s\n", title,
-                        median(shown), first.shown, verdict(median(shown) <= 100));
+                        median(f.shown), f.first.shown, verdict(median(f.shown) <= 100));
         } else {
             std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 150 ms   %s\n", title,
-                        median(shown), first.shown, verdict(median(shown) <= 150));
+                        median(f.shown), f.first.shown, verdict(median(f.shown) <= 150));
             std::printf("   %-24s peak memory added while it loads %.1f MB (%.1f), %.1f MB more "
                         "than the history's   goal <= 10 MB more   %s\n",
-                        "", median(added), first.addedMb, median(added) - historyAddedMb,
-                        verdict(median(added) - historyAddedMb <= 10));
+                        "", median(f.added), f.first.addedMb, median(f.added) - historyAddedMb,
+                        verdict(median(f.added) - historyAddedMb <= 10));
         }
-        std::printf("   %-24s longest frame %7.1f ms (%7.1f), worst %.1f ms   goal <= 20 ms   "
-                    "%s\n",
-                    "", median(stall), first.stall, maxOf(stall), verdict(median(stall) <= 20));
-        std::printf("   %-24s   its own work %5.1f ms (%5.1f), worst %.1f ms; the store's result "
-                    "arrived at %.1f ms (%.1f)\n",
-                    "", median(busy), first.busy, maxOf(busy), median(data), first.data);
-        std::printf("   %-24s   longest wait for a frame while the page slides in: %.1f ms "
-                    "(%.1f)\n",
-                    "", median(dueFrame), first.dueFrame);
+        printFrames(f);
     }
-    const double storeRatio = value(probe, "storeLoadMs") / value(probe, "bareParseMs");
-    std::printf("   the store alone (loadQuizListByCategoryAsync, no view) %.1f ms vs Boost.JSON's "
-                "bare DOM parse of the\n   quiz file %.1f ms = %.2fx   goal <= 1.0x   %s\n\n",
-                value(probe, "storeLoadMs"), value(probe, "bareParseMs"), storeRatio,
-                verdict(storeRatio <= 1.0));
+    printStoreAlone(probe);
+    richList(folder, runs);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
