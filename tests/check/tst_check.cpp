@@ -362,22 +362,20 @@ void TestCheck::changes_data()
          "{assets}",
          "quiz.json: [2].imagePath: warning: picture \"/images/a.png\" names no file in {assets}"});
     // Each place is reported, however often the same picture is named.
+    const QString noneMissing =
+        QStringLiteral("warning: picture \"assets/images/none.png\" names no file in {assets}");
+    const QString bOutside = QStringLiteral(
+        "warning: picture path \"../b.png\" leads out of the asset folder; the app refuses it");
     row("the same pictures in several places",
         {cat("/0/imagePath", "\"assets/images/none.png\""),
          quiz("/1/questions/0/test", "\"assets/images/none.png\""),
          quiz("/1/questions/0/options/1/imagePath", "\"assets/images/none.png\""),
          quiz("/0/imagePath", "\"../b.png\""), quiz("/2/imagePath", "\"../b.png\"")},
         0,
-        {"category.json: [0].imagePath: warning: picture \"assets/images/none.png\" names no file "
-         "in {assets}",
-         "quiz.json: [0].imagePath: warning: picture path \"../b.png\" leads out of the asset "
-         "folder; the app refuses it",
-         "quiz.json: [1].questions[0].test: warning: picture \"assets/images/none.png\" names no "
-         "file in {assets}",
-         "quiz.json: [1].questions[0].options[1].imagePath: warning: picture "
-         "\"assets/images/none.png\" names no file in {assets}",
-         "quiz.json: [2].imagePath: warning: picture path \"../b.png\" leads out of the asset "
-         "folder; the app refuses it"});
+        {"category.json: [0].imagePath: " + noneMissing, "quiz.json: [0].imagePath: " + bOutside,
+         "quiz.json: [1].questions[0].test: " + noneMissing,
+         "quiz.json: [1].questions[0].options[1].imagePath: " + noneMissing,
+         "quiz.json: [2].imagePath: " + bOutside});
     row("pictures out of the asset folder",
         {cat("/1/imagePath", "\"../content/images/b.png\""),
          quiz("/0/imagePath", "\"assets/../../category.json\""),
