@@ -301,8 +301,8 @@ void TestCheck::changes_data()
         {quiz("/1/questions/0/multipleAnswers", "true"),
          quiz("/1/questions/0/options/0/isCorrect", "false")},
         0,
-        {"quiz.json: [1].questions[0].options: warning: no correct option; a multiple-answer "
-         "question needs at least one"});
+        {"quiz.json: [1].questions[0].options: warning: no correct option, so no answer can be "
+         "right"});
     row("multiple answers, no options",
         {quiz("/0/questions/0/multipleAnswers", "true"), quiz("/0/questions/0/options", "[]")}, 0,
         {"quiz.json: [0].questions[0].options: warning: no options, so the question cannot be "
@@ -431,20 +431,21 @@ void TestCheck::changes_data()
     row("passPercent past 64 bits", {quiz("/1/passPercent", "99999999999999999999")}, 1,
         {"quiz.json: [1].passPercent: expected an integer in the signed 64-bit range, found "
          "99999999999999999999"});
-    const QString passShare = QStringLiteral(
-        " is outside 0 to 100; it is the share of the questions, in percent, that an attempt "
-        "needs right to pass");
+    const QString over100 = QStringLiteral(
+        " is over 100 percent; the app takes it as 100, so only an attempt with every answer "
+        "right passes");
     row("passPercent 0 and 100", {quiz("/0/passPercent", "0"), quiz("/1/passPercent", "100")}, 0,
         none);
     row("passPercent -1 and 101", {quiz("/0/passPercent", "-1"), quiz("/2/passPercent", "101")}, 0,
-        {"quiz.json: [0].passPercent: warning: -1" + passShare,
-         "quiz.json: [2].passPercent: warning: 101" + passShare});
+        {"quiz.json: [0].passPercent: warning: -1 is under 0 percent; the app takes it as 0, so "
+         "every attempt passes",
+         "quiz.json: [2].passPercent: warning: 101" + over100});
     // After the quiz's questions, where the key is written.
     row("passPercent after the questions' warnings",
         {quiz("/0/passPercent", "1000"), quiz("/0/questions/0/duration", "1")}, 0,
         {"quiz.json: [0].questions[0].duration: warning: 1 is under 2 seconds, too short to "
          "answer in",
-         "quiz.json: [0].passPercent: warning: 1000" + passShare});
+         "quiz.json: [0].passPercent: warning: 1000" + over100});
 
     // Pictures as options: looked up as every other picture, the text their caption.
     row("option pictures missing or out of the folder",

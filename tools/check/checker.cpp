@@ -122,13 +122,10 @@ QString optionsReason(qsizetype options, qsizetype correct, bool multipleAnswers
 {
     if (options == 0)
         return QStringLiteral("no options, so the question cannot be answered");
-    if (multipleAnswers)
-        return correct == 0 ? QStringLiteral("no correct option; a multiple-answer question "
-                                             "needs at least one")
-                            : QString();
+    // Ticking nothing is no answer: a multiple-answer question needs a correct option too.
     if (correct == 0)
         return QStringLiteral("no correct option, so no answer can be right");
-    if (correct > 1)
+    if (correct > 1 && !multipleAnswers)
         return QStringLiteral("%1 correct options in a single-answer question: it plays as any "
                               "of them counts; with \"multipleAnswers\": true the learner must "
                               "tick them all")
@@ -653,10 +650,16 @@ void Checker::checkQuizzes()
                 warnAboutText(_quizFile, _quizTexts, o, "imagePath");
             }
         }
-        if (quiz.passPercent < 0 || quiz.passPercent > 100)
+        // The verdict takes the nearest share there is.
+        if (quiz.passPercent > 100)
             warn(_quizFile, at("passPercent"),
-                 QStringLiteral("%1 is outside 0 to 100; it is the share of the questions, in "
-                                "percent, that an attempt needs right to pass")
+                 QStringLiteral("%1 is over 100 percent; the app takes it as 100, so only an "
+                                "attempt with every answer right passes")
+                     .arg(quiz.passPercent));
+        else if (quiz.passPercent < 0)
+            warn(_quizFile, at("passPercent"),
+                 QStringLiteral("%1 is under 0 percent; the app takes it as 0, so every attempt "
+                                "passes")
                      .arg(quiz.passPercent));
     }
 }

@@ -44,7 +44,7 @@ Warnings:
   - a single-answer question with more than one correct option: it plays as
     "any of them counts"; with "multipleAnswers": true all must be ticked
   - a "duration" under 2 or over 600 seconds
-  - a "passPercent" outside 0 to 100
+  - a "passPercent" outside 0 to 100 (the app takes the nearest of the two)
   - an empty text: a name, title, description, question or option
   - a picture option (an option with "imagePath") whose "text" is empty: the
     text is its caption and its name for a screen reader, which would say
