@@ -2,9 +2,11 @@
 
 #include "data/duration_text.h"
 #include "data/history_figures.h"
+#include "data/quiz.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -12,14 +14,6 @@ QString percent(double value)
 {
     return HistoryFigures::percentText(value) + QLatin1Char('%');
 }
-
-QString dayOf(const QDateTime &date)
-{
-    return date.date().toString(Qt::ISODate);
-}
-
-// Past this many attempts the chart's words give its outline, not every score.
-constexpr qsizetype longestSpokenList = 12;
 
 } // namespace
 
@@ -34,8 +28,10 @@ void ProgressScreenState::start()
             std::reverse(entries.begin(), entries.end()); // oldest first
             _figures = ProgressFigures::of(entries);
             _loaded = true;
+            makeCharts();
             emit figuresChanged();
             emit categoryNamesChanged();
+            readPassMarks();
         },
         [this](const std::exception_ptr &error) { showFailed("loading the history", error); });
     // Names only: a category file that does not read leaves the ids.
@@ -73,41 +69,41 @@ QString ProgressScreenState::quizFiguresText(const QuizProgress &quiz)
              percent(quiz.bestPercent), percent(quiz.lastPercent));
 }
 
-QString ProgressScreenState::chartText(const QuizProgress &quiz)
+void ProgressScreenState::readPassMarks()
 {
-    if (quiz.percents.isEmpty())
-        return {};
-    const QString span =
-        quiz.attempts == 1
-            ? QStringLiteral("Score over time: 1 attempt on %1").arg(dayOf(quiz.firstDate))
-            : QStringLiteral("Score over time: %1 attempts from %2 to %3")
-                  .arg(quiz.attempts)
-                  .arg(dayOf(quiz.firstDate), dayOf(quiz.lastDate));
-    if (quiz.percents.size() <= longestSpokenList) {
-        QStringList scores;
-        for (double value : quiz.percents)
-            scores.append(percent(value));
-        return span + QStringLiteral(", scoring in order ") + scores.join(QStringLiteral(", ")) +
-               QLatin1Char('.');
+    for (const CategoryProgress &category : _figures.categories) {
+        const qint64 categoryId = category.categoryId;
+        whileAlive(
+            store()->loadQuizListByCategoryAsync(categoryId),
+            [this, categoryId](const QList<Quiz> &quizzes) {
+                for (const Quiz &quiz : quizzes) {
+                    // The first of a repeated id, as a quiz is looked up to be played.
+                    const std::pair key{categoryId, quiz.id};
+                    if (!_passPercents.contains(key))
+                        _passPercents.insert(key, quiz.passPercent);
+                }
+                _passMarksRead.insert(categoryId);
+                makeCharts();
+            },
+            [this, categoryId](const std::exception_ptr &error) {
+                warnFailed("loading the quizzes' pass marks", error);
+                _passMarksRead.insert(categoryId);
+                makeCharts();
+            });
     }
-    const auto [lowest, highest] = std::minmax_element(quiz.percents.begin(), quiz.percents.end());
-    return span + QStringLiteral(", first %1, lowest %2, highest %3, last %4.")
-                      .arg(percent(quiz.percents.first()), percent(*lowest), percent(*highest),
-                           percent(quiz.percents.last()));
 }
 
-QList<QPointF> ProgressScreenState::chartPoints(const QuizProgress &quiz, double width,
-                                                double height)
+void ProgressScreenState::makeCharts()
 {
-    QList<QPointF> points;
-    const qsizetype count = quiz.percents.size();
-    points.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const double x = count == 1 ? width / 2 : width * double(i) / double(count - 1);
-        const double y = height - height * std::clamp(quiz.percents.at(i), 0.0, 100.0) / 100.0;
-        points.append(QPointF(x, y));
+    _charts.clear();
+    _charts.reserve(_figures.quizzes.size());
+    for (const QuizProgress &quiz : _figures.quizzes) {
+        std::optional<qint64> pass;
+        if (_passMarksRead.contains(quiz.categoryId))
+            pass = _passPercents.value({quiz.categoryId, quiz.quizId}, Quiz::defaultPassPercent);
+        _charts.append(ProgressChart::of(quiz, pass));
     }
-    return points;
+    emit chartsChanged();
 }
 
 QStringList ProgressScreenState::categoryNames() const
