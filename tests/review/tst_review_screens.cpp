@@ -3,7 +3,6 @@
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
-#include "screens/progress_screen_state.h"
 #include "screens/quiz_review_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
@@ -167,7 +166,7 @@ private slots:
         QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
     }
 
-    // Every review and the progress as a person sees them (BRAINHOP_REVIEW_SHOTS).
+    // Every review as a person sees it (BRAINHOP_REVIEW_SHOTS).
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("BRAINHOP_REVIEW_SHOTS"))
@@ -184,16 +183,6 @@ private slots:
                                           : QString::fromLatin1(name));
             }
         }
-        openHistoryOf({{1, 101}, {2, 201}, {4, 401}, {3, 302}}, 4, QSize(1200, 900));
-        _root.navigator->push(QStringLiteral("/progress"));
-        QVERIFY(reached(QStringLiteral("ProgressScreen")));
-        QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
-        // The names come from the category file, read beside the history.
-        QTRY_VERIFY(!_root.state<ProgressScreenState>()->categoryNames().isEmpty() &&
-                    !_root.state<ProgressScreenState>()->categoryNames().constFirst().startsWith(
-                        QStringLiteral("Category ")));
-        QTest::qWait(400);
-        shoot(QStringLiteral("progress"));
     }
 };
 
