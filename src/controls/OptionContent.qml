@@ -13,8 +13,9 @@ RowLayout {
     required property bool selected
     // A box with a tick rather than a ring.
     property bool square: false
-    // The option's picture, shown at most 120 high; empty for none.
-    property url imageUrl
+    // The option's picture, shown at most `pictureHeight` high; empty for none.
+    property string imageUrl
+    property real pictureHeight: 120
 
     spacing: 0
 
@@ -58,7 +59,7 @@ RowLayout {
         objectName: "optionPicture"
         visible: status !== Image.Null
         Layout.leftMargin: 10
-        Layout.preferredHeight: visible ? Math.min(120, implicitHeight) : 0
+        Layout.preferredHeight: visible ? Math.min(content.pictureHeight, implicitHeight) : 0
         Layout.preferredWidth: visible && implicitHeight > 0
                                ? Layout.preferredHeight * implicitWidth / implicitHeight : 0
         Layout.maximumWidth: 240

@@ -9,8 +9,9 @@ T.CheckBox {
     id: root
 
     property bool isSelected: false
-    // The option's picture; empty for none.
-    property url imageUrl
+    // The option's picture, shown at most `pictureHeight` high; empty for none.
+    property string imageUrl
+    property real pictureHeight: 120
 
     // The screen's ticks are the only ones: the option never ticks itself. It stays checkable,
     // which is what makes it a check box to assistive tools.
@@ -54,5 +55,6 @@ T.CheckBox {
         text: root.text
         selected: root.isSelected
         imageUrl: root.imageUrl
+        pictureHeight: root.pictureHeight
     }
 }

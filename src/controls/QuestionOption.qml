@@ -9,8 +9,9 @@ T.RadioButton {
     id: root
 
     property bool isSelected: false
-    // The option's picture; empty for none.
-    property url imageUrl
+    // The option's picture, shown at most `pictureHeight` high; empty for none.
+    property string imageUrl
+    property real pictureHeight: 120
 
     // The screen's choice is the only one: the option never checks itself.
     checkable: false
@@ -50,5 +51,6 @@ T.RadioButton {
         text: root.text
         selected: root.isSelected
         imageUrl: root.imageUrl
+        pictureHeight: root.pictureHeight
     }
 }

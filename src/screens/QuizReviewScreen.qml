@@ -203,7 +203,7 @@ BrainhopPage {
                                 model: slot.modelData.answerPictures
 
                                 Image {
-                                    required property url modelData
+                                    required property string modelData
 
                                     objectName: "reviewAnswerPicture"
                                     height: 48

@@ -86,13 +86,24 @@ BrainhopPage {
             y: Math.max(0, (scroller.height - implicitHeight) / 2)
             spacing: 0
 
+            // The height one option can have with everything else in view. On a low window
+            // the options' spacing gives way first, then their pictures (120 high where there
+            // is room), so that the countdown and the buttons stay in view.
+            readonly property real optionRoom: {
+                const fixed = quizQuestion.height + quizQuestion.Layout.bottomMargin + 40
+                            + (chooseAllText.visible ? chooseAllText.height : 0)
+                            + questionOptions.Layout.bottomMargin + quizProgress.Layout.topMargin
+                            + quizProgress.height + footerButton.height
+                return (scroller.height - fixed) / Math.max(1, screenState.optionTexts.length)
+            }
+            readonly property real optionPadding: Math.max(2, Math.min(10, (optionRoom - 50) / 2))
+            readonly property real optionPictureHeight:
+                Math.max(48, Math.min(120, optionRoom - 2 * optionPadding))
+
             // Height of everything under the picture, margins included.
             readonly property real belowImage: quizQuestion.height + quizQuestion.Layout.bottomMargin
                                                + questionOptions.height
                                                + questionOptions.Layout.bottomMargin
-                                               + (answerPanel.visible ? answerPanel.height
-                                                                        + answerPanel.Layout.bottomMargin
-                                                                      : 0)
                                                + quizProgress.Layout.topMargin
                                                + quizProgress.height + footerButton.height
 
@@ -148,18 +159,23 @@ BrainhopPage {
                 objectName: "questionOptions"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(1000, column.width)
-                // Four options need a little more than the 270 the box is drawn for.
-                Layout.preferredHeight: Math.max(270, optionList.implicitHeight + 40)
+                // Four options need a little more than the 270 the box is drawn for. After an
+                // answer, when the settings ask for it, the box tells it in the options' place.
+                Layout.preferredHeight: Math.max(270, (screenState.answerShown
+                                                       ? answerColumn.implicitHeight
+                                                       : optionList.implicitHeight) + 40)
                 Layout.bottomMargin: 10
 
                 Column {
                     id: optionList
+                    visible: !screenState.answerShown
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.margins: 20
                     anchors.verticalCenter: parent.verticalCenter
 
                     ThemedText {
+                        id: chooseAllText
                         objectName: "chooseAllText"
                         width: optionList.width
                         visible: screenState.multipleAnswers
@@ -183,7 +199,10 @@ BrainhopPage {
                             objectName: "option" + index
                             width: optionList.width
                             text: modelData
-                            imageUrl: screenState.optionImageUrls[index] ?? ""
+                            imageUrl: screenState.optionImageUrls[index]
+                            pictureHeight: column.optionPictureHeight
+                            topPadding: column.optionPadding
+                            bottomPadding: column.optionPadding
                             isSelected: index === screenState.selectedOption
                             onClicked: screenState.selectOption(index)
                         }
@@ -200,34 +219,30 @@ BrainhopPage {
                             objectName: "option" + index
                             width: optionList.width
                             text: modelData
-                            imageUrl: screenState.optionImageUrls[index] ?? ""
-                            isSelected: screenState.optionTicked[index] ?? false
+                            imageUrl: screenState.optionImageUrls[index]
+                            pictureHeight: column.optionPictureHeight
+                            topPadding: column.optionPadding
+                            bottomPadding: column.optionPadding
+                            isSelected: screenState.optionTicked[index]
                             onClicked: screenState.selectOption(index)
                         }
                     }
                 }
-            }
 
-            // After an answer, when the settings ask for it: right or not, the correct options
-            // and the explanations, until "Continue".
-            RoundBoxDeco {
-                id: answerPanel
-                objectName: "answerPanel"
-                visible: screenState.answerShown
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(1000, column.width)
-                Layout.preferredHeight: visible ? answerColumn.implicitHeight + 30 : 0
-                Layout.bottomMargin: 10
-                // Appearing, it is heard by a screen reader without taking the focus.
-                Accessible.role: Accessible.Notification
-                Accessible.name: screenState.answerSummary
-
+                // Right or not, the answer given, the correct options and the explanations,
+                // until "Continue".
                 Column {
                     id: answerColumn
-                    x: 20
-                    y: 15
-                    width: parent.width - 40
+                    objectName: "answerPanel"
+                    visible: screenState.answerShown
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 20
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
+                    // Appearing, it is heard by a screen reader without taking the focus.
+                    Accessible.role: Accessible.Notification
+                    Accessible.name: screenState.answerSummary
 
                     ThemedText {
                         objectName: "answerMark"

@@ -152,7 +152,7 @@ QList<ReviewRow> QuizReviewScreenState::rowsOf(const AttemptAnswers &answers,
             for (qint64 position : chosenOptions) {
                 if (const QString &picture = question->options.at(position).imagePath;
                     !picture.isEmpty())
-                    row.answerPictures.append(AssetBundle::url(picture));
+                    row.answerPictures.append(AssetBundle::url(picture).toString());
             }
             const QString correctPart = AnswerWords::correctClause(*question, answer.correct);
             if (row.answered) {

@@ -27,7 +27,7 @@ struct ReviewRow {
     Q_PROPERTY(QString secondsText MEMBER secondsText)
     Q_PROPERTY(QStringList explanations MEMBER explanations)
     Q_PROPERTY(QString explanationsText READ explanationsText)
-    Q_PROPERTY(QList<QUrl> answerPictures MEMBER answerPictures)
+    Q_PROPERTY(QStringList answerPictures MEMBER answerPictures)
     Q_PROPERTY(QString accessibleName MEMBER accessibleName)
 
 public:
@@ -45,8 +45,9 @@ public:
     QStringList explanations;
     // The same as one text, for a screen reader.
     QString explanationsText() const { return explanations.join(QLatin1Char(' ')); }
-    // The pictures of the options chosen, for options that are pictures.
-    QList<QUrl> answerPictures;
+    // The pictures of the options chosen, for options that are pictures, as URL texts (a
+    // QList<QUrl> reaches this Qt's views as nothing).
+    QStringList answerPictures;
     // One sentence for a screen reader: the question, the answer or none, right or not, and
     // the correct option.
     QString accessibleName;

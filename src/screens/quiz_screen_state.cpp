@@ -141,6 +141,14 @@ QList<QUrl> QuizScreenState::optionImageUrls() const
     return urls;
 }
 
+QStringList QuizScreenState::optionImageUrlTexts() const
+{
+    QStringList texts;
+    for (const QUrl &url : optionImageUrls())
+        texts.append(url.toString());
+    return texts;
+}
+
 bool QuizScreenState::multipleAnswers() const
 {
     return _currentQuestion && _currentQuestion->multipleAnswers;

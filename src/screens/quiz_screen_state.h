@@ -45,8 +45,9 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY questionChanged)
     // The options' texts, in stored order.
     Q_PROPERTY(QStringList optionTexts READ optionTexts NOTIFY questionChanged)
-    // The options' pictures, in stored order; empty for an option without one.
-    Q_PROPERTY(QList<QUrl> optionImageUrls READ optionImageUrls NOTIFY questionChanged)
+    // The options' pictures as URLs, in stored order; empty for an option without one. Texts:
+    // a QList<QUrl> reaches this Qt's views as nothing.
+    Q_PROPERTY(QStringList optionImageUrls READ optionImageUrlTexts NOTIFY questionChanged)
     // "Select all that apply": the options are ticked, and "Next" or the time takes them.
     Q_PROPERTY(bool multipleAnswers READ multipleAnswers NOTIFY questionChanged)
     // Position of the chosen option, or -1; the first ticked of a multiple-answer question.
@@ -111,6 +112,7 @@ public:
     QUrl imageUrl() const;
     QStringList optionTexts() const;
     QList<QUrl> optionImageUrls() const;
+    QStringList optionImageUrlTexts() const;
     bool multipleAnswers() const;
     int selectedOption() const;
     // Positions of the options chosen or ticked, in stored order.

@@ -856,10 +856,14 @@ class Walk:
             answered += 1
             asked += 1
             print(f"  question {asked}: '{key}'")
+            # Checked, or the answer shown in the options' place.
             nodes = self.wait_nodes("the pressed option checked", lambda ns: (
-                self.result_texts(ns) is not None or self.question(ns) != key
+                self.result_texts(ns) is not None
+                or self.find(ns, P.ROLE_PUSH_BUTTON, "Continue")
+                or self.question(ns) != key
                 or self.find(ns, P.ROLE_RADIO_BUTTON)[0].checked))
-            if self.question(nodes) == key:
+            if (self.question(nodes) == key
+                    or self.find(nodes, P.ROLE_PUSH_BUTTON, "Continue")):
                 self.leave_question(nodes, key)
             if answered > 100:
                 raise WalkFailed(f"{self.screen}: more than 100 questions, the quiz never ends")

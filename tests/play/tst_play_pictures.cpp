@@ -10,6 +10,7 @@
 #include "support/virtual_time_source.h"
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -225,6 +226,98 @@ private slots:
         QCOMPARE(rectOf("timeIndicator").size(), QSize(450, 38));
         QVERIFY(QRect(0, 0, 1200, 900).contains(rectOf("quizQuestion")));
         QVERIFY(countNear(image, rectOf("timeIndicator"), accent) > 0);
+    }
+
+    // Questions as teachers write them, from a folder of their own: all that apply ticked, the
+    // options that are pictures, and the answer with its explanations after a question of a
+    // practice round; on a laptop screen and the smallest window, on first display.
+    void richQuestions_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<int>("question");
+        for (const QSize &size : {QSize(1366, 768), QSize(800, 600)}) {
+            const QString at = size.width() == 800 ? QStringLiteral("-800x600") : QString();
+            QTest::addRow("all that apply, %dx%d", size.width(), size.height())
+                << size << "quiz-multiple-answers" + at << false << 0;
+            QTest::addRow("picture options, %dx%d", size.width(), size.height())
+                << size << "quiz-picture-options" + at << false << 1;
+            QTest::addRow("answer shown, %dx%d", size.width(), size.height())
+                << size << "quiz-answer-shown" + at << true << 0;
+        }
+    }
+
+    void richQuestions()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, name);
+        QFETCH(bool, practice);
+        QFETCH(int, question);
+        AssetBundle::setRoot(QStringLiteral(BRAINHOP_FIXTURES "/rich"), QStringLiteral(":/"));
+        const auto restore = qScopeGuard([] { AssetBundle::setRoot(QStringLiteral(":/")); });
+        QVERIFY(_root.open(window));
+        const Quiz quiz = QuizStore().getQuizByIdAsync(51, 5).result();
+        _root.navigator->push(practice ? QStringLiteral("/practice") : QStringLiteral("/quiz"),
+                              QVariant::fromValue(quiz));
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
+        auto *state = _root.state<QuizScreenState>();
+        if (question == 1) {
+            state->next();
+            _time.advance(500ms);
+            QTRY_VERIFY(_root.settled());
+        }
+        _time.advance(4s);
+        // The first and second options ticked or chosen by a click, as a person would.
+        _root.click(_root.item(QStringLiteral("option0")));
+        if (question == 0)
+            _root.click(_root.item(QStringLiteral("option1")));
+        if (practice) {
+            state->next();
+            QVERIFY(state->answerShown());
+        }
+        QCOMPARE(state->multipleAnswers(), question == 0);
+        const QImage image = shoot(name);
+        QVERIFY(!image.isNull());
+
+        const QRect inside(QPoint(), window);
+        for (const char *piece : {"questionCounter", "quizQuestion", "timeIndicator",
+                                  "remainingText", "cancelButton", "nextButton"})
+            QVERIFY2(inside.contains(rectOf(piece)), piece);
+        if (practice) {
+            QVERIFY(inside.contains(rectOf("answerPanel")));
+            QCOMPARE(_root.item(QStringLiteral("nextButton"))->property("label").toString(),
+                     QStringLiteral("Continue"));
+            QVERIFY(state->answerSummary().contains(QStringLiteral("Mars is a small rocky")));
+        }
+        if (question == 0 && !practice) {
+            // Ticked boxes are filled and carry the tick; the others stay white. Looked at
+            // beside the tick, low in the box.
+            const auto boxOf = [this](int position) {
+                QQuickItem *marker = PlayRoot::find(
+                    _root.item(QStringLiteral("option%1").arg(position)), QStringLiteral("marker"));
+                return marker ? marker->mapToScene(QPointF(22, 34)).toPoint() : QPoint(-1, -1);
+            };
+            QVERIFY(distance(image.pixelColor(boxOf(0)), deepPurple) <= 8);
+            QVERIFY(distance(image.pixelColor(boxOf(2)), white) <= 2);
+            QVERIFY(rectOf("chooseAllText").isValid() && inside.contains(rectOf("chooseAllText")));
+        } else if (question == 1) {
+            // Each option's picture is drawn in its row, inside the window.
+            for (int option = 0; option < 4; ++option) {
+                QQuickItem *picture =
+                    PlayRoot::find(_root.item(QStringLiteral("option%1").arg(option)),
+                                   QStringLiteral("optionPicture"));
+                QVERIFY(picture);
+                QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+                const QRect box =
+                    picture->mapRectToScene(QRectF(QPointF(), picture->size())).toAlignedRect();
+                QVERIFY2(inside.contains(box), qPrintable(QString::number(option)));
+                QVERIFY(box.height() >= 48 && box.height() <= 120);
+            }
+            const QImage drawn = shoot(name);
+            const QRect first = rectOf("option0");
+            QVERIFY(countNear(drawn, first, QColor(0xFF1B1440u), 12) > 500); // the night sky
+        }
     }
 
     void result_data()

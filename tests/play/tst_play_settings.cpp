@@ -266,6 +266,69 @@ private slots:
         QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("10 Seconds"));
     }
 
+    // The answer after each question: by default in practice rounds only, as the settings
+    // say otherwise; chosen on the settings screen. While it is shown the time stands still,
+    // the options take no key, and "Continue" (Enter) goes on at once.
+    void answerShownAfterEachQuestion_data()
+    {
+        using Show = AppSettings::ShowAnswer;
+        QTest::addColumn<int>("choice"); // position on the settings screen, or -1 to keep it
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("default, whole quiz") << -1 << false << false;
+        QTest::newRow("default, practice") << -1 << true << true;
+        QTest::newRow("also in whole quizzes") << int(Show::AlsoInWholeQuizzes) << false << true;
+        QTest::newRow("never, practice") << int(Show::Never) << true << false;
+    }
+
+    void answerShownAfterEachQuestion()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, practice);
+        QFETCH(bool, shown);
+        const auto restore = qScopeGuard(
+            [this] { _settings->setShowAnswer(AppSettings::ShowAnswer::InPracticeRounds); });
+        if (choice >= 0) {
+            _root.navigator->push(QStringLiteral("/settings"));
+            QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
+            QVERIFY(!accessible(item(QStringLiteral("showAnswerChoice%1").arg(choice)))
+                         ->state()
+                         .checked);
+            _root.click(item(QStringLiteral("showAnswerChoice%1").arg(choice)));
+            QCOMPARE(int(_settings->showAnswer()), choice);
+            _root.navigator->pop();
+        }
+        const Quiz quiz = QuizStore().getQuizByIdAsync(quick.first, quick.second).result();
+        _t0 = _time.now();
+        _root.navigator->push(practice ? QStringLiteral("/practice") : QStringLiteral("/quiz"),
+                              QVariant::fromValue(quiz));
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
+        advanceTo(2s);
+        press(Qt::Key_A);
+        QCOMPARE(quizState()->answerShown(), shown);
+        QCOMPARE(item(QStringLiteral("answerPanel"))->isVisible(), shown);
+        QCOMPARE(item(QStringLiteral("nextButton"))->property("label").toString(),
+                 shown ? QStringLiteral("Continue") : QStringLiteral("Next"));
+        if (!shown) {
+            press(Qt::Key_Return);
+            advanceTo(2500ms);
+            QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("Second"));
+            return;
+        }
+        QCOMPARE(quizState()->answerMarkText(), quiz.questions.at(0).options.at(0).isCorrect
+                                                    ? QStringLiteral("✓ Right")
+                                                    : QStringLiteral("✗ Wrong"));
+        const QString seconds = shownText(QStringLiteral("remainingText"));
+        advanceTo(60s); // past the question's own time: it waits for "Continue"
+        QCOMPARE(shownText(QStringLiteral("remainingText")), seconds);
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
+        press(Qt::Key_B); // the answer shown stands
+        QCOMPARE(quizState()->selectedOption(), 0);
+        press(Qt::Key_Return);
+        QVERIFY(!quizState()->answerShown());
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("Second"));
+    }
+
     void lastSecondsAnnounced_data()
     {
         QTest::addColumn<bool>("toolActive");

@@ -650,7 +650,7 @@ private slots:
                  QStringList({QStringLiteral("C. the Moon: The Moon orbits the Earth."),
                               QStringLiteral("A planet orbits the sun.")}));
         QCOMPARE(row.answerPictures.size(), 1);
-        QCOMPARE(row.answerPictures.at(0), QUrl(QStringLiteral("qrc:/assets/images/su.jpg")));
+        QCOMPARE(row.answerPictures.at(0), QStringLiteral("qrc:/assets/images/su.jpg"));
         QCOMPARE(row.accessibleName,
                  QStringLiteral("Question 1, Which are planets?: your answer A, C was wrong; the "
                                 "correct answers are A, B."));
