@@ -224,9 +224,14 @@ AttemptAnswers answersOf(int index)
         const Question &question = quiz.questions.at(q);
         const auto end = QuestionAnswer::End((index + q) % 5 < 3 ? 0 : (index + q) % 2 + 1);
         const qint64 chosen = end == QuestionAnswer::End::Answered ? (index + q) % 4 : -1;
-        answers.questions.append({q, QuestionAnswer::checkOf(question), chosen,
-                                  QuestionAnswer::correctOf(question, chosen), end,
-                                  1000 + (index * 37 + q * 101) % 20000});
+        QuestionAnswer answer;
+        answer.position = q;
+        answer.check = QuestionAnswer::checkOf(question);
+        answer.chosen = chosen;
+        answer.correct = QuestionAnswer::correctOf(question, chosen);
+        answer.end = end;
+        answer.milliseconds = 1000 + (index * 37 + q * 101) % 20000;
+        answers.questions.append(answer);
     }
     return answers;
 }
