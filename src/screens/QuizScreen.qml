@@ -30,6 +30,20 @@ BrainhopPage {
         practice: root.practice
     }
 
+    // The back keys ask first once something is answered; "Cancel" leaves at once.
+    backKeys: false
+    Shortcut {
+        sequences: ["Esc", "Alt+Left", "Back"]
+        enabled: root.settledOnTop && screenState.onTop && !screenState.leaveAsked
+        onActivated: screenState.requestLeave()
+    }
+
+    LeaveQuizDialog {
+        visible: screenState.leaveAsked
+        onLeaveChosen: screenState.leave()
+        onKeepPlayingChosen: screenState.keepPlaying()
+    }
+
     focus: true
     Keys.onPressed: (event) => {
         event.accepted = screenState.handleKey(event.key, event.modifiers)

@@ -279,6 +279,42 @@ void QuizScreenState::next()
         _engine->next();
 }
 
+bool QuizScreenState::hasAnswers() const
+{
+    if (selectedOption() >= 0)
+        return true;
+    const QList<QuestionAnswer> &asked = _recorder.answers().questions;
+    return std::any_of(asked.cbegin(), asked.cend(), [](const QuestionAnswer &answer) {
+        return answer.end == QuestionAnswer::End::Answered;
+    });
+}
+
+void QuizScreenState::requestLeave()
+{
+    if (!hasAnswers()) {
+        goBack();
+        return;
+    }
+    if (!_leaveAsked) {
+        _leaveAsked = true;
+        emit leaveAskedChanged();
+    }
+}
+
+void QuizScreenState::leave()
+{
+    keepPlaying();
+    goBack();
+}
+
+void QuizScreenState::keepPlaying()
+{
+    if (_leaveAsked) {
+        _leaveAsked = false;
+        emit leaveAskedChanged();
+    }
+}
+
 void QuizScreenState::continueAfterAnswer()
 {
     if (!_answerShown)

@@ -85,6 +85,8 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(QStringList answerLines READ answerLines NOTIFY answerShownChanged)
     // All of it in one text, for a screen reader.
     Q_PROPERTY(QString answerSummary READ answerSummary NOTIFY answerShownChanged)
+    // A back key asked to leave a quiz with answers in it: the screen asks first.
+    Q_PROPERTY(bool leaveAsked READ leaveAsked NOTIFY leaveAskedChanged)
 
 public:
     // How far the saving of a finished attempt has come; Failed: the entry was not stored.
@@ -134,6 +136,9 @@ public:
     QStringList answerExplanations() const { return _answerExplanations; }
     QStringList answerLines() const;
     QString answerSummary() const;
+    bool leaveAsked() const { return _leaveAsked; }
+    // An option chosen or ticked, now or for a question asked before.
+    bool hasAnswers() const;
 
     // One entry per option of the question on screen, keyed by the option's position.
     const QMap<int, OptionSelection> &optionSelections() const { return _optionSelections; }
@@ -153,6 +158,11 @@ public:
     Q_INVOKABLE void continueAfterAnswer();
     // Abandons the attempt: nothing is saved and the screen closes (the guarded way back).
     Q_INVOKABLE void cancel() { goBack(); }
+    // A back key (Escape, Alt+Left, Back): leaves at once while nothing is answered, else
+    // asks (leaveAsked) and waits for leave() or keepPlaying().
+    Q_INVOKABLE void requestLeave();
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void keepPlaying();
     // A key pressed on the screen and not taken by a focused control: the letter of an option
     // or its number (1 to 9) chooses it, Enter, Return and Right go to the next question.
     // True when the key was used. The back keys are the page's.
@@ -166,6 +176,7 @@ signals:
     void remainingSecondsChanged();
     void announcementChanged();
     void answerShownChanged();
+    void leaveAskedChanged();
     void completionStepChanged(QuizScreenState::CompletionStep step);
 
 protected:
@@ -204,6 +215,7 @@ private:
     QString _announcement;
     QMap<int, OptionSelection> _optionSelections;
     bool _nextAsked = false; // for the question on screen
+    bool _leaveAsked = false;
     bool _answerShown = false;
     bool _answerRight = false;
     QString _answerMarkText;

@@ -475,7 +475,7 @@ private slots:
         connect(state, &QuizScreenState::completionStepChanged, this,
                 [this](QuizScreenState::CompletionStep step) {
                     if (step == QuizScreenState::CompletionStep::Saving)
-                        QTest::keyClick(_root.window, Qt::Key_Escape);
+                        _root.click(item("cancelButton"));
                 });
         for (int question = 0; question < 3; ++question) {
             _root.click(option(0));
@@ -557,10 +557,53 @@ private slots:
         QTest::keyClick(_root.window, Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(item("cancelButton")->hasActiveFocus());
 
+        // With answers given, Escape asks first; a second Escape keeps playing.
+        auto *dialog = _root.window->findChild<QObject *>(QStringLiteral("leaveQuizDialog"));
+        QVERIFY(dialog);
         QTest::keyClick(_root.window, Qt::Key_Escape);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(quizState()->leaveAsked());
+        QTest::keyClick(_root.window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(!quizState()->leaveAsked());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("QuizScreen"));
+        // The keys are the screen's again.
+        QTest::keyClick(_root.window, Qt::Key_A);
+        QCOMPARE(marks(), QList<bool>({true, false, false, false}));
+        QTest::keyClick(_root.window, Qt::Key_Escape);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        _root.click(_root.window->findChild<QQuickItem *>(QStringLiteral("leaveButton")));
         QTRY_VERIFY(_root.settled());
         QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
         QCOMPARE(storedHistory().size(), 0);
+    }
+
+    // With nothing answered yet, Escape leaves at once, as "Cancel" does; while the question
+    // to leave is asked, the countdown goes on.
+    void escapeBeforeAnyAnswerLeaves()
+    {
+        openQuiz(quick);
+        QTRY_VERIFY(_root.current()->hasActiveFocus());
+        QTest::keyClick(_root.window, Qt::Key_A);
+        QTest::keyClick(_root.window, Qt::Key_Escape);
+        QVERIFY(quizState()->leaveAsked());
+        const int seconds = quizState()->shownSeconds();
+        advanceTo(3s);
+        QCOMPARE(quizState()->shownSeconds(), seconds - 3);
+        quizState()->keepPlaying();
+        QTest::keyClick(_root.window, Qt::Key_Right);
+        advanceTo(3500ms);
+        QCOMPARE(shownText("questionText"), QStringLiteral("Second"));
+        _root.navigator->pop();
+        QTRY_VERIFY(_root.settled());
+
+        openQuiz(quick);
+        QTRY_VERIFY(_root.current()->hasActiveFocus());
+        advanceTo(2s);
+        QTest::keyClick(_root.window, Qt::Key_Escape);
+        QTRY_VERIFY(_root.settled());
+        QCOMPARE(PlayRoot::typeOf(_root.current()), QStringLiteral("BelowPage"));
+        QVERIFY(!quizState());
     }
 
     // Enter on the focused "Next" presses it; a focused option going with its question
