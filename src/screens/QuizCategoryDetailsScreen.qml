@@ -78,6 +78,10 @@ BrainhopPage {
                     text: slot.modelData.title
                     Accessible.description: slot.modelData.description
                     onClicked: pageState.openQuiz(slot.index)
+                    ToolTip.visible: quizDescription.truncated
+                                     && (hovered || visualFocus)
+                    ToolTip.text: slot.modelData.description
+                    ToolTip.delay: 600
                     onActiveFocusChanged: {
                         if (activeFocus)
                             categoryDetailsView.positionViewAtIndex(slot.index, ListView.Contain)
@@ -139,6 +143,9 @@ BrainhopPage {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                         }
+                        // At most three lines, ended by "…": a long description must not
+                        // turn its card into a page. The whole of it is the card's
+                        // accessible description, and its tooltip.
                         ThemedText {
                             id: quizDescription
                             objectName: "quizDescription"
@@ -146,6 +153,8 @@ BrainhopPage {
                             text: slot.modelData.description
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
                         }
                     }
                 }

@@ -1,14 +1,21 @@
 #include "data/category.h"
 #include "data/quiz.h"
+#include "data/shown_text.h"
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
 #include "support/browse_fixture.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <boost/json/array.hpp>
+#include <boost/json/serialize.hpp>
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
@@ -76,6 +83,57 @@ private slots:
             QVERIFY2(!warned(QStringLiteral("Binding loop")),
                      qPrintable(warnings->warnings().join(u'\n')));
         }
+    }
+
+    // A description of 1 MB keeps to three lines of its card, ended by "…", and the other
+    // quizzes of the category stay on the screen; the card's accessible description holds
+    // the text as the app shows texts (its first 2,000 characters).
+    void longDescriptionKeepsToThreeLines()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QDir(folder.path()).mkpath(QStringLiteral("assets/data"));
+        // The app's own background, so that the cards show as they do on the shipped data.
+        QDir(folder.path()).mkpath(QStringLiteral("assets/images"));
+        QVERIFY(QFile::copy(QStringLiteral(":/assets/images/back.png"),
+                            folder.filePath(QStringLiteral("assets/images/back.png"))));
+        const QString description = QStringLiteral("A very long description. ").repeated(42000);
+        boost::json::array quizzes;
+        for (int id = 1; id <= 3; ++id) {
+            Quiz quiz;
+            quiz.id = id;
+            quiz.title = QStringLiteral("Quiz %1").arg(id);
+            quiz.description = id == 1 ? description : QStringLiteral("Short");
+            quiz.categoryId = 1;
+            quizzes.emplace_back(quiz.toJson());
+        }
+        const auto write = [&](const char *name, const std::string &text) {
+            QFile file(folder.filePath(QStringLiteral("assets/data/") + QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.data(), qint64(text.size()));
+        };
+        write("quiz.json", boost::json::serialize(quizzes));
+        write("category.json", R"([{"id":1,"name":"Long","imagePath":""}])");
+
+        startApp(folder.path());
+        window->resize(QSize(1366, 768));
+        navigator->push(QStringLiteral("/categoryDetails"),
+                        QVariant::fromValue(Category{1, QStringLiteral("Long"), QString()}));
+        EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
+        QTRY_COMPARE(piecesOf(current(), "categoryDetailsItemView").size(), 3);
+        const auto cards = piecesOf(current(), "categoryDetailsItemView");
+        QQuickItem *text = piece(cards.at(0), QStringLiteral("quizDescription"));
+        QVERIFY(text->property("truncated").toBool());
+        QCOMPARE(text->property("lineCount").toInt(), 3);
+        QVERIFY(cards.at(0)->height() < 250);
+        const QRectF last = cards.at(2)->mapRectToScene(QRectF(QPointF(), cards.at(2)->size()));
+        QVERIFY(QRectF(QPointF(), QSizeF(window->size())).contains(last));
+        const QString heard = accessible(cards.at(0))->text(QAccessible::Description);
+        QCOMPARE(heard.size(), ShownText::maxLength);
+        QVERIFY(description.startsWith(heard.chopped(1)));
+        if (const QString shots = qEnvironmentVariable("BRAINHOP_BROWSE_SHOTS"); !shots.isEmpty())
+            QVERIFY(window->grabWindow().save(
+                QDir(shots).filePath(QStringLiteral("quiz-list-long-description.png"))));
     }
 
     void quizTapOpensThatQuiz()
