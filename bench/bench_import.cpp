@@ -1,8 +1,8 @@
-// Importing a generated bank of 10,000 questions, as GIFT and as Moodle XML of
-// the same questions, from the file to the written quiz folder, against the
-// app's own read of the quiz.json that comes out. Medians of 5 runs; prints
-// the figures with their goals, and beside the Moodle XML import the time
-// Qt's XML reader alone takes over the same file: the import's floor.
+// Importing a generated bank of 10,000 questions, as GIFT (also with general
+// feedback and multiple response) and as Moodle XML of the same questions, from the file to the
+// written quiz folder, against the app's own read of the quiz.json that comes out. Medians of 5
+// runs; prints the figures with their goals, and beside the Moodle XML import the time Qt's XML
+// reader alone takes over the same file: the import's floor.
 
 #include "data/asset_bundle.h"
 #include "data/json_util.h"
@@ -49,7 +49,10 @@ Generated question(int n)
     return q;
 }
 
-QByteArray gift()
+// `richer`: each question also has a general feedback, and every fourth one
+// is multiple response (two answers at 50 %, the others at -50 %), as real
+// course banks hold them.
+QByteArray gift(bool richer)
 {
     QString text;
     for (int n = 0; n < questionCount; ++n) {
@@ -57,9 +60,19 @@ QByteArray gift()
             text += QStringLiteral("$CATEGORY: $course$/top/Sums %1\n\n").arg(n / 500 + 1);
         const Generated q = question(n);
         text += QStringLiteral("::Q%1::").arg(n) + q.text + QStringLiteral(" {\n");
-        for (int i = 0; i < q.options.size(); ++i)
-            text += (i == q.right ? QStringLiteral("=") : QStringLiteral("~")) + q.options.at(i) +
-                    QStringLiteral("#Feedback\n");
+        const bool multiple = richer && n % 4 == 0;
+        for (int i = 0; i < q.options.size(); ++i) {
+            if (multiple)
+                text += i == q.right || i == (q.right + 1) % 4 ? QStringLiteral("~%50%")
+                                                               : QStringLiteral("~%-50%");
+            else
+                text += i == q.right ? QStringLiteral("=") : QStringLiteral("~");
+            text += q.options.at(i) + QStringLiteral("#Feedback\n");
+        }
+        if (richer)
+            text += QStringLiteral("####The sum of %1 and %2 is worked out digit by digit.\n")
+                        .arg(n % 97)
+                        .arg(n % 89);
         text += QStringLiteral("}\n\n");
     }
     return text.toUtf8();
@@ -199,7 +212,9 @@ int main(int argc, char *argv[])
     std::printf("Importing a bank of %d questions in %d categories, file to written folder; "
                 "medians of 5 runs:\n",
                 questionCount, categoryCount);
-    print("GIFT", measure(work.path(), QStringLiteral("bank.gift"), gift()), true);
+    print("GIFT", measure(work.path(), QStringLiteral("bank.gift"), gift(false)), true);
+    print("GIFT, feedback, multiple response",
+          measure(work.path(), QStringLiteral("bank-richer.gift"), gift(true)), true);
     print("Moodle XML", measure(work.path(), QStringLiteral("bank.xml"), moodleXml(false)), true);
     print("Moodle XML, texts in HTML <p>",
           measure(work.path(), QStringLiteral("bank-html.xml"), moodleXml(true)), false);

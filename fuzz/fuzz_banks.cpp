@@ -1,5 +1,6 @@
 // Feeds any bytes to the question bank readers. The first byte picks the
-// reader (GIFT, Aiken, CSV, Moodle XML), the rest is the file. Whatever they
+// reader (GIFT, Aiken, CSV, Moodle XML, or CSV with its columns mapped by
+// the first line as --columns gives them), the rest is the file. Whatever they
 // keep must be a question the app can play, and the folder made of it must
 // read back with the app's own readers to the same records.
 
@@ -42,7 +43,7 @@ std::optional<Bank> read(const QByteArray &input)
     if (input.isEmpty())
         return std::nullopt;
     const QByteArray text = input.mid(1);
-    switch (quint8(input.at(0)) % 4) {
+    switch (quint8(input.at(0)) % 5) {
     case 0:
         return readGift(text, fileName, emptyFolder(), 1024);
     case 1:
@@ -53,12 +54,25 @@ std::optional<Bank> read(const QByteArray &input)
         } catch (const BankReadError &) {
             return std::nullopt;
         }
-    default:
+    case 3:
         try {
             return readMoodleXml(text, fileName, 1024);
         } catch (const BankReadError &) {
             return std::nullopt;
         }
+    default: {
+        const qsizetype end = text.indexOf('\n');
+        QString why;
+        const auto mapping = CsvHeader::parseMapping(QString::fromUtf8(text.left(end)), &why);
+        if (!mapping)
+            return std::nullopt;
+        try {
+            return readCsv(end < 0 ? QByteArray() : text.mid(end + 1), fileName, emptyFolder(),
+                           1024, *mapping);
+        } catch (const BankReadError &) {
+            return std::nullopt;
+        }
+    }
     }
 }
 

@@ -36,7 +36,7 @@ void Bank::skip(qsizetype line, const QString &reason)
 
 void Bank::skipKind(qsizetype line, const QString &kind)
 {
-    skip(line, kind + QStringLiteral(" is not single-answer multiple choice"));
+    skip(line, kind + QStringLiteral(" is not multiple choice or true/false"));
 }
 
 QString Bank::decode(const QByteArray &bytes)

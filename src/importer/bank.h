@@ -80,7 +80,7 @@ struct Bank {
     void warn(qsizetype line, const QString &what);
     // "skipped: <reason>"
     void skip(qsizetype line, const QString &reason);
-    // "skipped: <kind> is not single-answer multiple choice"
+    // "skipped: <kind> is not multiple choice or true/false"
     void skipKind(qsizetype line, const QString &kind);
 
     // The bytes of a text file (GIFT, Aiken, CSV) as text: UTF-16 when they

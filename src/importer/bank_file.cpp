@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace BankFile {
 
 std::optional<Format> formatNamed(const QString &name)
@@ -43,6 +45,16 @@ std::optional<Format> guessFormat(const QString &fileName, const QByteArray &hea
         text.remove(0, 3);
     if (text.trimmed().startsWith('<'))
         return Format::MoodleXml;
+    // A spreadsheet saved as text: a header row with a question column among others.
+    const QString first = QString::fromUtf8(text.left(text.indexOf('\n'))).trimmed();
+    for (const char separator : {',', ';', '\t'}) {
+        const QStringList names = first.split(QLatin1Char(separator));
+        if (names.size() >= 3 && std::any_of(names.cbegin(), names.cend(), [](const QString &name) {
+                const QString n = CsvHeader::normalized(name);
+                return n == u"question" || n == u"questiontext" || n == u"prompt";
+            }))
+            return Format::Csv;
+    }
     for (const QByteArray &line : text.split('\n'))
         if (line.trimmed().toUpper().startsWith("ANSWER:"))
             return Format::Aiken;
@@ -84,7 +96,7 @@ Loaded load(const QString &path, std::optional<Format> format, const QString &sh
     if (!format)
         throw BankReadError(shownName, QStringLiteral("cannot tell its format: name it .gift, "
                                                       ".aiken, .xml or .csv"));
-    return {path, shownName, *format, text};
+    return {path, shownName, *format, text, {}};
 }
 
 namespace {
@@ -100,7 +112,7 @@ Bank readAs(const Loaded &file)
     case Format::MoodleXml:
         return readMoodleXml(file.bytes, file.shownName, maxFileSize);
     case Format::Csv:
-        return readCsv(file.bytes, file.shownName, folder, maxFileSize);
+        return readCsv(file.bytes, file.shownName, folder, maxFileSize, file.csvColumns);
     }
     return Bank(file.shownName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "importer/bank.h"
+#include "importer/csv_header.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ std::optional<Format> formatNamed(const QString &name);
 
 // The format of a file from its extension (.gift, .aiken, .xml, .csv), or for
 // any other (.txt) from its first bytes: XML, an "ANSWER:" line (Aiken), an
-// opening brace (GIFT). Nothing when neither tells.
+// opening brace (GIFT), a header row of the CSV table. Nothing when none tells.
 std::optional<Format> guessFormat(const QString &fileName, const QByteArray &head);
 
 // The largest file read, and the largest picture kept: the app's own bound.
@@ -29,6 +30,7 @@ struct Loaded {
     QString shownName; // names the file in warnings and errors
     Format format = Format::Gift;
     QByteArray bytes;
+    CsvHeader::Mapping csvColumns; // a spreadsheet's columns as mapped by hand
 };
 
 // Reads the file; `format` when given, else guessed. Throws BankReadError when

@@ -40,7 +40,8 @@ QString nameOf(const QString &source);
 // other one is dropped with the warning `others` ("a question shows only the
 // first picture of its text"). A text that is only a picture takes its alt
 // text, else `untitled`; nothing when no picture was kept and none has an alt
-// text: the text would be blank.
+// text: the text would be blank. `resolve` is not called for a text without
+// pictures.
 std::optional<Shown> shown(const BankText::Converted &converted, const Resolve &resolve,
                            const QString &untitled, Bank &bank, qsizetype line,
                            const QString &others);

@@ -2,8 +2,9 @@
 
 #include "importer/bank_pictures.h"
 
-#include <QMap>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -105,59 +106,26 @@ QChar separatorOf(const QString &text)
     return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-struct Columns {
-    qsizetype question = -1;
-    qsizetype correct = -1;
-    qsizetype duration = -1;
-    qsizetype picture = -1;
-    qsizetype category = -1;
-    qsizetype quiz = -1;
-    QList<qsizetype> options; // "Option 1" first
-};
+// The kinds a "Type" column may name.
+enum class Kind { Choice, TrueFalse, Multiple };
 
-Columns columnsOf(const Row &header, Bank &bank)
+std::optional<Kind> kindNamed(const QString &type)
 {
-    Columns columns;
-    QMap<qsizetype, qsizetype> options; // option number -> column
-    for (qsizetype i = 0; i < header.fields.size(); ++i) {
-        const QString name = header.fields.at(i).simplified().toLower();
-        const auto take = [&](qsizetype &column) {
-            if (column >= 0)
-                bank.warn(header.line,
-                          QStringLiteral("column \"%1\" given twice; the first is read")
-                              .arg(header.fields.at(i).trimmed()));
-            else
-                column = i;
-        };
-        bool isNumber = false;
-        const int number =
-            name.startsWith(QLatin1String("option ")) ? name.mid(7).toInt(&isNumber) : 0;
-        if (name == u"question")
-            take(columns.question);
-        else if (name == u"correct")
-            take(columns.correct);
-        else if (name == u"time limit (sec)")
-            take(columns.duration);
-        else if (name == u"picture")
-            take(columns.picture);
-        else if (name == u"category")
-            take(columns.category);
-        else if (name == u"quiz")
-            take(columns.quiz);
-        else if (isNumber && number > 0 && !options.contains(number))
-            options.insert(number, i);
-        else if (!name.isEmpty())
-            bank.warn(header.line, QStringLiteral("column \"%1\" ignored: not a column this "
-                                                  "importer reads")
-                                       .arg(header.fields.at(i).trimmed()));
-    }
-    columns.options = options.values();
-    return columns;
+    const QString n = CsvHeader::normalized(type);
+    if (n.isEmpty() || n == u"mc" || n == u"multichoice" || n == u"multiplechoice" ||
+        n == u"single" || n == u"singlechoice")
+        return Kind::Choice;
+    if (n == u"tf" || n == u"truefalse" || n == u"trueorfalse" || n == u"boolean")
+        return Kind::TrueFalse;
+    if (n == u"multiple" || n == u"multipleresponse" || n == u"multipleanswer" ||
+        n == u"multipleanswers" || n == u"checkbox" || n == u"checkboxes")
+        return Kind::Multiple;
+    return std::nullopt;
 }
 
 class CsvReader {
 public:
-    CsvReader(Bank &bank, const Columns &columns, QString folder, qint64 maxPicture)
+    CsvReader(Bank &bank, const CsvHeader::Columns &columns, QString folder, qint64 maxPicture)
         : _bank(bank), _columns(columns), _folder(std::move(folder)), _maxPicture(maxPicture)
     {}
 
@@ -174,6 +142,14 @@ public:
             return;
         ++_bank.questionsMet;
 
+        const QString type = field(_columns.type);
+        const std::optional<Kind> kind = kindNamed(type);
+        if (!kind) {
+            _bank.skip(row.line, QStringLiteral("type \"%1\" is not one the app plays (mc, tf, "
+                                                "multiple)")
+                                     .arg(type));
+            return;
+        }
         BankQuestion question;
         question.line = row.line;
         question.text = field(_columns.question);
@@ -181,35 +157,48 @@ public:
             _bank.skip(row.line, QStringLiteral("no question text"));
             return;
         }
-        QList<int> numbers; // the option number of each option kept
+        // The place of each option kept among the option columns (gaps and
+        // all), from 1, as a key names it by number or letter.
+        QList<int> places;
+        if (_columns.optionCell >= 0) {
+            const QString cell = field(_columns.optionCell);
+            const QChar separator =
+                cell.contains(QLatin1Char('|')) ? QLatin1Char('|') : QLatin1Char(';');
+            int place = 0;
+            for (const QString &option : cell.split(separator)) {
+                ++place;
+                if (!option.trimmed().isEmpty()) {
+                    question.options.append(BankOption::of(option.trimmed(), false));
+                    places.append(place);
+                }
+            }
+        }
         for (qsizetype i = 0; i < _columns.options.size(); ++i) {
             const QString option = field(_columns.options.at(i));
             if (!option.isEmpty()) {
-                question.options.append(BankOption::of(option, false));
-                numbers.append(int(i) + 1);
+                question.options.append(BankOption::of(option, i == _columns.rightOption));
+                places.append(int(i) + 1);
             }
+        }
+        if (*kind == Kind::TrueFalse && question.options.isEmpty()) {
+            question.options = {BankOption::of(QStringLiteral("True"), false),
+                                BankOption::of(QStringLiteral("False"), false)};
+            places = {1, 2};
         }
         if (question.options.size() < 2) {
             _bank.skip(row.line, QStringLiteral("fewer than two options"));
             return;
         }
-        const QString correct = field(_columns.correct);
-        qsizetype index = -1;
-        bool isNumber = false;
-        const int number = correct.toInt(&isNumber);
-        if (isNumber)
-            index = numbers.indexOf(number);
-        for (qsizetype i = 0; index < 0 && i < question.options.size(); ++i)
-            if (question.options.at(i).text == correct)
-                index = i;
-        if (index < 0) {
-            _bank.skip(row.line,
-                       correct.isEmpty()
-                           ? QStringLiteral("no correct option given")
-                           : QStringLiteral("correct answer \"%1\" names no option").arg(correct));
+        if (_columns.rightOption < 0 && !markCorrect(question, places, field(_columns.correct),
+                                                     *kind == Kind::TrueFalse, row.line))
+            return;
+        const auto correct = std::count_if(question.options.cbegin(), question.options.cend(),
+                                           [](const BankOption &o) { return o.isCorrect; });
+        if (correct == 0) {
+            _bank.skip(row.line, QStringLiteral("the right option's cell is empty"));
             return;
         }
-        question.options[index].isCorrect = true;
+        question.multipleAnswers = *kind == Kind::Multiple || correct > 1;
 
         const QString duration = field(_columns.duration);
         if (!duration.isEmpty()) {
@@ -224,11 +213,67 @@ public:
         }
         if (const QString picture = field(_columns.picture); !picture.isEmpty())
             question.picture = readPicture(picture, row.line);
+        question.explanation = field(_columns.explanation);
         question.quiz = field(_columns.quiz);
         _bank.category(field(_columns.category)).questions.append(std::move(question));
     }
 
 private:
+    // The key: the whole cell as an option's text, else one or more numbers,
+    // letters or texts split at ',' or ';'. False, with a warning, when it names
+    // no option.
+    bool markCorrect(BankQuestion &question, const QList<int> &places, const QString &key,
+                     bool trueFalse, qsizetype line)
+    {
+        if (key.isEmpty()) {
+            _bank.skip(line, QStringLiteral("no correct option given"));
+            return false;
+        }
+        const auto find = [&](const QString &part) -> qsizetype {
+            for (qsizetype i = 0; i < question.options.size(); ++i)
+                if (question.options.at(i).text.compare(part, Qt::CaseInsensitive) == 0)
+                    return i;
+            if (trueFalse) {
+                const QString n = part.toLower();
+                const bool isTrue = n == u"t" || n == u"yes" || n == u"y" || n == u"verdadero" ||
+                                    n == u"vrai" || n == u"wahr";
+                const bool isFalse = n == u"f" || n == u"no" || n == u"n" || n == u"falso" ||
+                                     n == u"faux" || n == u"falsch";
+                if (isTrue || isFalse)
+                    return isTrue ? 0 : 1;
+            }
+            bool isNumber = false;
+            const int number = part.toInt(&isNumber);
+            if (isNumber)
+                return places.indexOf(number);
+            const QChar letter = part.size() == 1 ? part.at(0).toLower() : QChar();
+            if (letter >= u'a' && letter <= u'z')
+                return places.indexOf(letter.unicode() - 'a' + 1);
+            return -1;
+        };
+        QList<qsizetype> right;
+        if (const qsizetype whole = find(key); whole >= 0) {
+            right.append(whole);
+        } else {
+            static const QRegularExpression separators(QStringLiteral("[,;]"));
+            for (const QString &part : key.split(separators, Qt::SkipEmptyParts)) {
+                const qsizetype index = find(part.trimmed());
+                if (index < 0) {
+                    right.clear();
+                    break;
+                }
+                right.append(index);
+            }
+        }
+        if (right.isEmpty()) {
+            _bank.skip(line, QStringLiteral("correct answer \"%1\" names no option").arg(key));
+            return false;
+        }
+        for (const qsizetype index : right)
+            question.options[index].isCorrect = true;
+        return true;
+    }
+
     std::optional<BankPicture> readPicture(const QString &name, qsizetype line)
     {
         QString why;
@@ -240,7 +285,7 @@ private:
     }
 
     Bank &_bank;
-    const Columns &_columns;
+    const CsvHeader::Columns &_columns;
     QString _folder;
     qint64 _maxPicture;
 };
@@ -248,7 +293,7 @@ private:
 } // namespace
 
 Bank readCsv(const QByteArray &bytes, const QString &fileName, const QString &folder,
-             qint64 maxPicture)
+             qint64 maxPicture, const CsvHeader::Mapping &mapping)
 {
     Bank bank(fileName);
     const QString text = bank.decode(bytes);
@@ -256,16 +301,11 @@ Bank readCsv(const QByteArray &bytes, const QString &fileName, const QString &fo
     const std::optional<Row> header = records.next(fileName);
     if (!header)
         throw BankReadError(fileName, QStringLiteral("empty: no header row"));
-    const Columns columns = columnsOf(*header, bank);
-    const auto require = [&](qsizetype column, const char *name) {
-        if (column < 0)
-            throw BankReadError(
-                fileName, 1, 0,
-                QStringLiteral("the header row has no \"%1\" column").arg(QLatin1String(name)));
-    };
-    require(columns.question, "Question");
-    require(columns.options.size() >= 2 ? 0 : -1, "Option 1\" and \"Option 2");
-    require(columns.correct, "Correct");
+    const CsvHeader::Columns columns = CsvHeader::columnsOf(header->fields, mapping);
+    for (const QString &warning : columns.warnings)
+        bank.warn(header->line, warning);
+    if (const QString lacks = CsvHeader::missing(columns); !lacks.isEmpty())
+        throw BankReadError(fileName, 1, 0, lacks);
 
     CsvReader reader(bank, columns, folder, maxPicture);
     while (const std::optional<Row> row = records.next(fileName))

@@ -72,14 +72,12 @@ public:
     // a short form by it, the others as \u00xx; all else as UTF-8.
     void string(const QString &text)
     {
-        const char16_t *units = QStringView(text).utf16();
-        const qsizetype size = text.size();
-        bool ascii = true;
-        for (qsizetype i = 0; i < size && ascii; ++i)
-            ascii = units[i] < 0x80;
-        if (ascii) {
-            escaped(units, size);
-        } else {
+        // Written as ASCII in one pass; taken back and written from its UTF-8
+        // at the first unit that is not ASCII.
+        room(text.size() * 6 + 2);
+        char *const start = _at; // stays: escaped() finds room enough
+        if (!escaped(QStringView(text).utf16(), text.size())) {
+            _at = start;
             const QByteArray utf8 = text.toUtf8();
             escaped(utf8.constData(), utf8.size());
         }
@@ -106,8 +104,9 @@ private:
         _end = _text.data() + _text.size();
     }
 
-    // Quoted. Units below 0x80 are ASCII as UTF-16 and as UTF-8 alike.
-    template <typename Unit> void escaped(const Unit *units, qsizetype size)
+    // Quoted. Units below 0x80 are ASCII as UTF-16 and as UTF-8 alike; UTF-16
+    // units above are not written: false at the first.
+    template <typename Unit> bool escaped(const Unit *units, qsizetype size)
     {
         static constexpr char hex[] = "0123456789abcdef";
         room(size * 6 + 2); // each unit at most "\u00xx"
@@ -115,6 +114,9 @@ private:
         for (qsizetype i = 0; i < size; ++i) {
             const auto c = static_cast<std::make_unsigned_t<Unit>>(units[i]);
             if (c >= 0x20 && c != '"' && c != '\\') {
+                if constexpr (sizeof(Unit) > 1)
+                    if (c >= 0x80)
+                        return false;
                 *_at++ = char(c);
                 continue;
             }
@@ -148,6 +150,7 @@ private:
             }
         }
         *_at++ = '"';
+        return true;
     }
 
     // The name of an object's member, after a comma unless it is the first.
@@ -244,10 +247,20 @@ QByteArray categories(const QList<Category> &categories)
 
 QByteArray quizzes(const QList<Quiz> &quizzes)
 {
-    qsizetype questions = 0;
-    for (const Quiz &quiz : quizzes)
-        questions += quiz.questions.size();
-    return lines(quizzes, (quizzes.size() + questions) * 256 + 8);
+    // The keys and their punctuation, and the texts as ASCII: most of the
+    // file, so that the buffer seldom grows.
+    qsizetype bytes = 8;
+    for (const Quiz &quiz : quizzes) {
+        bytes += 160 + quiz.title.size() + quiz.description.size() + quiz.imagePath.size();
+        for (const Question &question : quiz.questions) {
+            bytes +=
+                96 + question.text.size() + question.picture.size() + question.explanation.size();
+            for (const Option &option : question.options)
+                bytes +=
+                    48 + option.text.size() + option.explanation.size() + option.imagePath.size();
+        }
+    }
+    return lines(quizzes, bytes + bytes / 8);
 }
 
 } // namespace DataFileText

@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -58,6 +59,21 @@ QString unescape(QStringView text)
     return plain;
 }
 
+// A GIFT text as plain text. Most texts hold no escape, markup or line
+// break in the default formats: they are themselves, trimmed, copied once.
+BankText::Converted plainText(QStringView escaped, BankText::Format format)
+{
+    const QStringView text = escaped.trimmed();
+    const bool asWritten = format == BankText::Format::Moodle || format == BankText::Format::Plain;
+    const bool special = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == backslash || c == QLatin1Char('<') || c == QLatin1Char('&') ||
+               c == QLatin1Char('\n');
+    });
+    if (asWritten && !special)
+        return {text.toString(), {}};
+    return BankText::toPlainText(unescape(text), format);
+}
+
 struct Answer {
     bool right = false; // '=' rather than '~'
     std::optional<double> weight;
@@ -71,6 +87,7 @@ struct Answer {
 QList<Answer> splitAnswers(QStringView block)
 {
     QList<Answer> answers;
+    answers.reserve(8);
     qsizetype textStart = -1;     // of the last answer's text, while it runs
     qsizetype feedbackStart = -1; // of its feedback, while it runs
     const auto endText = [&](qsizetype end) {
@@ -157,14 +174,14 @@ private:
     {
         // "::name::" titles the question; the app shows it only for a text
         // that is nothing but a picture.
-        QString name;
+        QStringView name;
         if (text.startsWith(u"::")) {
             const qsizetype end = findUnescaped(text, u"::", 2);
             if (end < 0) {
                 _bank.skip(line, QStringLiteral("the question name has no closing \"::\""));
                 return;
             }
-            name = unescape(text.mid(2, end - 2).trimmed());
+            name = text.mid(2, end - 2).trimmed();
             text = text.mid(end + 2).trimmed();
         }
         const BankText::Format format = takeFormat(text).value_or(BankText::Format::Moodle);
@@ -191,11 +208,15 @@ private:
 
         BankQuestion question;
         question.line = line;
-        const QString stem = after.isEmpty()
-                                 ? unescape(before)
-                                 : unescape(before) + QStringLiteral(" _____ ") + unescape(after);
+        const BankText::Converted plainStem =
+            after.isEmpty()
+                ? plainText(before, format)
+                : BankText::toPlainText(
+                      unescape(before) + QStringLiteral(" _____ ") + unescape(after), format);
+        const bool pictured = !plainStem.pictures.isEmpty();
         const auto shown = BankPictures::shown(
-            BankText::toPlainText(stem, format), picturesBeside(line), name, _bank, line,
+            plainStem, pictured ? picturesBeside(line) : BankPictures::Resolve(),
+            pictured ? unescape(name) : QString(), _bank, line,
             QStringLiteral("a question shows only the first picture of its text"));
         if (!shown || shown->text.isEmpty()) {
             _bank.skip(line, QStringLiteral("no question text"));
@@ -219,17 +240,31 @@ private:
             _bank.skipKind(line, QStringLiteral("numerical"));
             return false;
         }
-        const QStringView head = block.left(block.indexOf(QLatin1Char('#'))).trimmed();
+        // "####" opens the general feedback, which runs to the end.
+        const qsizetype general = findUnescaped(block, u"####");
+        if (general >= 0)
+            question.explanation = feedback(block.mid(general + 4), format);
+        const QStringView answerBlock = general < 0 ? block : block.left(general);
+
+        const qsizetype firstHash = findUnescaped(answerBlock, QLatin1Char('#'));
+        const QStringView head = answerBlock.left(firstHash).trimmed();
         if (head == u"T" || head == u"TRUE" || head == u"F" || head == u"FALSE") {
+            // {T#shown for a wrong answer#shown for the right one}
             const bool isTrue = head.startsWith(QLatin1Char('T'));
+            const QStringView feedbacks =
+                firstHash < 0 ? QStringView() : answerBlock.mid(firstHash + 1);
+            const qsizetype second = findUnescaped(feedbacks, QLatin1Char('#'));
+            const QString wrong = feedback(feedbacks.left(second), format);
+            const QString right =
+                second < 0 ? QString() : feedback(feedbacks.mid(second + 1), format);
             question.options = {BankOption::of(QStringLiteral("True"), isTrue),
                                 BankOption::of(QStringLiteral("False"), !isTrue)};
+            question.options[0].explanation = isTrue ? right : wrong;
+            question.options[1].explanation = isTrue ? wrong : right;
             return true;
         }
 
-        // "####" opens the general feedback, which runs to the end.
-        const qsizetype general = findUnescaped(block, u"####");
-        QList<Answer> answers = splitAnswers(general < 0 ? block : block.left(general));
+        QList<Answer> answers = splitAnswers(answerBlock);
         // An answer with no text at all ("{~=right ~wrong}") is none, as the
         // format's owner reads it.
         answers.removeIf([](const Answer &answer) { return answer.text.trimmed().isEmpty(); });
@@ -237,52 +272,60 @@ private:
             _bank.skip(line, QStringLiteral("no answers in braces"));
             return false;
         }
+        bool anyRight = false; // an '=' answer: one choice, the best one
         bool anyWrong = false;
-        int full = 0;
-        int partial = 0;
+        double best = 0;
+        int positive = 0;
         for (const Answer &answer : answers) {
             if (answer.right && findUnescaped(answer.text, u"->") >= 0) {
                 _bank.skipKind(line, QStringLiteral("matching"));
                 return false;
             }
+            anyRight = anyRight || answer.right;
             anyWrong = anyWrong || !answer.right;
-            const double weight = answer.weight.value_or(answer.right ? 100 : 0);
-            if (weight >= 100)
-                ++full;
-            else if (weight > 0)
-                ++partial;
+            const double weight = weightOf(answer);
+            best = std::max(best, weight);
+            positive += weight > 0 ? 1 : 0;
         }
         if (!anyWrong) {
             _bank.skipKind(line, QStringLiteral("short answer"));
             return false;
         }
-        if (full + partial > 1) {
-            _bank.skipKind(line, QStringLiteral("multiple response"));
-            return false;
-        }
-        if (partial > 0) {
-            _bank.skipKind(line, QStringLiteral("partial credit"));
-            return false;
-        }
-        if (full == 0) {
-            _bank.skip(line, QStringLiteral("no answer is fully correct"));
+        if (positive == 0) {
+            _bank.skip(line, QStringLiteral("no answer is right"));
             return false;
         }
         if (answers.size() < 2) {
             _bank.skip(line, QStringLiteral("fewer than two options"));
             return false;
         }
+        // Without an '=' the format's owner lets several be chosen: each
+        // answer of positive weight is one to choose. With one, the answer of
+        // the best weight is the right one. Partial credit is all or nothing.
+        question.multipleAnswers = !anyRight && positive > 1;
+        const auto isCorrect = [&](const Answer &answer) {
+            return question.multipleAnswers ? weightOf(answer) > 0 : weightOf(answer) >= best;
+        };
+        if (!question.multipleAnswers &&
+            std::count_if(answers.cbegin(), answers.cend(), isCorrect) > 1) {
+            _bank.skip(line, QStringLiteral("several answers are each fully right (any one "
+                                            "counts)"));
+            return false;
+        }
+        question.shuffleOptions = true; // as the format's owner shows them
         question.options.reserve(answers.size());
         int untitled = 0;
         for (qsizetype i = 0; i < answers.size(); ++i) {
             const Answer &answer = answers.at(i);
             QStringView text = answer.text.trimmed();
             const BankText::Format answerFormat = takeFormat(text).value_or(format);
-            const BankText::Converted plain =
-                BankText::toPlainText(unescape(text.trimmed()), answerFormat);
+            const BankText::Converted plain = plainText(text, answerFormat);
+            // Most options are words alone: no picture to look up, no title to make.
+            const bool pictured = !plain.pictures.isEmpty();
             const auto shown = BankPictures::shown(
-                plain, picturesBeside(line), QStringLiteral("Picture %1").arg(untitled + 1), _bank,
-                line, QStringLiteral("an option shows only its first picture"));
+                plain, pictured ? picturesBeside(line) : BankPictures::Resolve(),
+                pictured ? QStringLiteral("Picture %1").arg(untitled + 1) : QString(), _bank, line,
+                QStringLiteral("an option shows only its first picture"));
             if (!shown) {
                 _bank.skip(line, plain.pictures.isEmpty()
                                      ? QStringLiteral("option %1 has no text").arg(i + 1)
@@ -293,11 +336,26 @@ private:
             }
             if (shown->untitled)
                 ++untitled;
-            question.options.append(
-                BankOption::of(shown->text, answer.weight.value_or(answer.right ? 100 : 0) >= 100,
-                               shown->picture));
+            BankOption option = BankOption::of(shown->text, isCorrect(answer), shown->picture);
+            option.explanation = feedback(answer.feedback, answerFormat);
+            question.options.append(std::move(option));
         }
         return true;
+    }
+
+    static double weightOf(const Answer &answer)
+    {
+        return answer.weight.value_or(answer.right ? 100 : 0);
+    }
+
+    // Feedback as the texts are read; its pictures are not shown.
+    static QString feedback(QStringView escaped, BankText::Format format)
+    {
+        QStringView text = escaped.trimmed();
+        if (text.isEmpty())
+            return {};
+        const BankText::Format own = takeFormat(text).value_or(format);
+        return plainText(text, own).text;
     }
 
     // Pictures of a GIFT text: files beside the bank (the platform's export
@@ -374,10 +432,15 @@ Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &f
         block.resize(0);
         blockLine = 0;
     };
-    // Whether the block so far has an opening brace that is not closed.
+    // Whether the block so far has an opening brace that is not closed. Most
+    // blocks end with their closing brace, unescaped: no need to read them through.
     const auto open = [&block] {
-        bool isOpen = false;
         const QStringView view(block);
+        const qsizetype lastOpen = view.lastIndexOf(QLatin1Char('{'));
+        const qsizetype lastClose = view.lastIndexOf(QLatin1Char('}'));
+        if (lastOpen < 0 || (lastClose > lastOpen && view.at(lastClose - 1) != backslash))
+            return false;
+        bool isOpen = false;
         for (qsizetype at = findBrace(view); at >= 0; at = findBrace(view, at + 1))
             isOpen = view.at(at) == QLatin1Char('{');
         return isOpen;

@@ -139,6 +139,7 @@ QString kindOfType(QStringView type)
         {QLatin1String("shortanswer"), QLatin1String("short answer")},
         {QLatin1String("numerical"), QLatin1String("numerical")},
         {QLatin1String("multianswer"), QLatin1String("cloze")},
+        {QLatin1String("cloze"), QLatin1String("cloze")}, // its name in old exports
         {QLatin1String("description"), QLatin1String("description")},
         {QLatin1String("calculated"), QLatin1String("calculated")},
         {QLatin1String("calculatedsimple"), QLatin1String("calculated")},
@@ -183,8 +184,29 @@ private:
         BankOption option;
     };
 
-    // A text element (questiontext, answer, feedback) as plain text with its
+    // A text element (feedback) as plain text; its pictures are not shown.
+    static QString plainText(const Node &element)
+    {
+        const QStringView format = element.attribute(QLatin1String("format"));
+        return BankText::toPlainText(element.childText(QLatin1String("text")),
+                                     format.isEmpty() ? BankText::Format::Html
+                                                      : BankText::formatNamed(format))
+            .text;
+    }
+
+    // A text element (questiontext, answer) as plain text with its
     // pictures, the files it carries shown through @@PLUGINFILE@@/name.
+    // An option's text: "Picture N" names an option that is only a picture.
+    std::optional<BankPictures::Shown> shownText(const Node &element, int untitledNumber,
+                                                 const QString &others)
+    {
+        const bool pictured = element.child(QLatin1String("file")) ||
+                              element.childText(QLatin1String("text")).contains(u"<img");
+        return shownText(element,
+                         pictured ? QStringLiteral("Picture %1").arg(untitledNumber) : QString(),
+                         others);
+    }
+
     std::optional<BankPictures::Shown> shownText(const Node &element, const QString &untitled,
                                                  const QString &others)
     {
@@ -232,7 +254,7 @@ private:
             if (child.name != u"answer")
                 continue;
             const qsizetype number = list.size() + 1;
-            const auto shown = shownText(child, QStringLiteral("Picture %1").arg(untitled + 1),
+            const auto shown = shownText(child, untitled + 1,
                                          QStringLiteral("an option shows only its first picture"));
             const double fraction = child.attribute(QLatin1String("fraction")).toDouble();
             if (!shown) {
@@ -247,7 +269,10 @@ private:
             }
             if (shown->untitled)
                 ++untitled;
-            list.append({fraction, BankOption::of(shown->text, fraction >= 100, shown->picture)});
+            BankOption option = BankOption::of(shown->text, fraction >= 100, shown->picture);
+            if (const Node *feedback = child.child(QLatin1String("feedback")))
+                option.explanation = plainText(*feedback);
+            list.append({fraction, std::move(option)});
         }
         return list;
     }
@@ -256,36 +281,39 @@ private:
     {
         // <single> is true when the element is missing, as the platform reads it.
         const QString single = node.childText(QLatin1String("single")).trimmed().toLower();
-        if (single == u"false" || single == u"0") {
-            _bank.skipKind(_line, QStringLiteral("multiple response"));
-            return;
-        }
-        const auto list = answers(node);
+        const bool multiple = single == u"false" || single == u"0";
+        auto list = answers(node);
         if (!list)
             return;
-        int full = 0;
-        int partial = 0;
-        for (const Answer &answer : *list) {
-            if (answer.fraction >= 100)
-                ++full;
-            else if (answer.fraction > 0)
-                ++partial;
-        }
-        if (partial > 0 || full > 1) {
-            _bank.skipKind(_line, QStringLiteral("partial credit"));
-            return;
-        }
-        if (full == 0) {
-            _bank.skip(_line, QStringLiteral("no answer is fully correct"));
+        double best = 0;
+        for (const Answer &answer : *list)
+            best = std::max(best, answer.fraction);
+        if (best <= 0) {
+            _bank.skip(_line, QStringLiteral("no answer is right"));
             return;
         }
         if (list->size() < 2) {
             _bank.skip(_line, QStringLiteral("fewer than two options"));
             return;
         }
+        // Partial credit is all or nothing: with several to choose, each
+        // answer above 0 is one of them; with one, the best is right.
+        for (Answer &answer : *list)
+            answer.option.isCorrect = multiple ? answer.fraction > 0 : answer.fraction >= best;
+        if (!multiple && std::count_if(list->cbegin(), list->cend(), [](const Answer &answer) {
+                             return answer.option.isCorrect;
+                         }) > 1) {
+            _bank.skip(_line, QStringLiteral("several answers are each fully right (any one "
+                                             "counts)"));
+            return;
+        }
         std::optional<BankQuestion> question = stem(node);
         if (!question)
             return;
+        question->multipleAnswers = multiple;
+        // Shuffled unless the file says not, as the platform's default is.
+        const QString shuffle = node.childText(QLatin1String("shuffleanswers")).trimmed().toLower();
+        question->shuffleOptions = shuffle != u"0" && shuffle != u"false";
         for (const Answer &answer : *list)
             question->options.append(answer.option);
         keep(std::move(*question));
@@ -358,6 +386,8 @@ private:
             _bank.skip(_line, QStringLiteral("no question text"));
             return std::nullopt;
         }
+        if (const Node *general = node.child(QLatin1String("generalfeedback")))
+            question.explanation = plainText(*general);
         return question;
     }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -46,9 +47,63 @@ QString withoutByteOrderMarks(const QString &text)
     return cleaned.trimmed();
 }
 
-QString questionCount(qsizetype count)
+// A category's path as a person reads it: "$course$/top/Astronomy/Planets"
+// is "Astronomy/Planets".
+QString shownPath(const QString &path)
 {
-    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+    QString shown = path.trimmed();
+    static const QRegularExpression context(QStringLiteral("^\\$[A-Za-z0-9_]+\\$(/|$)"));
+    shown.remove(context);
+    if (shown == u"top" || shown.startsWith(QLatin1String("top/")))
+        shown.remove(0, 4);
+    return shown.replace(QLatin1String("//"), QLatin1String("/")).trimmed();
+}
+
+// "From a.gift", "From a.gift and b.xml, category Space".
+QString descriptionOf(const QStringList &files, const QString &path)
+{
+    QString from = files.value(0);
+    for (qsizetype i = 1; i < files.size(); ++i)
+        from +=
+            (i + 1 == files.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + files.at(i);
+    const QString category = shownPath(path);
+    return category.isEmpty() ? QStringLiteral("From %1").arg(from)
+                              : QStringLiteral("From %1, category %2").arg(from, category);
+}
+
+// FNV-1a over the UTF-16 of the question's text and of its options' in turn:
+// the same words give the same order.
+quint64 orderSeed(const Question &question)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto add = [&hash](QStringView text) {
+        for (const QChar c : text) {
+            hash ^= c.unicode();
+            hash *= 1099511628211ULL;
+        }
+        hash ^= 0xFFFF; // apart from the next text
+        hash *= 1099511628211ULL;
+    };
+    add(question.text);
+    for (const Option &option : question.options)
+        add(option.text);
+    return hash;
+}
+
+// A shuffle that gives the same order for the same question on every run and
+// every machine (std::shuffle's is the library's own): Fisher-Yates driven
+// by SplitMix64, seeded by the question's words.
+void stableShuffle(QList<Option> &options, quint64 seed)
+{
+    const auto next = [&seed] {
+        seed += 0x9E3779B97F4A7C15ULL;
+        quint64 z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    };
+    for (qsizetype i = options.size() - 1; i > 0; --i)
+        options.swapItemsAt(i, qsizetype(next() % quint64(i + 1)));
 }
 
 [[noreturn]] void fail(const QString &what)
@@ -105,7 +160,9 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
     struct Gathered {
         QString key;
         QString name;
+        QString path;
         QList<const BankQuestion *> questions;
+        QStringList files; // the banks it came from, by their names
     };
     QList<Gathered> gathered;
     QHash<QString, qsizetype> byKey;
@@ -117,14 +174,19 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
             auto found = byKey.constFind(key);
             if (found == byKey.cend()) {
                 found = byKey.insert(key, gathered.size());
-                gathered.append({key, withoutByteOrderMarks(category.name), {}});
+                gathered.append({key, withoutByteOrderMarks(category.name), category.path, {}, {}});
             }
             for (const BankQuestion &question : category.questions)
                 gathered[*found].questions.append(&question);
+            const QString file = withoutByteOrderMarks(QFileInfo(bank.file).fileName());
+            if (!category.questions.isEmpty() && !gathered[*found].files.contains(file))
+                gathered[*found].files.append(file);
         }
     }
 
     QHash<qint64, bool> usedIds;
+    // One string shared by every record without a picture of its own.
+    const QString none(noPicture);
     std::map<QString, QByteArray> pictureFiles; // safe name -> content
     // The asset path of a picture, written once; another picture of the same
     // name gets a number.
@@ -153,7 +215,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
         while (usedIds.contains(id))
             id = id % idRange + 1;
         usedIds.insert(id, true);
-        folder.categories.append({id, category.name, QString(noPicture)});
+        folder.categories.append({id, category.name, none});
 
         // Quizzes by title in order of first use; the category's own title for none.
         QList<std::pair<QString, QList<Question>>> quizzes;
@@ -182,8 +244,9 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                     option.imagePath = place(*bankOption.picture);
                 question.options.append(std::move(option));
             }
-            question.picture =
-                bankQuestion->picture ? place(*bankQuestion->picture) : QString(noPicture);
+            question.picture = bankQuestion->picture ? place(*bankQuestion->picture) : none;
+            if (bankQuestion->shuffleOptions && !options.keepOptionOrder)
+                stableShuffle(question.options, orderSeed(question));
             quiz->second.append(std::move(question));
         }
 
@@ -200,10 +263,10 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                         ? title
                         : QStringLiteral("%1 (%2 of %3)").arg(title).arg(part + 1).arg(parts);
                 quiz.questions = questions.mid(part * per, per);
-                quiz.description = questionCount(quiz.questions.size());
+                quiz.description = descriptionOf(category.files, category.path);
                 quiz.categoryId = id;
                 // A quiz shows its first picture, and a category its first quiz's.
-                quiz.imagePath = QString(noPicture);
+                quiz.imagePath = none;
                 const auto pictured = std::find_if(
                     quiz.questions.cbegin(), quiz.questions.cend(),
                     [](const Question &question) { return question.picture != noPicture; });

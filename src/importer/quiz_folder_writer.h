@@ -15,13 +15,16 @@ struct ImportOptions {
     qint64 duration = 30; // seconds, for a question whose bank gives none
     qsizetype questionsPerQuiz =
         0; // split a category's quiz into quizzes of at most this; 0: never
+    // Options the bank lets be shown in any order are written shuffled, each
+    // question's the same way on every import; unless this is set.
+    bool keepOptionOrder = false;
 };
 
 // The content of a quiz folder made from banks: each category gets one quiz of
 // its questions in file order (per "Quiz" title for a spreadsheet), split when
-// asked. Ids depend only on the input, so the same input gives the same bytes:
-// a category's id is a hash of its path (it stays when categories are added
-// or reordered), a quiz's id its place in its category from 1.
+// asked, described by where it came from ("From a.gift, category Space"). Ids depend only on the
+// input, so the same input gives the same bytes: a category's id is a hash of its path (it stays
+// when categories are added or reordered), a quiz's id its place in its category from 1.
 struct QuizFolder {
     QList<Category> categories;
     QList<Quiz> quizzes;

@@ -656,7 +656,7 @@ exec "$@")sh"),
         QProcess program;
         start(program, toPlay(alone, bank));
         const QByteArray expected =
-            "code.gift:3: skipped: essay is not single-answer multiple choice\n";
+            "code.gift:3: skipped: essay is not multiple choice or true/false\n";
         QByteArray err;
         QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(expected) ||
                                      program.state() == QProcess::NotRunning,

@@ -5,6 +5,7 @@
 #include "data/category.h"
 #include "data/json_util.h"
 #include "data/quiz.h"
+#include "importer/bank.h"
 #include "importer/moodle_xml_reader.h"
 #include "importer/quiz_folder_writer.h"
 #include "support/files.h"
@@ -91,7 +92,8 @@ QString describe(const Question &question)
     return line;
 }
 
-// The folder as the app reads it: "category / quiz" lines, each followed by its questions.
+// The folder as the app reads it: "category / quiz: description" lines, each
+// followed by its questions.
 QStringList content(const QString &folder)
 {
     const QList<Category> categories =
@@ -103,7 +105,7 @@ QStringList content(const QString &folder)
         for (const Category &c : categories)
             if (c.id == quiz.categoryId)
                 category = c.name;
-        lines.append(QStringLiteral("%1 / %2").arg(category, quiz.title));
+        lines.append(QStringLiteral("%1 / %2: %3").arg(category, quiz.title, quiz.description));
         for (const Question &question : quiz.questions)
             lines.append(QStringLiteral("  ") + describe(question));
     }
@@ -120,6 +122,7 @@ private slots:
     void formats();
     void failures_data();
     void failures();
+    void shuffledOptionsSpreadTheRightOne();
     void untrustedPictureNames();
     void pictureOverTheBound();
     void dataFilesAsBoostWritesThem();
@@ -132,16 +135,17 @@ void ImportTest::formats_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("warnings"); // "FIXTURE:LINE: ..."
 
+    // The options as the files give them; the shuffled order has rows of its own.
+    const QStringList kept{"--keep-option-order"};
+
     const QStringList giftWarnings{
-        "kinds.gift:22: skipped: essay is not single-answer multiple choice",
-        "kinds.gift:24: skipped: numerical is not single-answer multiple choice",
-        "kinds.gift:26: skipped: matching is not single-answer multiple choice",
-        "kinds.gift:28: skipped: short answer is not single-answer multiple choice",
-        "kinds.gift:30: skipped: multiple response is not single-answer multiple choice",
-        "kinds.gift:32: skipped: partial credit is not single-answer multiple choice",
-        "kinds.gift:34: skipped: description is not single-answer multiple choice",
+        "kinds.gift:22: skipped: essay is not multiple choice or true/false",
+        "kinds.gift:24: skipped: numerical is not multiple choice or true/false",
+        "kinds.gift:26: skipped: matching is not multiple choice or true/false",
+        "kinds.gift:28: skipped: short answer is not multiple choice or true/false",
+        "kinds.gift:34: skipped: description is not multiple choice or true/false",
         "kinds.gift:36: skipped: unclosed brace",
-        "kinds.gift:49: skipped: cloze is not single-answer multiple choice",
+        "kinds.gift:49: skipped: cloze is not multiple choice or true/false",
     };
     const QStringList aikenWarnings{
         "kinds.aiken:7: skipped: fewer than two options",
@@ -150,77 +154,85 @@ void ImportTest::formats_data()
     };
 
     QTest::newRow("gift: kinds, escapes, formats, categories")
-        << QStringList{"kinds.gift"} << QStringList{}
+        << QStringList{"kinds.gift"} << kept
         << QStringList{
-               "Space / Space",
-               "  Which planet is the largest? [Jupiter*, Mars, Venus] 30s",
-               "  The Sun is a star. [True*, False] 30s",
+               "Space / Space: From kinds.gift, category Science/Space",
+               "  Which planet is the largest? [Jupiter*, Mars #Too small, Venus] 30s",
+               "  The Sun is a star. [True*, False #Yes] 30s",
                "  Water boils at 100 °C at sea level & 1 atm. [True*, False] 30s",
                "  Escapes: a {brace}, a ~tilde, an =equals and a #hash. [right = wrong*, a ~ b] 30s",
                "  Bold question [yes*, no] 30s",
                "  Line one\nline two [wrong, right*] 30s",
                "  The _____ goes round the Earth. [Moon*, Sun] 30s",
-               "History/Politics / History/Politics",
-               "  In which year did the Berlin wall fall? [1989*, 1991, 1961] 30s",
+               "  Pick two. [one*, two*, three] 30s (all that apply)",
+               "  Half right. [half*, wrong] 30s",
+               "History/Politics / History/Politics: From kinds.gift, category History/Politics",
+               ("  In which year did the Berlin wall fall? [1989*, 1991, 1961] 30s ## It fell in "
+                "November."),
                "  The wall stood in Berlin\nfor 28 years. [yes*, no] 30s",
            }
         << giftWarnings;
     QTest::newRow("gift: split into quizzes, own duration")
         << QStringList{"kinds.gift"}
-        << QStringList{"--questions-per-quiz", "3", "--duration", "45", "--format", "gift"}
+        << kept + QStringList{"--questions-per-quiz", "3", "--duration", "45", "--format", "gift"}
         << QStringList{
-               "Space / Space (1 of 3)",
-               "  Which planet is the largest? [Jupiter*, Mars, Venus] 45s",
-               "  The Sun is a star. [True*, False] 45s",
+               "Space / Space (1 of 3): From kinds.gift, category Science/Space",
+               "  Which planet is the largest? [Jupiter*, Mars #Too small, Venus] 45s",
+               "  The Sun is a star. [True*, False #Yes] 45s",
                "  Water boils at 100 °C at sea level & 1 atm. [True*, False] 45s",
-               "Space / Space (2 of 3)",
+               "Space / Space (2 of 3): From kinds.gift, category Science/Space",
                "  Escapes: a {brace}, a ~tilde, an =equals and a #hash. [right = wrong*, a ~ b] 45s",
                "  Bold question [yes*, no] 45s",
                "  Line one\nline two [wrong, right*] 45s",
-               "Space / Space (3 of 3)",
+               "Space / Space (3 of 3): From kinds.gift, category Science/Space",
                "  The _____ goes round the Earth. [Moon*, Sun] 45s",
-               "History/Politics / History/Politics",
-               "  In which year did the Berlin wall fall? [1989*, 1991, 1961] 45s",
+               "  Pick two. [one*, two*, three] 45s (all that apply)",
+               "  Half right. [half*, wrong] 45s",
+               "History/Politics / History/Politics: From kinds.gift, category History/Politics",
+               ("  In which year did the Berlin wall fall? [1989*, 1991, 1961] 45s ## It fell in "
+                "November."),
                "  The wall stood in Berlin\nfor 28 years. [yes*, no] 45s",
            }
         << giftWarnings;
     QTest::newRow("aiken: malformed questions among good ones")
-        << QStringList{"kinds.aiken"} << QStringList{}
+        << QStringList{"kinds.aiken"} << kept
         << QStringList{
-               "kinds / kinds",
+               "kinds / kinds: From kinds.aiken",
                "  What is the capital of France? [Paris*, London, Berlin] 30s",
                "  Which is a prime number? [4, 7*] 30s",
            }
         << aikenWarnings;
     QTest::newRow("moodle xml: kinds, html, entities, pictures")
-        << QStringList{"animals.xml"} << QStringList{}
+        << QStringList{"animals.xml"} << kept
         << QStringList{
-               "Animals / Animals",
-               "  Which animal says meow? [Cat*, Dog & wolf, Cow] 30s assets/images/cat_face.png",
+               "Animals / Animals: From animals.xml, category Default for Class/Animals",
+               ("  Which animal says meow? [Cat* #Yes, Dog & wolf, Cow] 30s "
+                "assets/images/cat_face.png ## Cats meow."),
                "  Whales are fish. [True, False*] 30s",
-               "Old pictures / Old pictures",
+               "  Pick all mammals [Bat*, Whale*] 30s (all that apply)",
+               "  Partly right [Right*, Half] 30s",
+               ("Old pictures / Old pictures: From animals.xml, category Default for Class/Old "
+                "pictures"),
                "  An old <picture> question [One*, Two] 30s assets/images/evil_name.png",
            }
         << QStringList{
                ("animals.xml:7: picture \"second.png\" dropped: a question shows only the first "
                 "picture of its text"),
-               "animals.xml:25: skipped: multiple response is not single-answer multiple choice",
-               "animals.xml:31: skipped: partial credit is not single-answer multiple choice",
-               "animals.xml:37: skipped: essay is not single-answer multiple choice",
-               "animals.xml:38: skipped: short answer is not single-answer multiple choice",
-               "animals.xml:39: skipped: matching is not single-answer multiple choice",
-               "animals.xml:40: skipped: numerical is not single-answer multiple choice",
-               "animals.xml:41: skipped: cloze is not single-answer multiple choice",
-               "animals.xml:42: skipped: description is not single-answer multiple choice",
+               "animals.xml:37: skipped: essay is not multiple choice or true/false",
+               "animals.xml:38: skipped: short answer is not multiple choice or true/false",
+               "animals.xml:39: skipped: matching is not multiple choice or true/false",
+               "animals.xml:40: skipped: numerical is not multiple choice or true/false",
+               "animals.xml:41: skipped: cloze is not multiple choice or true/false",
+               "animals.xml:42: skipped: description is not multiple choice or true/false",
            };
     QTest::newRow("csv: semicolons, BOM, CRLF, quoting, quizzes, pictures")
-        << QStringList{"semicolon.csv"} << QStringList{}
+        << QStringList{"semicolon.csv"} << kept
         << QStringList{
-               "Geography / Capitals",
+               "Geography / Capitals: From semicolon.csv, category Geography",
                ("  Which city is the capital of Italy; not Milan? [Rome*, Milan] 20s "
                 "assets/images/dot.png"),
                "  Quotes \"inside\" and a\nline break [yes, no, maybe*] 30s",
-               "Geography / Rivers",
+               "Geography / Rivers: From semicolon.csv, category Geography",
                "  Second quiz [x, y*] 30s",
            }
         << QStringList{
@@ -233,9 +245,9 @@ void ImportTest::formats_data()
     // joined files, and one inside a field), so the folder reads back as written;
     // a file in a legacy code page is imported and said to be one.
     QTest::newRow("csv: byte-order marks, bytes that are not UTF-8")
-        << QStringList{"not-utf8.csv"} << QStringList{}
+        << QStringList{"not-utf8.csv"} << kept
         << QStringList{
-               "not-utf8 / not-utf8",
+               "not-utf8 / not-utf8: From not-utf8.csv",
                "  Joined files [yes*, no] 30s",
                "  Caf\uFFFD or tea? [coffee*, tea] 30s",
                "  Cr\uFFFDme, br\uFFFDl\uFFFDe? [yes, no*] 30s",
@@ -245,11 +257,11 @@ void ImportTest::formats_data()
                "more): save the file as UTF-8",
            };
     QTest::newRow("csv: commas; two files merge by category")
-        << QStringList{"comma.csv", "kinds.aiken"} << QStringList{}
+        << QStringList{"comma.csv", "kinds.aiken"} << kept
         << QStringList{
-               "comma / comma",
+               "comma / comma: From comma.csv",
                "  Plain comma file [a, with comma*, b] 30s",
-               "kinds / kinds",
+               "kinds / kinds: From kinds.aiken",
                "  What is the capital of France? [Paris*, London, Berlin] 30s",
                "  Which is a prime number? [4, 7*] 30s",
            }
@@ -257,43 +269,41 @@ void ImportTest::formats_data()
 
     // Faults seen on real banks, each on a small file of its own.
     QTest::newRow("moodle xml: no <single> is single choice")
-        << QStringList{"single-missing.xml"} << QStringList{}
+        << QStringList{"single-missing.xml"} << kept
         << QStringList{
-               "single-missing / single-missing",
+               "single-missing / single-missing: From single-missing.xml",
                "  No single element: one answer counts [Right*, Wrong] 30s",
+               "  Single written as 0 [Half*, Other half*, None] 30s (all that apply)",
            }
-        << QStringList{
-               "single-missing.xml:8: skipped: multiple response is not single-answer multiple "
-               "choice",
-           };
+        << QStringList{};
     QTest::newRow("moodle xml: a < that opens no tag is text")
-        << QStringList{"brackets.xml"} << QStringList{}
+        << QStringList{"brackets.xml"} << kept
         << QStringList{
-               "brackets / brackets",
+               "brackets / brackets: From brackets.xml",
                "  Is 2 < 3 and 5 > 4? [True*, False] 30s",
                "  What is 8 << 1 in C? [16*, x<y, a\nb c] 30s",
            }
         << QStringList{};
     QTest::newRow("gift: a < that opens no tag is text")
-        << QStringList{"brackets.gift"} << QStringList{}
+        << QStringList{"brackets.gift"} << kept
         << QStringList{
-               "brackets / brackets",
+               "brackets / brackets: From brackets.gift",
                "  Is 2 < 3 and 5 > 4? [True*, False] 30s",
                "  What is 8 << 1 in C? [16*, x<y, 4] 30s",
            }
         << QStringList{};
     QTest::newRow("gift: empty answers are none")
-        << QStringList{"empty-answer.gift"} << QStringList{}
+        << QStringList{"empty-answer.gift"} << kept
         << QStringList{
-               "empty-answer / empty-answer",
+               "empty-answer / empty-answer: From empty-answer.gift",
                "  Which is right? [right*, wrong, also wrong] 30s",
                "  Empty answers all round [yes*, no] 30s",
            }
         << QStringList{};
     QTest::newRow("gift: pictures as options and as the question")
-        << QStringList{"pictures.gift"} << QStringList{}
+        << QStringList{"pictures.gift"} << kept
         << QStringList{
-               "pictures / pictures",
+               "pictures / pictures: From pictures.gift",
                ("  Which one is the dot? [A black dot* <assets/images/dot.png>, Picture 1 "
                 "<assets/images/dot_copy.png>, Picture 2 <assets/images/picture.png>] 30s"),
                "  Flag of Nowhere [Nowhere*, Somewhere] 30s assets/images/dot.png",
@@ -308,9 +318,9 @@ void ImportTest::formats_data()
                "pictures.gift:13: skipped: option 1 is only a picture that cannot be kept",
            };
     QTest::newRow("moodle xml: pictures as options and as the question")
-        << QStringList{"pictures.xml"} << QStringList{}
+        << QStringList{"pictures.xml"} << kept
         << QStringList{
-               "pictures / pictures",
+               "pictures / pictures: From pictures.xml",
                ("  Shapes [Round & small* <assets/images/round.png>, Picture 1 "
                 "<assets/images/square.png>, Neither] 30s assets/images/shape.png"),
            }
@@ -319,59 +329,187 @@ void ImportTest::formats_data()
                "picture",
            };
     QTest::newRow("gift: category lines in a row, the last holds")
-        << QStringList{"categories.gift"} << QStringList{}
+        << QStringList{"categories.gift"} << kept
         << QStringList{
-               "Physics / Physics",
+               "Physics / Physics: From categories.gift, category Physics",
                "  What pulls things down? [Gravity*, Magnetism] 30s",
-               "Biology / Biology",
+               "Biology / Biology: From categories.gift, category Biology",
                "  What is the unit of life? [The cell*, The atom] 30s",
            }
         << QStringList{};
     QTest::newRow("gift: format markers on answers")
-        << QStringList{"answer-formats.gift"} << QStringList{}
+        << QStringList{"answer-formats.gift"} << kept
         << QStringList{
-               "answer-formats / answer-formats",
+               "answer-formats / answer-formats: From answer-formats.gift",
                "  What colour is the sky? [<blue>, light blue*, green, pink] 30s",
                "  Which is bold? [**this***, that] 30s",
            }
         << QStringList{};
     QTest::newRow("aiken: options without a space")
-        << QStringList{"no-space.aiken"} << QStringList{}
+        << QStringList{"no-space.aiken"} << kept
         << QStringList{
-               "no-space / no-space",
+               "no-space / no-space: From no-space.aiken",
                "  Which is correct? [Incorrect, Correct*, Also incorrect] 30s",
                "  What does\nU.S. history cover? [Its states*, Its rivers] 30s",
            }
         << QStringList{};
     QTest::newRow("moodle xml: true/false in other words")
-        << QStringList{"truefalse-words.xml"} << QStringList{}
+        << QStringList{"truefalse-words.xml"} << kept
         << QStringList{
-               "truefalse-words / truefalse-words",
+               "truefalse-words / truefalse-words: From truefalse-words.xml",
                "  Las ballenas son peces. [Verdadero, Falso*] 30s",
                "  Le soleil est une étoile. [Vrai*, Faux] 30s",
            }
         << QStringList{};
     QTest::newRow("gift: a blank line inside braces, a category glued to a question")
-        << QStringList{"blank-in-braces.gift"} << QStringList{}
+        << QStringList{"blank-in-braces.gift"} << kept
         << QStringList{
-               "blank-in-braces / blank-in-braces",
+               "blank-in-braces / blank-in-braces: From blank-in-braces.gift",
                "  Which gas do plants take in? [Carbon dioxide*, Oxygen] 30s",
                "  Which planet is red? [Mars*, Venus] 30s",
-               "Second / Second",
+               "Second / Second: From blank-in-braces.gift, category Second",
                "  Which planet has rings? [Saturn*, Mercury] 30s",
                "  Next question [c*, d] 30s",
            }
         << QStringList{"blank-in-braces.gift:11: skipped: unclosed brace"};
     // UTF-16 with its byte-order mark, as editors and spreadsheets save "Unicode text".
     QTest::newRow("utf-16: gift, tab-separated csv, big-endian aiken")
-        << QStringList{"utf16.gift", "utf16-tabs.csv", "utf16be.aiken"} << QStringList{}
+        << QStringList{"utf16.gift", "utf16-tabs.csv", "utf16be.aiken"} << kept
         << QStringList{
-               "Météo / Météo",
+               "Météo / Météo: From utf16.gift, category Météo",
                "  Quel temps fait-il ? [Beau*, Pluie] 30s",
-               "utf16-tabs / utf16-tabs",
+               "utf16-tabs / utf16-tabs: From utf16-tabs.csv",
                "  Which is a vowel? [b, é*] 30s",
-               "utf16be / utf16be",
+               "utf16be / utf16be: From utf16be.aiken",
                "  Какой город столица России? [Москва*, Киев] 30s",
+           }
+        << QStringList{};
+
+    // What real banks hold beyond one right answer: several to choose,
+    // feedback, partial credit read as all or nothing.
+    QTest::newRow("gift: multiple response, feedback, partial credit")
+        << QStringList{"multiple.gift"} << kept
+        << QStringList{
+               "Planets / Planets: From multiple.gift, category Astronomy/Planets",
+               ("  Which planets are gas giants? [Jupiter* #Yes, mostly hydrogen., Saturn* #Yes., "
+                "Mars #No, it is rocky.] 30s (all that apply) ## Jupiter and Saturn are the gas "
+                "giants; Uranus and Neptune are ice giants."),
+               "  Which is closest to the Sun? [Mercury*, Venus #Second., Earth] 30s",
+               ("  The Moon is a planet. [True #It goes round the Earth, so it is a moon., False* "
+                "#Right, it is a moon.] 30s"),
+           }
+        << QStringList{
+               "multiple.gift:14: skipped: several answers are each fully right (any one counts)",
+           };
+    QTest::newRow("moodle xml: multiple response, feedback, partial credit")
+        << QStringList{"multiple.xml"} << QStringList{}
+        << QStringList{
+               "multiple / multiple: From multiple.xml",
+               ("  Which are mammals? [Bat* #A flying mammal & more., Whale*, Shark #A fish.] 30s "
+                "(all that apply) ## Mammals feed their young milk."),
+               "  Best answer counts [Partly*, Not] 30s",
+               "  Sharks are fish. [True* #They are., False #They are fish.] 30s",
+           }
+        << QStringList{};
+    // Authors write the right answer first; where the bank lets its options be
+    // shuffled they are written shuffled, the same way on every import (each
+    // bank is imported twice and the bytes compared).
+    QTest::newRow("gift: options shuffled, true/false kept")
+        << QStringList{"order.gift"} << QStringList{}
+        << QStringList{
+               "order / order: From order.gift",
+               "  Which is red? [Mars*, Saturn, Jupiter, Venus] 30s",
+               "  Which is a star? [The Moon, Venus, The Sun*, Mars] 30s",
+               "  Which is largest? [Earth, Mars, Jupiter*, Mercury] 30s",
+               "  Which has rings? [Venus, Mercury, Saturn*, Mars] 30s",
+               "  The Sun is a star. [True*, False] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("gift: --keep-option-order")
+        << QStringList{"order.gift"} << kept
+        << QStringList{
+               "order / order: From order.gift",
+               "  Which is red? [Mars*, Venus, Jupiter, Saturn] 30s",
+               "  Which is a star? [The Sun*, The Moon, Mars, Venus] 30s",
+               "  Which is largest? [Jupiter*, Mercury, Mars, Earth] 30s",
+               "  Which has rings? [Saturn*, Mercury, Mars, Venus] 30s",
+               "  The Sun is a star. [True*, False] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("moodle xml: options shuffled as <shuffleanswers> says")
+        << QStringList{"order.xml"} << QStringList{}
+        << QStringList{
+               "order / order: From order.xml",
+               "  Shuffled by the file [One*, Two, Four, Three] 30s",
+               "  In the file's order [One*, Two, Three, Four] 30s",
+           }
+        << QStringList{};
+    // Spreadsheets as people lay them out.
+    QTest::newRow("csv: lettered options, a letter key, several keys")
+        << QStringList{"letters.csv"} << kept
+        << QStringList{
+               "Colours / Colours: From letters.csv, category Colours",
+               "  Which is blue? [Grass, Sky*, Sun, Blood] 30s ## Light scatters.",
+               "  Which are warm colours? [Red*, Blue, Orange*, Green] 30s (all that apply)",
+               "letters / letters: From letters.csv",
+               "  Which is a gas? [Ice, Steam, Water*] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("csv: options in one cell, feedback, seconds")
+        << QStringList{"cells.csv"} << kept
+        << QStringList{
+               "cells / cells: From cells.csv",
+               "  Pick the even one [1, 2*, 3] 15s ## Two is even.",
+               "  Pick the vowels [b, a*, e*, d] 30s (all that apply)",
+           }
+        << QStringList{"cells.csv:4: skipped: fewer than two options"};
+    QTest::newRow("csv: right_answer and wrong_one...")
+        << QStringList{"right-wrong.csv"} << kept
+        << QStringList{
+               "right-wrong / right-wrong: From right-wrong.csv",
+               "  Capital of Spain? [Madrid*, Lisbon, Rome, Paris] 30s",
+           }
+        << QStringList{};
+    QTest::newRow("csv: Correct and Incorrect 1...")
+        << QStringList{"correct-incorrect.csv"} << kept
+        << QStringList{
+               "correct-incorrect / correct-incorrect: From correct-incorrect.csv",
+               "  Capital of Peru? [Lima*, Quito, Bogota] 25s",
+           }
+        << QStringList{"correct-incorrect.csv:3: skipped: the right option's cell is empty"};
+    QTest::newRow("csv: a type column")
+        << QStringList{"types.csv"} << kept
+        << QStringList{
+               "types / Food: From types.csv",
+               "  Which is a fruit? [Carrot, Apple*, Leek] 30s assets/images/dot.png",
+               "  Tomatoes are fruit. [True*, False] 30s",
+               "  Which are green? [Leek*, Apple, Lime*] 30s (all that apply)",
+               "  Carrots are blue. [True, False*] 30s",
+           }
+        << QStringList{
+               "types.csv:5: skipped: type \"essay\" is not one the app plays (mc, tf, multiple)",
+           };
+    // Option numbers are places: past the most read, a column is no option.
+    QTest::newRow("csv: option numbers out of bounds")
+        << QStringList{"option-numbers.csv"} << kept
+        << QStringList{
+               "option-numbers / option-numbers: From option-numbers.csv",
+               "  Q [d*, c] 30s",
+           }
+        << QStringList{
+               ("option-numbers.csv:1: column \"Option 2222222222221\" ignored: not a column this "
+                "importer reads"),
+               ("option-numbers.csv:1: column \"Option 222222222\" ignored: not a column this "
+                "importer reads"),
+               ("option-numbers.csv:1: column \"Wrong 99999\" ignored: not a column this importer "
+                "reads"),
+           };
+    QTest::newRow("csv: --columns maps any layout")
+        << QStringList{"unknown.csv"}
+        << kept + QStringList{"--columns", "question=Q,options=Opt1|Opt2,correct=Solution"}
+        << QStringList{
+               "unknown / unknown: From unknown.csv",
+               "  Which is odd? [2, 3*] 30s",
            }
         << QStringList{};
 }
@@ -432,7 +570,25 @@ void ImportTest::failures_data()
         << broken + ":4:43: Opening and ending tag mismatch.";
     QTest::newRow("csv without its columns")
         << QStringList{"--format", "csv", fixtures + "/kinds.aiken"} << 1
-        << fixtures + "/kinds.aiken:1: the header row has no \"Question\" column";
+        << fixtures +
+               "/kinds.aiken:1: the header row names its columns in no way this importer knows: "
+               "no column holds the question (\"Question\"), no columns hold the options "
+               "(\"Option 1\", \"Option 2\"...), no column gives the right answer "
+               "(\"Correct\") (found \"What is the capital of France?\")";
+    // Refused with the columns it has and the line that would map them.
+    QTest::newRow("csv without an answer key")
+        << QStringList{fixtures + "/unknown.csv"} << 1
+        << fixtures +
+               "/unknown.csv:1: the header row names its columns in no way this importer knows: "
+               "no column holds the question (\"Question\"), no columns hold the options "
+               "(\"Option 1\", \"Option 2\"...), no column gives the right answer "
+               "(\"Correct\") (found \"Q\", \"Opt1\", \"Opt2\", \"Solution\"); map them with "
+               "--columns \"question=Q,options=Opt1|Opt2,correct=Solution\"";
+    QTest::newRow("--columns of no role")
+        << QStringList{"--columns", "question=Q,answers=A|B", "x.csv"} << 2
+        << "brainhop-import: --columns: \"answers=A|B\": expected ROLE=COLUMN, ROLE one of "
+           "question, options, correct, explanation, category, quiz, duration, picture, type; "
+           "see brainhop-import --help";
     const QString notABank =
         QStringLiteral(": not a GIFT, Aiken, Moodle XML or CSV question bank: ");
     QTest::newRow("a picture, even named as GIFT")
@@ -489,6 +645,39 @@ void ImportTest::failures()
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
              (QStringList{"full", "pipe.gift"}));
     QCOMPARE(readAll(work.filePath(QStringLiteral("full/keep.txt"))), QByteArray("mine"));
+}
+
+// Authors write the right answer first; shuffled, it stands in each place
+// about as often, and in the same place on every import.
+void ImportTest::shuffledOptionsSpreadTheRightOne()
+{
+    Bank bank(QStringLiteral("bank.gift"));
+    BankCategory &category = bank.category(QString());
+    for (int n = 0; n < 400; ++n) {
+        BankQuestion question;
+        question.line = n + 1;
+        question.text = QStringLiteral("Question %1?").arg(n);
+        for (int i = 0; i < 4; ++i)
+            question.options.append(
+                BankOption::of(QStringLiteral("Answer %1.%2").arg(n).arg(i), i == 0));
+        question.shuffleOptions = true;
+        category.questions.append(question);
+    }
+    const auto places = [&bank](bool keepOrder) {
+        ImportOptions options;
+        options.keepOptionOrder = keepOrder;
+        QList<int> counts(4, 0);
+        const QuizFolder folder = QuizFolder::assemble({bank}, options);
+        for (const Question &question : folder.quizzes.at(0).questions)
+            for (qsizetype i = 0; i < question.options.size(); ++i)
+                counts[i] += question.options.at(i).isCorrect ? 1 : 0;
+        return counts;
+    };
+    const QList<int> shuffled = places(false);
+    for (const int count : shuffled)
+        QVERIFY2(count >= 60 && count <= 140, qPrintable(QString::number(count)));
+    QCOMPARE(places(false), shuffled);
+    QCOMPARE(places(true), (QList<int>{400, 0, 0, 0}));
 }
 
 // Names from a bank lead nowhere but into assets/images; a CSV names only files

@@ -90,8 +90,8 @@ private slots:
         QTRY_VERIFY(note->isVisible());
         QCOMPARE(note->property("text").toString(),
                  QStringLiteral("bank.gift: 2 questions imported; 1 warning:\n"
-                                "bank.gift:7: skipped: essay is not single-answer multiple "
-                                "choice"));
+                                "bank.gift:7: skipped: essay is not multiple choice or "
+                                "true/false"));
         _root.shoot("BRAINHOP_IMPORT_SHOTS", QStringLiteral("bank-note"));
 
         _root.click(_root.item(QStringLiteral("categoriesTextButton")));
@@ -103,12 +103,24 @@ private slots:
         _root.click(piece(QStringLiteral("categoryDetailsItemView")));
         QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
 
-        // Jupiter, then True: both right. A question shows at the tick after "Next".
-        for (const QString &question :
-             {QStringLiteral("Which planet is the largest?"), QStringLiteral("Mars is red.")}) {
+        // Jupiter, then True: both right, wherever the import put them (a GIFT
+        // question's options are written shuffled). A question shows at the tick
+        // after "Next".
+        const std::pair<QString, QString> answers[] = {
+            {QStringLiteral("Which planet is the largest?"), QStringLiteral("Jupiter")},
+            {QStringLiteral("Mars is red."), QStringLiteral("True")},
+        };
+        for (const auto &[question, answer] : answers) {
             QTRY_COMPARE(_root.item(QStringLiteral("questionText"))->property("text").toString(),
                          question);
-            _root.click(_root.item(QStringLiteral("option0")));
+            QQuickItem *right = nullptr;
+            for (int i = 0; i < 3 && !right; ++i) {
+                QQuickItem *option = _root.item(QStringLiteral("option%1").arg(i));
+                if (option && option->property("text").toString() == answer)
+                    right = option;
+            }
+            QVERIFY(right);
+            _root.click(right);
             _root.click(_root.item(QStringLiteral("nextButton")));
         }
         QVERIFY(_root.reached(QStringLiteral("QuizResultScreen")));

@@ -28,14 +28,21 @@ part of the path names it) becomes a category with one quiz of its questions in
 file order; questions without one go to a category named after their file.
 Importing the same files again gives the same bytes.
 
-Kept: multiple choice with exactly one fully correct answer, and true/false.
-Every other question is skipped with a warning on standard error:
-  FILE:LINE: skipped: <kind> is not single-answer multiple choice
-and so is a question that cannot be read, with its reason. Feedback is dropped.
+Kept: multiple choice (one right answer, or several to choose: GIFT answers of
+positive weight without an '=', Moodle XML <single>false</single>, CSV with
+several right options), and true/false; partial credit is read as all or
+nothing. Feedback becomes the options' and questions' explanations. Every other
+question is skipped with a warning on standard error:
+  FILE:LINE: skipped: <kind> is not multiple choice or true/false
+and so is a question that cannot be read, with its reason.
 
-CSV: a header row naming the columns Question, Option 1 ... Option N, Correct
-(the option's number or its exact text), and optionally Time limit (sec),
-Picture, Category, Quiz; comma or semicolon separated, UTF-8.
+CSV: a header row naming the columns, as docs/importing.md lists their names:
+the question (Question, Question Text, Prompt), the options (Option 1 ... N,
+Option A ... E, A ... E, Answer 1 ... N, or one cell: Answers, Options), the
+key (Correct, Answer, Correct Answer, Key, Right: a number, letter or the
+option's text; several for multiple answers) or right_answer with wrong_one...,
+and optionally Explanation, Time, Picture, Category, Quiz, Type; comma,
+semicolon or tab separated, UTF-8 or UTF-16. --columns maps any other layout.
 
 Exit status:
   0  the folder was written (warnings allowed)
@@ -80,7 +87,22 @@ int main(int argc, char *argv[])
         QStringLiteral("questions-per-quiz"),
         QStringLiteral("Split each category's questions into quizzes of at most <n>."),
         QStringLiteral("n"));
-    parser.addOptions({output, format, duration, perQuiz});
+    const QCommandLineOption keepOrder(
+        QStringLiteral("keep-option-order"),
+        QStringLiteral("Write every question's options in the file's order. Default: those the "
+                       "bank lets be shuffled (GIFT multiple choice, Moodle XML "
+                       "<shuffleanswers>) are written in a shuffled order, the same on every "
+                       "import."));
+    const QCommandLineOption columns(
+        QStringLiteral("columns"),
+        QStringLiteral("Read a CSV file's columns as <map> names them, for a header the "
+                       "importer does not know: ROLE=COLUMN pairs separated by commas, ROLE one "
+                       "of question, options, correct, explanation, category, quiz, duration, "
+                       "picture, type; options names its columns separated by '|', or one "
+                       "column whose cells hold them all. Example: "
+                       "--columns \"question=Q,options=A|B|C,correct=Key\"."),
+        QStringLiteral("map"));
+    parser.addOptions({output, format, duration, perQuiz, keepOrder, columns});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A question bank."),
                                  QStringLiteral("FILE..."));
 
@@ -114,6 +136,15 @@ int main(int argc, char *argv[])
                                "or more")
                     .arg(parser.value(perQuiz)));
     }
+    options.keepOptionOrder = parser.isSet(keepOrder);
+    CsvHeader::Mapping columnMap;
+    if (parser.isSet(columns)) {
+        QString why;
+        const auto parsed = CsvHeader::parseMapping(parser.value(columns), &why);
+        if (!parsed)
+            return ToolCommandLine::usageError(QStringLiteral("--columns: %1").arg(why));
+        columnMap = *parsed;
+    }
     const QString folder = parser.isSet(output) ? parser.value(output)
                                                 : QFileInfo(files.constFirst()).completeBaseName();
     if (folder.isEmpty())
@@ -129,8 +160,11 @@ int main(int argc, char *argv[])
 
     QList<Bank> banks;
     try {
-        for (const QString &file : files)
-            banks.append(BankFile::read(file, fileFormat, file));
+        for (const QString &file : files) {
+            BankFile::Loaded loaded = BankFile::load(file, fileFormat, file);
+            loaded.csvColumns = columnMap;
+            banks.append(BankFile::read(loaded));
+        }
     } catch (const BankReadError &error) {
         err << error.what() << '\n';
         return Failed;
