@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(first.questions, 2);
         QCOMPARE(
             first.warnings,
-            QStringList{"chapter.gift:3: skipped: essay is not single-answer multiple choice"});
+            QStringList{"chapter.gift:3: skipped: essay is not multiple choice or true/false"});
         writeFile(markOf(first.folder), "left here");
 
         const BankCache::Imported again = BankCache::import(loaded(_bank));
