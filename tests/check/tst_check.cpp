@@ -413,6 +413,17 @@ void TestCheck::changes_data()
          quiz("/0/questions/0/options/1/explanation", "\" \""),
          quiz("/0/questions/0/options/1/imagePath", "\"\"")},
         0, none);
+    // Shown capped, as the other texts are.
+    row("explanations too long to show whole",
+        {quiz("/0/questions/0/explanation", longText),
+         quiz("/0/questions/0/options/1/explanation", longText),
+         quiz("/0/questions/0/options/1/imagePath", "\"assets/images/none.png\""),
+         quiz("/1/questions/0/options/0/explanation", "\"Short\"")},
+        0,
+        {"quiz.json: [0].questions[0].options[1].explanation: " + longWarning,
+         "quiz.json: [0].questions[0].options[1].imagePath: warning: picture "
+         "\"assets/images/none.png\" names no file in {assets}",
+         "quiz.json: [0].questions[0].explanation: " + longWarning});
     row("multipleAnswers as text", {quiz("/1/questions/0/multipleAnswers", "\"yes\"")}, 1,
         {"quiz.json: [1].questions[0].multipleAnswers: expected true or false, found the string "
          "\"yes\""});

@@ -86,11 +86,9 @@ bool blank(std::string_view utf8)
     return ascii || blank(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
-// Why a text does not show well; empty when it does.
-QString textReason(std::string_view utf8)
+// Why a text is too long to show whole; empty when it is not.
+QString lengthReason(std::string_view utf8)
 {
-    if (blank(utf8))
-        return QStringLiteral("empty text");
     // A text never has more UTF-16 code units than UTF-8 bytes: only a long one is made.
     if (qsizetype(utf8.size()) <= ShownText::maxLength)
         return {};
@@ -101,6 +99,14 @@ QString textReason(std::string_view utf8)
                           "first %2, then \u2026")
         .arg(length)
         .arg(ShownText::maxLength - 1);
+}
+
+// Why a text does not show well; empty when it does.
+QString textReason(std::string_view utf8)
+{
+    if (blank(utf8))
+        return QStringLiteral("empty text");
+    return lengthReason(utf8);
 }
 
 // Asked of every text: views of known size, so each test compares sizes first.
@@ -251,9 +257,12 @@ public:
     void text(const std::vector<std::size_t> &places, std::string_view key,
               std::string_view utf8) override
     {
-        // An explanation is optional and may be left empty.
-        if (key == explanationKey)
+        // An explanation is optional: empty is none, only a long one is worth a word.
+        if (key == explanationKey) {
+            if (QString reason = lengthReason(utf8); !reason.isEmpty())
+                _reasons.insert_or_assign(place(places, key), std::move(reason));
             return;
+        }
         const bool inOption = places.size() > 2;
         if (namesPicture(key)) {
             // An option's picture is optional: an empty path is none.
@@ -647,8 +656,11 @@ void Checker::checkQuizzes()
             for (qsizetype k = 0; texts && k < question.options; ++k) {
                 const Place o{i, j, k};
                 warnAboutText(_quizFile, _quizTexts, o, "text");
+                warnAboutText(_quizFile, _quizTexts, o, "explanation");
                 warnAboutText(_quizFile, _quizTexts, o, "imagePath");
             }
+            if (texts)
+                warnAboutText(_quizFile, _quizTexts, q, "explanation");
         }
         // The verdict takes the nearest share there is.
         if (quiz.passPercent > 100)

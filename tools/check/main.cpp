@@ -49,8 +49,9 @@ Warnings:
   - a picture option (an option with "imagePath") whose "text" is empty: the
     text is its caption and its name for a screen reader, which would say
     nothing
-  - a text longer than 2000 characters (UTF-16 code units): the app shows its
-    first 1999 and an ellipsis, so that drawing it stays quick
+  - a text longer than 2000 characters (UTF-16 code units), an "explanation"
+    included: the app shows its first 1999 and an ellipsis, so that drawing it
+    stays quick
   - a picture ("imagePath", "test") that is empty, leads out of the asset
     folder, names no file in it nor among the app's own pictures (which the
     app shows in place of those a folder lacks), is larger than 64 MiB, or
