@@ -65,6 +65,7 @@ BrainhopPage {
 
     // Where the learner is in the round, small and out of the way in the top corner.
     ThemedText {
+        id: questionCounter
         objectName: "questionCounter"
         anchors.top: parent.top
         anchors.right: parent.right
@@ -97,8 +98,33 @@ BrainhopPage {
             id: column
             width: Math.min(scroller.width, root.designWidth)
             x: (scroller.width - width) / 2
-            y: Math.max(0, (scroller.height - implicitHeight) / 2)
+            y: Math.max(topInset, (scroller.height - implicitHeight) / 2)
             spacing: 0
+
+            // On a narrow window the question box reaches under the counter in the corner: the
+            // column then starts below it.
+            readonly property real topInset:
+                (scroller.width + quizQuestion.width) / 2 + scroller.x
+                > questionCounter.x - 4 ? questionCounter.height + questionCounter.y : 0
+
+            // The question box and the options box share what the countdown and the buttons
+            // leave of the window: whatever the zoom and the window, those stay in view on
+            // first display, and a question or options too long for their box scroll inside
+            // it. The question takes at most two fifths of it.
+            readonly property real roomForBoxes: scroller.height - topInset
+                                                 - quizQuestion.Layout.bottomMargin
+                                                 - questionOptions.Layout.bottomMargin
+                                                 - quizProgress.Layout.topMargin
+                                                 - quizProgress.height - footerButton.height
+            readonly property real questionBoxHeight:
+                Math.max(48, Math.min(questionText.implicitHeight + 20,
+                                      Math.max(48, roomForBoxes * 0.4)))
+            readonly property real optionsNaturalHeight:
+                Math.max(270, (screenState.answerShown ? answerColumn.implicitHeight
+                                                       : optionList.implicitHeight) + 40)
+            readonly property real optionsBoxHeight:
+                Math.min(optionsNaturalHeight,
+                         Math.max(roomForBoxes - questionBoxHeight, Math.min(44, optionsNaturalHeight)))
 
             // The height one option can have with everything else in view. On a low window
             // the options' spacing gives way first, then their pictures (120 high where there
@@ -129,7 +155,8 @@ BrainhopPage {
                 // The picture gives up height first when the window is too low for the whole
                 // column, down to nothing, so that the question, the options, the countdown and
                 // the buttons stay in view.
-                Layout.preferredHeight: Math.max(0, Math.min(400, scroller.height - column.belowImage))
+                Layout.preferredHeight: Math.max(0, Math.min(400, scroller.height - column.topInset
+                                                                  - column.belowImage))
                 visible: Layout.preferredHeight > 0
 
                 Image {
@@ -148,23 +175,41 @@ BrainhopPage {
                 objectName: "quizQuestion"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(500, column.width)
-                // A question too long for one line wraps and the box grows with it.
-                Layout.preferredHeight: Math.max(48, questionText.implicitHeight + 20)
+                // A question too long for one line wraps and the box grows with it, as far as
+                // the window lets it; past that it scrolls inside the box.
+                Layout.preferredHeight: column.questionBoxHeight
                 Layout.bottomMargin: 10
 
-                ThemedText {
-                    id: questionText
-                    objectName: "questionText"
+                Flickable {
+                    id: questionScroller
+                    objectName: "questionScroller"
                     anchors.fill: parent
                     anchors.margins: 10
-                    text: screenState.questionText
-                    horizontalAlignment: Text.AlignRight
-                    verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.Wrap
-                    color: ThemeHelper.headlineSmallColor
-                    font.pixelSize: ThemeHelper.headlineSmall
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    contentWidth: width
+                    contentHeight: questionText.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    clip: interactive
+                    ScrollBar.vertical: ScrollBar {
+                        Accessible.ignored: true
+                        policy: questionScroller.interactive ? ScrollBar.AlwaysOn
+                                                             : ScrollBar.AlwaysOff
+                    }
+
+                    ThemedText {
+                        id: questionText
+                        objectName: "questionText"
+                        width: questionScroller.width
+                        height: Math.max(questionScroller.height, implicitHeight)
+                        text: screenState.questionText
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.Wrap
+                        color: ThemeHelper.headlineSmallColor
+                        font.pixelSize: ThemeHelper.headlineSmall
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
             }
 
@@ -175,112 +220,149 @@ BrainhopPage {
                 Layout.preferredWidth: Math.min(1000, column.width)
                 // Four options need a little more than the 270 the box is drawn for. After an
                 // answer, when the settings ask for it, the box tells it in the options' place.
-                Layout.preferredHeight: Math.max(270, (screenState.answerShown
-                                                       ? answerColumn.implicitHeight
-                                                       : optionList.implicitHeight) + 40)
+                // On a window too low for them the options scroll inside the box.
+                Layout.preferredHeight: column.optionsBoxHeight
                 Layout.bottomMargin: 10
 
-                Column {
-                    id: optionList
-                    visible: !screenState.answerShown
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.margins: 20
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    ThemedText {
-                        id: chooseAllText
-                        objectName: "chooseAllText"
-                        width: optionList.width
-                        visible: screenState.multipleAnswers
-                        bottomPadding: 6
-                        text: "Choose all that apply"
-                        horizontalAlignment: Text.AlignRight
-                        color: ThemeHelper.headlineSmallColor
-                        font.pixelSize: 18
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-
-                    // One answer is chosen...
-                    Repeater {
-                        model: screenState.multipleAnswers ? [] : screenState.optionTexts
-
-                        QuestionOption {
-                            required property int index
-                            required property string modelData
-
-                            objectName: "option" + index
-                            width: optionList.width
-                            text: modelData
-                            imageUrl: screenState.optionImageUrls[index]
-                            pictureHeight: column.optionPictureHeight
-                            topPadding: column.optionPadding
-                            bottomPadding: column.optionPadding
-                            isSelected: index === screenState.selectedOption
-                            onClicked: screenState.selectOption(index)
-                        }
-                    }
-
-                    // ... or all that apply are ticked.
-                    Repeater {
-                        model: screenState.multipleAnswers ? screenState.optionTexts : []
-
-                        QuestionCheckOption {
-                            required property int index
-                            required property string modelData
-
-                            objectName: "option" + index
-                            width: optionList.width
-                            text: modelData
-                            imageUrl: screenState.optionImageUrls[index]
-                            pictureHeight: column.optionPictureHeight
-                            topPadding: column.optionPadding
-                            bottomPadding: column.optionPadding
-                            isSelected: screenState.optionTicked[index]
-                            onClicked: screenState.selectOption(index)
-                        }
-                    }
-                }
-
-                // Right or not, the answer given, the correct options and the explanations,
-                // until "Continue".
-                Column {
-                    id: answerColumn
-                    objectName: "answerPanel"
-                    visible: screenState.answerShown
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.margins: 20
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    // Appearing, it is heard by a screen reader without taking the focus.
-                    Accessible.role: Accessible.Notification
-                    Accessible.name: screenState.answerSummary
-
-                    ThemedText {
-                        objectName: "answerMark"
-                        width: parent.width
-                        text: screenState.answerMarkText
-                        color: screenState.answerRight ? ThemeHelper.rightColor
-                                                       : ThemeHelper.wrongColor
-                        font.pixelSize: ThemeHelper.headlineSmall
+                Flickable {
+                    id: optionScroller
+                    objectName: "optionScroller"
+                    anchors.fill: parent
+                    anchors.topMargin: 20
+                    anchors.bottomMargin: 20
+                    contentWidth: width
+                    contentHeight: column.optionsNaturalHeight - 40
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    clip: interactive
+                    ScrollBar.vertical: ScrollBar {
                         Accessible.ignored: true
+                        policy: optionScroller.interactive ? ScrollBar.AlwaysOn
+                                                           : ScrollBar.AlwaysOff
                     }
 
-                    Repeater {
-                        model: screenState.answerLines
+                    // An option that takes the keyboard's focus is scrolled into view.
+                    function reveal(option: Item) {
+                        const top = optionList.y + option.y
+                        const bottom = top + option.height
+                        if (top < contentY)
+                            contentY = top
+                        else if (bottom > contentY + height)
+                            contentY = bottom - height
+                    }
+
+                    Column {
+                        id: optionList
+                        visible: !screenState.answerShown
+                        x: 20
+                        width: optionScroller.width - 40
+                        y: Math.max(0, (optionScroller.contentHeight - implicitHeight) / 2)
 
                         ThemedText {
-                            required property int index
-                            required property string modelData
-
-                            objectName: "answerLine" + index
-                            width: answerColumn.width
-                            text: modelData
-                            wrapMode: Text.Wrap
+                            id: chooseAllText
+                            objectName: "chooseAllText"
+                            width: optionList.width
+                            visible: screenState.multipleAnswers
+                            bottomPadding: 6
+                            text: "Choose all that apply"
+                            horizontalAlignment: Text.AlignRight
+                            color: ThemeHelper.headlineSmallColor
                             font.pixelSize: 18
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+
+                        // One answer is chosen...
+                        Repeater {
+                            model: screenState.multipleAnswers ? [] : screenState.optionTexts
+
+                            QuestionOption {
+                                id: radioOption
+
+                                required property int index
+                                required property string modelData
+
+                                objectName: "option" + index
+                                width: optionList.width
+                                text: modelData
+                                imageUrl: screenState.optionImageUrls[index]
+                                pictureHeight: column.optionPictureHeight
+                                topPadding: column.optionPadding
+                                bottomPadding: column.optionPadding
+                                isSelected: index === screenState.selectedOption
+                                onClicked: screenState.selectOption(index)
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        optionScroller.reveal(radioOption)
+                                }
+                            }
+                        }
+
+                        // ... or all that apply are ticked.
+                        Repeater {
+                            model: screenState.multipleAnswers ? screenState.optionTexts : []
+
+                            QuestionCheckOption {
+                                id: checkOption
+
+                                required property int index
+                                required property string modelData
+
+                                objectName: "option" + index
+                                width: optionList.width
+                                text: modelData
+                                imageUrl: screenState.optionImageUrls[index]
+                                pictureHeight: column.optionPictureHeight
+                                topPadding: column.optionPadding
+                                bottomPadding: column.optionPadding
+                                isSelected: screenState.optionTicked[index]
+                                onClicked: screenState.selectOption(index)
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        optionScroller.reveal(checkOption)
+                                }
+                            }
+                        }
+                    }
+
+                    // Right or not, the answer given, the correct options and the explanations,
+                    // until "Continue".
+                    Column {
+                        id: answerColumn
+                        objectName: "answerPanel"
+                        visible: screenState.answerShown
+                        x: 20
+                        width: optionScroller.width - 40
+                        y: Math.max(0, (optionScroller.contentHeight - implicitHeight) / 2)
+                        spacing: 4
+                        // Appearing, it is heard by a screen reader without taking the focus.
+                        Accessible.role: Accessible.Notification
+                        Accessible.name: screenState.answerSummary
+
+                        ThemedText {
+                            objectName: "answerMark"
+                            width: parent.width
+                            text: screenState.answerMarkText
+                            color: screenState.answerRight ? ThemeHelper.rightColor
+                                                           : ThemeHelper.wrongColor
+                            font.pixelSize: ThemeHelper.headlineSmall
                             Accessible.ignored: true
+                        }
+
+                        Repeater {
+                            model: screenState.answerLines
+
+                            ThemedText {
+                                required property int index
+                                required property string modelData
+
+                                objectName: "answerLine" + index
+                                width: answerColumn.width
+                                text: modelData
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 18
+                                Accessible.ignored: true
+                            }
                         }
                     }
                 }

@@ -213,18 +213,37 @@ private slots:
         QVERIFY(countNear(image, rectOf("announceCheck"), deepPurple, 8) > 300);
     }
 
-    // A quiz at 150%: everything one and a half times its size, the picture giving way.
+    // A zoomed quiz on a laptop screen and the smallest window: everything that much larger,
+    // the picture and then the options' box giving way, the countdown and the buttons in view.
+    void quizZoomed_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("150%") << 150 << QSize(1366, 768) << "quiz-zoom-150";
+        QTest::newRow("200%") << 200 << QSize(1366, 768) << "quiz-zoom-200";
+        QTest::newRow("200%, 800x600") << 200 << QSize(800, 600) << "quiz-zoom-200-800x600";
+    }
+
     void quizZoomed()
     {
-        AppSettings::instance()->setZoomPercent(150);
-        QVERIFY(_root.open(QSize(1200, 900)));
+        QFETCH(int, percent);
+        QFETCH(QSize, window);
+        QFETCH(QString, name);
+        AppSettings::instance()->setZoomPercent(percent);
+        const auto restore = qScopeGuard([] { AppSettings::instance()->setZoomPercent(100); });
+        QVERIFY(_root.open(window));
         openQuiz(202, 2);
         _time.advance(6s);
-        const QImage image = shoot(QStringLiteral("quiz-zoom-150"));
+        const QImage image = shoot(name);
         QVERIFY(!image.isNull());
-        QCOMPARE(rectOf("quizQuestion").width(), 750);
-        QCOMPARE(rectOf("timeIndicator").size(), QSize(450, 38));
-        QVERIFY(QRect(0, 0, 1200, 900).contains(rectOf("quizQuestion")));
+        const int factor100 = percent;
+        QCOMPARE(rectOf("timeIndicator").size(), QSize(3 * factor100, (25 * factor100 + 50) / 100));
+        if (window.width() >= 1000)
+            QCOMPARE(rectOf("quizQuestion").width(), 5 * factor100);
+        for (const char *piece : {"quizQuestion", "timeIndicator", "remainingText", "cancelButton",
+                                  "nextButton", "questionOptions"})
+            QVERIFY2(QRect(QPoint(), window).contains(rectOf(piece)), piece);
         QVERIFY(countNear(image, rectOf("timeIndicator"), accent) > 0);
     }
 

@@ -373,60 +373,72 @@ private slots:
     void zoomFits_data()
     {
         QTest::addColumn<int>("percent");
-        QTest::newRow("125%") << 125;
-        QTest::newRow("150%") << 150;
-        QTest::newRow("200%") << 200;
+        QTest::addColumn<QSize>("window");
+        for (const QSize &size : {QSize(1366, 768), QSize(1366, 720), QSize(800, 600)}) {
+            for (int percent : {100, 125, 150, 200})
+                QTest::addRow("%d%%, %dx%d", percent, size.width(), size.height())
+                    << percent << size;
+        }
     }
 
-    // At 125% the quiz still fits 1366×720 on first display, the picture giving way first; at
-    // larger zooms it scrolls, and nothing is cut off or overlaps.
+    // Whatever the zoom and the window, the question, the countdown, its seconds and both
+    // buttons are in the window on first display: the picture gives way first, then the
+    // options' box, whose options scroll inside it, each one reachable and none over another.
     void zoomFits()
     {
         QFETCH(int, percent);
+        QFETCH(QSize, window);
         _settings->setZoomPercent(percent);
-        _root.window->resize(1366, 720);
+        _root.window->resize(window);
         openQuiz(quick);
         QTRY_VERIFY(item(QStringLiteral("option3")) &&
                     item(QStringLiteral("option3"))->y() > item(QStringLiteral("option2"))->y());
         QVERIFY(_root.render());
         const qreal factor = percent / 100.0;
-        QCOMPARE(sceneBox(item(QStringLiteral("quizQuestion"))).width(), 500 * factor);
+        QCOMPARE(sceneBox(item(QStringLiteral("quizQuestion"))).width(),
+                 std::min(500.0, (window.width() - 6.0 * factor) / factor) * factor);
 
         QQuickItem *scroller = item(QStringLiteral("quizScroller"));
-        const bool scrolls = scroller->property("contentHeight").toReal() > scroller->height();
-        if (percent == 125)
-            QVERIFY(!scrolls);
-        if (percent == 200)
-            QVERIFY(scrolls);
-        const QStringList pieces{"quizQuestion",  "option0",      "option1",
-                                 "option2",       "option3",      "timeIndicator",
-                                 "remainingText", "cancelButton", "nextButton"};
+        // (Within a pixel: the boxes' heights are fractions at some zooms.)
+        QVERIFY(scroller->property("contentHeight").toReal() <= scroller->height() + 1);
+        const QStringList fixed{"quizQuestion", "timeIndicator", "remainingText", "cancelButton",
+                                "nextButton"};
         QList<QRectF> boxes;
-        for (const QString &name : pieces) {
-            QQuickItem *piece = item(name);
-            if (!scrolls)
-                QVERIFY2(_root.inWindow(piece), qPrintable(name));
-            PlayRoot::reveal(piece);
-            QVERIFY(_root.render());
-            QVERIFY2(_root.inWindow(piece), qPrintable(name));
-            boxes.append(
-                sceneBox(piece).translated(0, scroller->property("contentY").toReal() * factor));
+        for (const QString &name : fixed) {
+            QVERIFY2(_root.inWindow(item(name)), qPrintable(name));
+            boxes.append(sceneBox(item(name)));
         }
+        const QRectF optionsBox = sceneBox(item(QStringLiteral("questionOptions")));
+        QVERIFY(_root.inWindow(item(QStringLiteral("questionOptions"))));
+        boxes.append(optionsBox);
         for (qsizetype a = 0; a < boxes.size(); ++a) {
-            for (qsizetype b = a + 1; b < boxes.size(); ++b) {
-                QVERIFY2(!boxes.at(a).intersects(boxes.at(b)),
-                         qPrintable(pieces.at(a) + " overlaps " + pieces.at(b)));
-            }
+            for (qsizetype b = a + 1; b < boxes.size(); ++b)
+                QVERIFY2(!boxes.at(a).intersects(boxes.at(b)), qPrintable(QString::number(a)));
         }
+        // Each option, scrolled into view, lies inside the options' box (on a box lower than
+        // one option, as much of it as the box holds).
+        const QRectF inner = sceneBox(item(QStringLiteral("optionScroller")));
+        QList<QRectF> options;
         for (int position = 0; position < 4; ++position) {
-            QQuickItem *text = PlayRoot::find(item(QStringLiteral("option%1").arg(position)),
-                                              QStringLiteral("optionText"));
-            QCOMPARE(text->property("lineCount").toInt(), 1);
+            QQuickItem *option = item(QStringLiteral("option%1").arg(position));
+            PlayRoot::reveal(option);
+            QVERIFY(_root.render());
+            const QRectF shown = sceneBox(option);
+            QVERIFY2(shown.height() > inner.height() + 1 ? inner.intersects(shown)
+                                                         : optionsBox.contains(shown),
+                     qPrintable(QString::number(position)));
+            options.append(
+                option->mapRectToItem(option->parentItem(), QRectF(QPointF(), option->size())));
+            QCOMPARE(
+                PlayRoot::find(option, QStringLiteral("optionText"))->property("lineCount").toInt(),
+                1);
         }
-        // The picture gives way first, and is all that does.
-        if (percent == 125)
+        for (qsizetype a = 0; a + 1 < options.size(); ++a)
+            QVERIFY(!options.at(a).intersects(options.at(a + 1)));
+        // The picture gives way first: it is there only where the rest fits beside it.
+        if (percent == 100 && window.height() >= 768)
             QVERIFY(item(QStringLiteral("quizImage"))->height() > 0);
-        if (scrolls)
+        if (item(QStringLiteral("optionScroller"))->property("interactive").toBool())
             QVERIFY(!item(QStringLiteral("quizImage"))->isVisible());
     }
 
