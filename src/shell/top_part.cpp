@@ -153,12 +153,49 @@ void TopPart::noteFocus()
 {
     if (!_current || !window())
         return;
+    QQuickItem *focused = window()->activeFocusItem();
+    // An item keeps focus as it is hidden: its going is watched too.
+    if (_focusHolder != focused) {
+        if (_focusHolder)
+            disconnect(_focusHolder, &QQuickItem::visibleChanged, this, &TopPart::noteFocus);
+        _focusHolder = focused;
+        if (_focusHolder)
+            connect(_focusHolder, &QQuickItem::visibleChanged, this, &TopPart::noteFocus);
+    }
+    if (focusLost(focused)) {
+        takeFocusBackLater();
+        return;
+    }
     const ModalPart *modal = topModal();
     if (modal && !modal->keepFocus())
         return;
-    QQuickItem *focused = window()->activeFocusItem();
-    if (focused && focused != _current && _current->isAncestorOf(focused))
+    if (focused != _current && _current->isAncestorOf(focused))
         partOf(_current).lastFocus = focused;
+}
+
+// Focus left with what held it: a bar that closed under the control pressed in it, or a
+// control that went away. Nothing the person can use has it then, and no key would reach the
+// screen.
+bool TopPart::focusLost(const QQuickItem *focused) const
+{
+    return !focused || focused == window()->contentItem() || !focused->isVisible();
+}
+
+// Once the current event is done, when focus is still nowhere: the part on top takes it
+// back where the person was in it.
+void TopPart::takeFocusBackLater()
+{
+    if (_focusBackPending)
+        return;
+    _focusBackPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            _focusBackPending = false;
+            if (_current && window() && focusLost(window()->activeFocusItem()))
+                takeFocus(partOf(_current), topModal());
+        },
+        Qt::QueuedConnection);
 }
 
 void TopPart::takeFocus(Part &part, const ModalPart *modal)

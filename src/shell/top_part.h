@@ -20,8 +20,9 @@ class QQuickWindow;
 // holds focus: when a part comes on top, the item that last had focus in it takes focus back,
 // so the person lands on the control that opened what covered it; the first time, focus goes
 // to the part's initial focus or to the part itself (a page's title is then read, and the
-// first Tab lands on its first control). Made within its window (declared in the window's
-// view, or a child of the window), where modal parts find it.
+// first Tab lands on its first control). When focus is lost to nothing (a bar closed under the
+// control pressed in it), the part on top takes it back. Made within its window (declared in the
+// window's view, or a child of the window), where modal parts find it.
 class TopPart : public ModalPartHost {
     Q_OBJECT
     QML_ELEMENT
@@ -69,6 +70,8 @@ private:
     void apply();
     void applyLater();
     void noteFocus();
+    bool focusLost(const QQuickItem *focused) const;
+    void takeFocusBackLater();
     void takeFocus(Part &part, const ModalPart *modal);
 
     QPointer<QQuickItem> _page;
@@ -81,5 +84,8 @@ private:
     QList<QPointer<ModalPart>> _opened;
     std::vector<Part> _parts;
     QMetaObject::Connection _windowFocus;
+    // The item that has focus, watched for being hidden.
+    QPointer<QQuickItem> _focusHolder;
     bool _applyPending = false;
+    bool _focusBackPending = false;
 };

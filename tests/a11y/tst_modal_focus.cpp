@@ -1,5 +1,7 @@
 #include "data/quiz_store.h"
+#include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
+#include "shell/content_note.h"
 #include "support/app_root.h"
 #include "support/test_support.h"
 
@@ -153,6 +155,40 @@ private slots:
         QVERIFY2(offered(window).contains("Home"), qPrintable(offered(window).join(", ")));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
+    // The content note closed with the mouse while a quiz is played: the keys reach the quiz
+    // again, where they were before the note came.
+    void keysComeBackAfterTheNoteCloses()
+    {
+        QQuickWindow *window = _root.window;
+        QQuickItem *home = _root.current();
+        auto *drawer = home->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(window->activeFocusItem(),
+                 drawer->findChild<QQuickItem *>(QStringLiteral("startQuizEntry")));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
+        auto *quiz = _root.state<QuizScreenState>();
+        QVERIFY(quiz);
+        QTRY_VERIFY(!quiz->optionTexts().isEmpty());
+        QQuickItem *focused = window->activeFocusItem();
+        QVERIFY(focused && (focused == _root.current() || _root.current()->isAncestorOf(focused)));
+
+        ContentNote::instance()->setText(QStringLiteral("bank.gift:7: skipped: essay"));
+        auto *note = window->findChild<QQuickItem *>(QStringLiteral("contentNote"));
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(window->activeFocusItem(), focused);
+        _root.click(window->findChild<QQuickItem *>(QStringLiteral("contentNoteClose")));
+        QTRY_VERIFY(!note->isVisible());
+        QTRY_COMPARE(window->activeFocusItem(), focused);
+        QTest::keyClick(window, Qt::Key_A);
+        QTRY_COMPARE(quiz->selectedOption(), 0);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
     }
 
 private:
