@@ -7,6 +7,8 @@ import Brainhop
 Rectangle {
     required property T.Control control
 
+    objectName: "focusRing"
+
     visible: control.visualFocus
     color: "transparent"
     border.width: 2

@@ -54,6 +54,14 @@ void ModalPart::setInitialFocus(QQuickItem *item)
     emit initialFocusChanged();
 }
 
+void ModalPart::setFocusReason(Qt::FocusReason reason)
+{
+    if (_focusReason == reason)
+        return;
+    _focusReason = reason;
+    emit focusReasonChanged();
+}
+
 void ModalPart::componentComplete()
 {
     _complete = true;

@@ -48,6 +48,10 @@ class ModalPart : public QObject, public QQmlParserStatus {
     // Where focus goes when nothing was kept; none: the part's item.
     Q_PROPERTY(
         QQuickItem *initialFocus READ initialFocus WRITE setInitialFocus NOTIFY initialFocusChanged)
+    // Why the part is given focus as it comes on top: a keyboard reason (Qt.ShortcutFocusReason)
+    // shows the focused control's ring, as for a part opened from the keyboard.
+    Q_PROPERTY(
+        Qt::FocusReason focusReason READ focusReason WRITE setFocusReason NOTIFY focusReasonChanged)
 
 public:
     explicit ModalPart(QObject *parent = nullptr) : QObject(parent) {}
@@ -61,6 +65,8 @@ public:
     void setKeepFocus(bool keep);
     QQuickItem *initialFocus() const { return _initialFocus; }
     void setInitialFocus(QQuickItem *item);
+    Qt::FocusReason focusReason() const { return _focusReason; }
+    void setFocusReason(Qt::FocusReason reason);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -70,6 +76,7 @@ signals:
     void openChanged();
     void keepFocusChanged();
     void initialFocusChanged();
+    void focusReasonChanged();
 
 private:
     void report();
@@ -79,6 +86,7 @@ private:
     // The host last found; kept while the item is out of any window, as a popup's item is
     // taken out of its window before the popup says it closed.
     QPointer<ModalPartHost> _host;
+    Qt::FocusReason _focusReason = Qt::OtherFocusReason;
     bool _open = false;
     bool _keepFocus = true;
     bool _complete = false;

@@ -52,7 +52,7 @@ BrainhopPage {
     Shortcut {
         sequences: ["F10", "Menu"]
         enabled: pageState.shown
-        onActivated: pageState.drawerOpen = !pageState.drawerOpen
+        onActivated: pageState.toggleDrawerByKeyboard()
     }
 
     // The column does not scroll on a window that holds it; a shorter one
@@ -175,8 +175,8 @@ BrainhopPage {
         }
     }
 
-    // Drawn only while the page is on top (see HomeScreenState); a swipe in
-    // from the left edge opens it.
+    // Drawn only while the page is on top, and closed by a screen opened over it (see
+    // HomeScreenState); a swipe in from the left edge opens it.
     Drawer {
         id: navigationDrawer
         objectName: "navigationDrawer"
@@ -205,14 +205,15 @@ BrainhopPage {
         }
 
         // Modal for assistive tools too: home is out of the tree while the drawer is open, and
-        // the drawer while the About dialog is open over it. Opened anew it starts at "Home";
-        // shown again after a screen opened from it, at the entry that last had focus (the one
-        // that opened the screen, when the keys did).
+        // the drawer while the About dialog is open over it. It opens at "Home", with its ring
+        // when the keys opened it; after a dialog opened from it, focus is back on the entry
+        // that opened the dialog.
         ModalPart {
             item: navigationDrawer.contentItem
             open: navigationDrawer.visible
             keepFocus: pageState.drawerOpen
             initialFocus: homeEntry
+            focusReason: pageState.drawerByKeyboard ? Qt.ShortcutFocusReason : Qt.OtherFocusReason
         }
 
         Flickable {

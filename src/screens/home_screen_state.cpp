@@ -7,18 +7,46 @@
 
 HomeScreenState::HomeScreenState(QObject *parent) : PageState(parent)
 {
-    connect(this, &PageState::shownChanged, this, &HomeScreenState::drawerShownChanged);
+    connect(this, &PageState::shownChanged, this, &HomeScreenState::followPlace);
+}
+
+// Covered, the page lets its drawer go: the person left home for the screen on top.
+void HomeScreenState::followPlace()
+{
+    if (!shown())
+        setDrawerOpen(false);
+    emit drawerShownChanged();
 }
 
 void HomeScreenState::setDrawerOpen(bool open)
 {
+    moveDrawer(open, false);
+}
+
+void HomeScreenState::toggleDrawerByKeyboard()
+{
+    moveDrawer(!_drawerOpen, true);
+}
+
+// How it opens is told first: the drawer takes focus as it comes.
+void HomeScreenState::moveDrawer(bool open, bool byKeyboard)
+{
     if (_drawerOpen == open)
         return;
+    setDrawerByKeyboard(open && byKeyboard);
     const bool wasShown = drawerShown();
     _drawerOpen = open;
     emit drawerOpenChanged();
     if (drawerShown() != wasShown)
         emit drawerShownChanged();
+}
+
+void HomeScreenState::setDrawerByKeyboard(bool byKeyboard)
+{
+    if (_drawerByKeyboard == byKeyboard)
+        return;
+    _drawerByKeyboard = byKeyboard;
+    emit drawerByKeyboardChanged();
 }
 
 void HomeScreenState::drawerMoved(bool open)

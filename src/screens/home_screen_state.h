@@ -6,10 +6,11 @@
 
 // The main menu: its buttons and the entries of its drawer.
 //
-// The drawer belongs to the page. It stays open while a screen pushed from it
-// covers the page and shows again when that screen is popped; since the
-// toolkit draws an open drawer above every page, the view shows it only while
-// the page is on top (drawerShown) and keeps the person's wish in drawerOpen.
+// The drawer belongs to the page. A screen that covers the page closes it: coming
+// back from a screen opened from it, the person finds home as they left it for the
+// drawer, and opening the drawer again starts at its first entry. Since the toolkit
+// draws an open drawer above every page, the view shows it only while the page is
+// on top (drawerShown) and keeps the person's wish in drawerOpen.
 class HomeScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +19,9 @@ class HomeScreenState : public PageState {
     Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
     // The drawer is to be drawn: open, and the page on top.
     Q_PROPERTY(bool drawerShown READ drawerShown NOTIFY drawerShownChanged)
+    // The drawer is open, and the keyboard opened it (F10, the Menu key): its focus shows. A
+    // swipe may show the drawer before it counts as open, so this is false while it is closed.
+    Q_PROPERTY(bool drawerByKeyboard READ drawerByKeyboard NOTIFY drawerByKeyboardChanged)
 
 public:
     explicit HomeScreenState(QObject *parent = nullptr);
@@ -25,6 +29,10 @@ public:
     bool drawerOpen() const { return _drawerOpen; }
     void setDrawerOpen(bool open);
     bool drawerShown() const { return _drawerOpen && shown(); }
+    bool drawerByKeyboard() const { return _drawerByKeyboard; }
+
+    // F10 and the Menu key: open the drawer, or close it when open.
+    Q_INVOKABLE void toggleDrawerByKeyboard();
 
     // The drawer reports that it opened or closed by itself (swipe, Escape, a
     // press outside it). Closing because the page is covered is not the
@@ -53,7 +61,13 @@ public:
 signals:
     void drawerOpenChanged();
     void drawerShownChanged();
+    void drawerByKeyboardChanged();
 
 private:
+    void followPlace();
+    void moveDrawer(bool open, bool byKeyboard);
+    void setDrawerByKeyboard(bool byKeyboard);
+
     bool _drawerOpen = false;
+    bool _drawerByKeyboard = false;
 };

@@ -56,6 +56,12 @@ Dialog {
             text: "Ok"
             palette.buttonText: ThemeHelper.onPrimary
             onClicked: aboutDialog.close()
+            // Return and Enter close it as Space and Escape do.
+            Keys.forwardTo: [okEnterKey]
+            EnterKey {
+                id: okEnterKey
+                button: okButton
+            }
             // The button lists "Press" by itself but does nothing on it; a handler in
             // Accessible would list "Press" a second time.
             function accessiblePressAction() {
@@ -80,6 +86,12 @@ Dialog {
                     radius: 4
                     color: okButton.down ? Qt.darker(ThemeHelper.swatchColor, 1.25)
                                          : ThemeHelper.swatchColor
+                }
+                FocusRing {
+                    control: okButton
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    radius: 6
                 }
             }
         }

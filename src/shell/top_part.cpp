@@ -205,5 +205,5 @@ void TopPart::takeFocus(Part &part, const ModalPart *modal)
         target = part.lastFocus;
     else if (modal && modal->initialFocus() && modal->initialFocus()->isVisible())
         target = modal->initialFocus();
-    target->forceActiveFocus(Qt::OtherFocusReason);
+    target->forceActiveFocus(modal ? modal->focusReason() : Qt::OtherFocusReason);
 }

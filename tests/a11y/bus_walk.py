@@ -570,12 +570,18 @@ class Walk:
         return nodes
 
     def leave_settings(self, nodes, home_buttons):
-        """Back from the settings screen, then the drawer's "Quiz Category" to the quiz."""
+        """Back from the settings screen to home, whose drawer the settings closed, then the
+        drawer's "Quiz Category" to the quiz."""
         P = self.pyatspi
         self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Back"))
-        nodes = self.wait_nodes("the drawer again",
-                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, "Quiz Category")
-                                and not self.find(ns, P.ROLE_HEADING, "Settings"))
+        nodes = self.wait_nodes("the home buttons", lambda ns: (
+            all(self.find(ns, r, n) for r, n in home_buttons)
+            and not self.find(ns, P.ROLE_HEADING, "Settings")))
+        self.check(not self.find(nodes, P.ROLE_DIALOG, "Navigation drawer"),
+                   "the drawer opened again after the screen it opened")
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Menu"))
+        nodes = self.wait_nodes("the drawer's 'Quiz Category'",
+                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, "Quiz Category"))
         self.press(self.one(nodes, P.ROLE_LIST_ITEM, "Quiz Category"))
 
     def open_quiz(self, category, quiz):

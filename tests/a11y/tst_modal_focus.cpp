@@ -3,6 +3,7 @@
 #include "screens/splash_screen_state.h"
 #include "shell/content_note.h"
 #include "support/app_root.h"
+#include "support/items.h"
 #include "support/test_support.h"
 
 #include <QAccessible>
@@ -90,9 +91,47 @@ private slots:
         QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 
-    // Back from a screen opened from the drawer, the drawer shows again with focus on the
-    // entry that opened the screen; closed and opened again, it starts at "Home".
-    void drawerEntryTakesFocusBack()
+    // Return, Enter and Escape close the About dialog as Space does; focus goes back to the
+    // entry that opened it, in the drawer still open.
+    void okTakesItsKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void okTakesItsKeys()
+    {
+        QFETCH(int, key);
+        QQuickWindow *window = _root.window;
+        auto *drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        auto *about = drawer->findChild<QQuickItem *>(QStringLiteral("aboutEntry"));
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        while (window->activeFocusItem() != about && !QTest::currentTestFailed()) {
+            QQuickItem *before = window->activeFocusItem();
+            QTest::keyClick(window, Qt::Key_Down);
+            QVERIFY(window->activeFocusItem() != before);
+        }
+        QTest::keyClick(window, Qt::Key_Return);
+        auto *dialog = window->findChild<QObject *>(QStringLiteral("aboutDialog"));
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        auto *ok = window->findChild<QQuickItem *>(QStringLiteral("aboutOkButton"));
+        QTRY_COMPARE(window->activeFocusItem(), ok);
+
+        QTest::keyClick(window, Qt::Key(key));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_COMPARE(window->activeFocusItem(), about);
+        QVERIFY(drawer->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+    }
+
+    // From the keyboard the drawer opens on its first entry with its ring, every time: the
+    // same keys reach the same entry. The screen an entry opens closes it, and coming back
+    // from that screen finds home without it.
+    void drawerOpensAtItsFirstEntry()
     {
         QQuickWindow *window = _root.window;
         QQuickItem *home = _root.current();
@@ -100,23 +139,40 @@ private slots:
         const auto entry = [drawer](const char *name) {
             return drawer->findChild<QQuickItem *>(QLatin1String(name));
         };
-        QTest::keyClick(window, Qt::Key_F10);
-        QTRY_VERIFY(drawer->property("opened").toBool());
-        for (int i = 0; i < 2; ++i)
-            QTest::keyClick(window, Qt::Key_Down);
-        QCOMPARE(window->activeFocusItem(), entry("categoryEntry"));
-        QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(_root.reached(QStringLiteral("QuizCategoryScreen")));
-        QTest::keyClick(window, Qt::Key_Escape);
-        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
-        QTRY_VERIFY(drawer->property("opened").toBool());
-        QTRY_COMPARE(window->activeFocusItem(), entry("categoryEntry"));
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(window, Qt::Key_F10);
+            QTRY_VERIFY(drawer->property("opened").toBool());
+            QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
+            QVERIFY(entry("homeEntry")->property("visualFocus").toBool());
+            auto *ring = support::findItem(entry("homeEntry"), QStringLiteral("focusRing"));
+            QVERIFY(ring && ring->isVisible());
+            _root.shoot("BRAINHOP_FOCUS_SHOTS", QStringLiteral("drawer-keyboard-focus"));
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(window, Qt::Key_Down);
+            QCOMPARE(window->activeFocusItem(), entry("historyEntry"));
+            QVERIFY(entry("historyEntry")->property("visualFocus").toBool());
+            QTest::keyClick(window, Qt::Key_Return);
+            QVERIFY(_root.reached(QStringLiteral("QuizHistoryScreen")));
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+            QCOMPARE(_root.current(), home);
+            QVERIFY(_root.render());
+            QVERIFY(!drawer->property("visible").toBool());
+            QVERIFY(!home->findChild<QObject *>(QStringLiteral("homeState"))
+                         ->property("drawerOpen")
+                         .toBool());
+            // Focus is on home, where its keys work.
+            QTRY_VERIFY(window->activeFocusItem() == home ||
+                        home->isAncestorOf(window->activeFocusItem()));
+        }
 
-        QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!drawer->property("visible").toBool());
-        QTest::keyClick(window, Qt::Key_F10);
+        // Opened by a swipe, the drawer also starts at "Home", without the keyboard's ring.
+        _root.swipeFromLeftEdge();
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_COMPARE(window->activeFocusItem(), entry("homeEntry"));
+        QVERIFY(!entry("homeEntry")->property("visualFocus").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 
     // "Open…" shows Qt's own file dialog over the drawer: the drawer and home leave the tree

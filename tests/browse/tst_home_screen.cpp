@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!stateOf<HomeScreenState>(current())->drawerOpen());
     }
 
-    void drawerStaysOpenUnderAPushedScreen_data()
+    void drawerClosesForAPushedScreen_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("opens");
@@ -162,7 +162,8 @@ private slots:
                                       << "QuizHistoryScreen";
     }
 
-    void drawerStaysOpenUnderAPushedScreen()
+    // The screen an entry opens closes the drawer: back from it, home shows without it.
+    void drawerClosesForAPushedScreen()
     {
         QFETCH(QString, entry);
         QFETCH(QString, opens);
@@ -173,16 +174,16 @@ private slots:
         EXPECT_PAGE(opens);
         QCOMPARE(depth(), 2);
         auto *homeState = stateOf<HomeScreenState>(home);
-        // Still open for the person, though not drawn over the screen on top.
-        QVERIFY(homeState->drawerOpen());
+        QVERIFY(!homeState->drawerOpen());
         QTRY_VERIFY(!drawerOf(home)->property("visible").toBool());
 
         // The covering screen takes presses: its back icon leads home.
         click(piece(current(), QStringLiteral("backIcon")));
         EXPECT_PAGE(QStringLiteral("HomeScreen"));
         QCOMPARE(current(), home);
-        QTRY_VERIFY(drawerOf(home)->property("opened").toBool());
-        QVERIFY(homeState->drawerOpen());
+        QVERIFY(root.render());
+        QVERIFY(!drawerOf(home)->property("visible").toBool());
+        QVERIFY(!homeState->drawerOpen());
     }
 
     // "Start Quiz" with a file of one quiz opens that quiz every time.
@@ -366,10 +367,12 @@ private slots:
         QTest::keyClick(window, Qt::Key_Down);
         QTest::keyClick(window, Qt::Key_Return);
         EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
-        // The category screen takes the keys now, and Escape leads back to the open drawer.
+        // The category screen takes the keys now, and Escape leads back to home, its drawer
+        // closed by the screen it opened.
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_PAGE(QStringLiteral("HomeScreen"));
-        QTRY_VERIFY(drawer->property("opened").toBool());
+        QVERIFY(!drawer->property("visible").toBool());
+        QVERIFY(!stateOf<HomeScreenState>(home)->drawerOpen());
     }
 };
 

@@ -358,7 +358,8 @@ private slots:
         QCOMPARE(nav.pushes.size(), 0);
     }
 
-    // The drawer is drawn only while the page is on top, and keeps the person's wish.
+    // The drawer is drawn only while the page is on top; a covering page closes it for good.
+    // Only the keyboard's opening shows its focus.
     void drawerFollowsThePlace()
     {
         WatchedNavigator nav(1);
@@ -367,12 +368,26 @@ private slots:
         placeOnTop(home, nav.navigator, store);
         home.drawerMoved(true);
         QVERIFY(home.drawerShown());
+        QVERIFY(!home.drawerByKeyboard());
         home.setShown(false);
         home.drawerMoved(false); // the toolkit closes it under a covering page
         QVERIFY(!home.drawerShown());
-        QVERIFY(home.drawerOpen());
+        QVERIFY(!home.drawerOpen());
         home.setShown(true);
+        QVERIFY(!home.drawerShown());
+
+        home.toggleDrawerByKeyboard();
         QVERIFY(home.drawerShown());
+        QVERIFY(home.drawerByKeyboard());
+        home.drawerMoved(false); // Escape, or a press outside it
+        QVERIFY(!home.drawerOpen());
+        QVERIFY(!home.drawerByKeyboard());
+        home.toggleDrawerByKeyboard();
+        home.toggleDrawerByKeyboard();
+        QVERIFY(!home.drawerOpen());
+        home.setDrawerOpen(true); // a screen reader's "Menu"
+        QVERIFY(home.drawerShown());
+        QVERIFY(!home.drawerByKeyboard());
     }
 
     void coveredSplashChangesNothing()
