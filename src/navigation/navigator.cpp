@@ -50,10 +50,10 @@ void Navigator::replace(const QString &name, const QVariant &argument)
     emit replaceRequested(routeFor(name, argument));
 }
 
-void Navigator::pop()
+void Navigator::pop(int count)
 {
-    if (canPop())
-        emit popRequested();
+    if (canPop(count))
+        emit popRequested(count);
 }
 
 void Navigator::replaceWith(const Route &route)

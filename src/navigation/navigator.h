@@ -42,10 +42,11 @@ public:
     Q_INVOKABLE void push(const QString &name, const QVariant &argument = {});
     // Put the page for `name` in place of the topmost page.
     Q_INVOKABLE void replace(const QString &name, const QVariant &argument = {});
-    // Remove the topmost page; the last page is never removed.
-    Q_INVOKABLE void pop();
-    // There is a page below the topmost one.
-    bool canPop() const { return _depth > 1; }
+    // Remove the `count` topmost pages at once; the last page is never removed, and a
+    // request that would remove it removes nothing.
+    Q_INVOKABLE void pop(int count = 1);
+    // There are `count` pages above the lowest one.
+    bool canPop(int count = 1) const { return count >= 1 && _depth > count; }
     // Put a page built outside the route table in place of the topmost page.
     Q_INVOKABLE void replaceWith(const Route &route);
     // Show the initial route "/" on the empty stack; the root calls it once.
@@ -57,7 +58,7 @@ public:
 signals:
     void pushRequested(const Route &route);
     void replaceRequested(const Route &route);
-    void popRequested();
+    void popRequested(int count);
     void depthChanged();
 
 private:

@@ -59,13 +59,14 @@ void PageState::startWhenReady()
     start();
 }
 
-void PageState::goBack()
+bool PageState::goBackPast(int pages)
 {
-    if (!onTop() || !_navigator->canPop())
-        return;
+    if (!onTop() || !_navigator || !_navigator->canPop(pages))
+        return false;
     changingPlace([this] { _leaving = true; });
     leaving();
-    _navigator->pop();
+    _navigator->pop(pages);
+    return true;
 }
 
 bool PageState::replaceSelf(const QString &name, const QVariant &argument)

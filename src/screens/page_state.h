@@ -107,7 +107,7 @@ public:
 
     // Every way back (back icon, Escape, Alt+Left, the Back key, "Cancel", "Close"): pops
     // this page, once, and only while it is on top with a page below it.
-    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void goBack() { goBackPast(1); }
     // Ctrl+Comma: the settings screen over this page, while it is on top and lets it.
     Q_INVOKABLE void openSettings();
 
@@ -127,6 +127,10 @@ protected:
     // Whether the settings screen may open over the page; not over itself, nor over a page
     // that moves on by itself.
     virtual bool settingsOpenOver() const { return true; }
+
+    // The one guarded way back: pops this page and the `pages` - 1 below it, once, while it
+    // is on top and a page stays under them. True when the pop was asked for.
+    bool goBackPast(int pages);
 
     // Puts the page for `name` in this page's place, once, while it is on top. True
     // when the replacement was asked for.

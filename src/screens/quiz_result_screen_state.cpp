@@ -50,5 +50,10 @@ QString QuizResultScreenState::practiceText() const
 
 void QuizResultScreenState::history()
 {
+    // A practice round is opened from a review, and a review from the history: this screen
+    // took the round's place over the review.
+    constexpr int overTheHistory = 2;
+    if (_quizResult.practice && goBackPast(overTheHistory))
+        return;
     replaceSelf(QStringLiteral("/quizHistory"));
 }

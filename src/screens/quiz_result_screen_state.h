@@ -49,7 +49,9 @@ public:
     Q_INVOKABLE void close() { goBack(); }
     // There is no correction view; it leaves exactly as "Close" does.
     Q_INVOKABLE void correction() { goBack(); }
-    // "History": the history screen takes this screen's place.
+    // "History": the history screen takes this screen's place. After a practice round, the
+    // way back to the history it was practised from, past the review: the round and the
+    // review leave no page under the history.
     Q_INVOKABLE void history();
 
 signals:

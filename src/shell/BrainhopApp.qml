@@ -94,8 +94,9 @@ ApplicationWindow {
         function onReplaceRequested(route: route) {
             pageStack.replace(route.page, route.properties)
         }
-        function onPopRequested() {
-            pageStack.pop()
+        // The pages above the one that stays go in one transition.
+        function onPopRequested(count: int) {
+            pageStack.pop(pageStack.get(pageStack.depth - 1 - count))
         }
     }
 

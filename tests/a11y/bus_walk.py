@@ -687,7 +687,7 @@ class Walk:
         self.back_home(nodes)
 
     def review(self, nodes, asked, answered, score):
-        """History → Review → Practise → its result → back to the history; returns its nodes."""
+        """History → Review → Practise → its result → its "History"; returns the history's nodes."""
         P = self.pyatspi
         heading, button, item = P.ROLE_HEADING, P.ROLE_PUSH_BUTTON, P.ROLE_LIST_ITEM
         self.press(self.one(nodes, button, "Review"))
@@ -732,12 +732,8 @@ class Walk:
             and any(n.name.startswith("Practice round") for n in ns
                     if n.role in self.TEXT_ROLES and n.showing)))
         print(f"  checked: the result says it was practice, {practised} questions")
-        self.press(self.one(nodes, button, "Close"))
-
-        self.enter("review again")
-        nodes = self.wait_nodes("the heading 'Review'", lambda ns: self.find(ns, heading, "Review")
-                                and not self.result_texts(ns))
-        self.press(self.one(nodes, button, "Back"))
+        # Back to the history the review was opened from: the walk goes on down from it.
+        self.press(self.one(nodes, button, "History"))
         self.enter("history again")
         nodes = self.wait_nodes("the heading 'Quiz History' and one entry", lambda ns: (
             self.find(ns, heading, "Quiz History") and not self.find(ns, heading, "Review")))

@@ -67,6 +67,23 @@ class TestReviewScreens : public QObject {
     support::FreshHistory _history;
 
     QQuickItem *current() const { return _root.current(); }
+
+    // Answers each question of the quiz on top with its first option and "Next" until the
+    // attempt ends; the questions come at the engine's ticks.
+    void playToTheEnd()
+    {
+        for (int asked = 0; asked < 50; ++asked) {
+            auto *quiz = _root.state<QuizScreenState>();
+            if (!quiz)
+                return;
+            QTRY_VERIFY(!quiz->optionTexts().isEmpty() || !_root.state<QuizScreenState>());
+            const QString shown = quiz->questionNumberText();
+            quiz->selectOption(0);
+            quiz->next();
+            QTRY_VERIFY(!_root.state<QuizScreenState>() || quiz->questionNumberText() != shown);
+        }
+        QFAIL("the quiz never ended");
+    }
     bool reached(const QString &type) { return _root.reached(type); }
     void shoot(const QString &name) { _root.shoot("BRAINHOP_REVIEW_SHOTS", name); }
 
@@ -141,6 +158,63 @@ private slots:
         // Cancelled: back on the review, nothing stored.
         _root.state<QuizScreenState>()->cancel();
         QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
+        QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
+    }
+
+    // Review, "Practise", the round played to its result, then the result's way out: each
+    // way back from there reaches the screen the person came from, once, and nothing of the
+    // round stays under the history.
+    void backAfterAPracticeRound_data()
+    {
+        QTest::addColumn<QString>("resultButton");
+        QTest::addColumn<QStringList>("backs"); // how each screen after the result is left
+        QTest::addColumn<QStringList>("screens");
+        const QStringList toHome{"QuizHistoryScreen", "HomeScreen"};
+        QTest::newRow("History, Escape") << "historyButton" << QStringList{"Escape"} << toHome;
+        QTest::newRow("History, Alt+Left") << "historyButton" << QStringList{"Alt+Left"} << toHome;
+        QTest::newRow("History, back icon") << "historyButton" << QStringList{"backIcon"} << toHome;
+        QTest::newRow("Close, Escape, Escape")
+            << "closeButton" << QStringList{"Escape", "Escape"}
+            << QStringList{"QuizReviewScreen", "QuizHistoryScreen", "HomeScreen"};
+        QTest::newRow("Correction, back icon, back icon")
+            << "correctionButton" << QStringList{"backIcon", "backIcon"}
+            << QStringList{"QuizReviewScreen", "QuizHistoryScreen", "HomeScreen"};
+    }
+
+    void backAfterAPracticeRound()
+    {
+        QFETCH(QString, resultButton);
+        QFETCH(QStringList, backs);
+        QFETCH(QStringList, screens);
+        openHistoryOf({{2, 201}}, 1, QSize(1200, 900));
+        QQuickItem *history = current();
+        const int historyDepth = _root.depth();
+        _root.click(itemsNamed(current(), "reviewButton").constFirst());
+        QVERIFY(reached(QStringLiteral("QuizReviewScreen")));
+        QQuickItem *review = current();
+        QTRY_VERIFY(_root.state<QuizReviewScreenState>()->practiceCount() > 0);
+        _root.click(_root.item(QStringLiteral("practiseButton")));
+        QVERIFY(reached(QStringLiteral("QuizScreen")));
+        playToTheEnd();
+        QVERIFY(reached(QStringLiteral("QuizResultScreen")));
+        QCOMPARE(_root.depth(), historyDepth + 2);
+
+        _root.click(_root.item(resultButton));
+        QVERIFY(reached(screens.constFirst()));
+        QCOMPARE(current(), screens.constFirst() == "QuizHistoryScreen" ? history : review);
+        for (qsizetype step = 0; step < backs.size(); ++step) {
+            const QString &back = backs.at(step);
+            if (back == QLatin1String("backIcon"))
+                _root.click(_root.item(back));
+            else
+                QTest::keySequence(_root.window, QKeySequence(back));
+            QVERIFY(reached(screens.at(step + 1)));
+            if (screens.at(step + 1) == QLatin1String("QuizHistoryScreen")) {
+                QCOMPARE(current(), history);
+                QCOMPARE(_root.depth(), historyDepth);
+            }
+        }
+        QCOMPARE(_root.depth(), historyDepth - 1);
         QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 1);
     }
 

@@ -1020,6 +1020,40 @@ private slots:
             QCOMPARE(WatchedNavigator::pageOf(nav.replacements),
                      QStringLiteral("QuizHistoryScreen.qml"));
     }
+
+    // After a practice round, "History" goes back to the history the review was opened from,
+    // past the review, in one pop: nothing of the round stays under the history. An attempt's
+    // result, or a round with no history under it, puts the history in its place.
+    void historyAfterAPracticeRound_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("popped"); // pages popped at once; 0: replaced
+        QTest::newRow("an attempt") << false << 4 << 0;
+        QTest::newRow("a round over its review and history") << true << 5 << 2;
+        QTest::newRow("a round with too few pages under it") << true << 2 << 0;
+    }
+
+    void historyAfterAPracticeRound()
+    {
+        QFETCH(bool, practice);
+        QFETCH(int, depth);
+        QFETCH(int, popped);
+        WatchedNavigator nav(depth);
+        PromisedStore store;
+        QuizResultScreenState result;
+        QuizResult round(quizOf(1, 3), 1);
+        round.practice = practice;
+        result.setQuizResult(round);
+        placeOnTop(result, nav.navigator, store);
+        result.history();
+        result.history();
+        result.close();
+        QCOMPARE(nav.pops.size(), popped ? 1 : 0);
+        if (popped)
+            QCOMPARE(nav.pops.constFirst().constFirst().toInt(), popped);
+        QCOMPARE(nav.replacements.size(), popped ? 0 : 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScreenStates)

@@ -239,6 +239,16 @@ private slots:
         navigator->setDepth(2);
         navigator->pop();
         QCOMPARE(pops.size(), 1);
+        QCOMPARE(pops.at(0).at(0).toInt(), 1);
+
+        // Several pages at once, never the last one.
+        navigator->setDepth(3);
+        navigator->pop(3);
+        navigator->pop(0);
+        QCOMPARE(pops.size(), 1);
+        navigator->pop(2);
+        QCOMPARE(pops.size(), 2);
+        QCOMPARE(pops.at(1).at(0).toInt(), 2);
     }
 };
 
