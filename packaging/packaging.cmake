@@ -142,9 +142,6 @@ set(BRAINHOP_QML_RUNTIME_PACKAGES
     qml6-module-qtquick-layouts
     qml6-module-qtquick-window
     qml6-module-qtquick-shapes
-    qml6-module-qtquick-dialogs
-    # What the dialogs' own file dialog lists files with, where the desktop has none.
-    qml6-module-qt-labs-folderlistmodel
     qml6-module-qtqml-workerscript
     qml6-module-qt5compat-graphicaleffects)
 list(JOIN BRAINHOP_QML_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -9,7 +9,7 @@ clang libclang-rt-14-dev llvm
 qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
-qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtqml
+qml6-module-qtqml
 qml6-module-qtqml-workerscript
 qml6-module-qt5compat-graphicaleffects qml6-module-qttest
 libgl-dev libboost-json1.81-dev libbenchmark-dev

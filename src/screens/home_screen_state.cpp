@@ -97,8 +97,10 @@ void HomeScreenState::showAbout()
     AboutRequest::open(this);
 }
 
+// The dialog takes the window's middle, where the drawer would be left standing behind it.
 void HomeScreenState::openFile()
 {
+    setDrawerOpen(false);
     OpenRequest::openDialog(this);
 }
 

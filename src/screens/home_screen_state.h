@@ -53,7 +53,7 @@ public:
     Q_INVOKABLE void startRandomQuiz();
     // "About"
     Q_INVOKABLE void showAbout();
-    // "Open…": the dialog that opens a quiz folder or a question bank.
+    // "Open…": the dialog that opens a quiz folder or a question bank; the drawer closes.
     Q_INVOKABLE void openFile();
     // "Exit": the application quits.
     Q_INVOKABLE void exitApplication();

@@ -121,7 +121,7 @@ ApplicationWindow {
     }
 
     // "Open…": a question bank, or a quiz folder by its category.json or quiz.json.
-    // Named by its file, so that the dialogs module is imported only when asked for.
+    // Made when first asked for; it keeps the folder it was left in.
     Loader {
         id: openDialogLoader
         active: false

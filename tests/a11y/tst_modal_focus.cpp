@@ -175,9 +175,9 @@ private slots:
         QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 
-    // "Open…" shows Qt's own file dialog over the drawer: the drawer and home leave the tree
-    // while it is open, and focus goes back to "Open…" when it is closed without a choice.
-    void openDialogCoversTheDrawer()
+    // "Open…" closes the drawer and opens its dialog: home leaves the tree while the dialog is
+    // open, its list has focus, and Escape closes it with focus back on home.
+    void openDialogClosesTheDrawer()
     {
         QQuickWindow *window = _root.window;
         QQuickItem *home = _root.current();
@@ -194,9 +194,11 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QObject *dialog = nullptr;
         QTRY_VERIFY((dialog = window->findChild<QObject *>(QStringLiteral("openDialog"))) &&
-                    dialog->property("visible").toBool());
-        // Focus is in the dialog, on none of what it covers.
-        QTRY_VERIFY(window->activeFocusItem() && !home->isAncestorOf(window->activeFocusItem()));
+                    dialog->property("opened").toBool());
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        auto *list = window->findChild<QQuickItem *>(QStringLiteral("openDialogList"));
+        QTRY_VERIFY(window->activeFocusItem() == list ||
+                    list->isAncestorOf(window->activeFocusItem()));
         const QStringList names = offered(window);
         for (const char *under : {"Brainhop", "المحاور", "Quiz History", "About", "Home", "Open…"})
             QVERIFY2(!names.contains(QString::fromUtf8(under)),
@@ -207,10 +209,10 @@ private slots:
 
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        QTRY_COMPARE(window->activeFocusItem(), openEntry);
-        QVERIFY2(offered(window).contains("Home"), qPrintable(offered(window).join(", ")));
-        QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QTRY_VERIFY(window->activeFocusItem() == home ||
+                    home->isAncestorOf(window->activeFocusItem()));
+        QVERIFY(!drawer->property("visible").toBool());
+        QVERIFY2(offered(window).contains("المحاور"), qPrintable(offered(window).join(", ")));
     }
 
     // The content note closed with the mouse while a quiz is played: the keys reach the quiz
