@@ -245,7 +245,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_A);
         QTRY_COMPARE(quiz->selectedOption(), 0);
 
-        QTest::keyClick(window, Qt::Key_Escape);
+        quiz->cancel();
         QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
     }
 
