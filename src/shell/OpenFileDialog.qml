@@ -121,6 +121,7 @@ Dialog {
         anchors.fill: parent
         clip: true
         focus: true
+        activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
         model: dialogState.entries
         highlightMoveDuration: 0

@@ -136,6 +136,11 @@ class TestOpenDialog : public QObject {
     {
         return _root.window->findChild<OpenDialogState *>("openDialogState");
     }
+    // The dialog's own item, which holds its header, its list and its footer.
+    QQuickItem *dialogItem() const
+    {
+        return dialog()->property("contentItem").value<QQuickItem *>()->parentItem();
+    }
     QQuickItem *list() const { return _root.window->findChild<QQuickItem *>("openDialogList"); }
     QString currentName() const
     {
@@ -251,6 +256,20 @@ private slots:
             return;
         QQuickWindow *window = _root.window;
         QCOMPARE(currentName(), QStringLiteral("Archive"));
+        // Tab goes round the dialog's controls and no further.
+        QStringList tabbed;
+        for (int press = 0; press < 8; ++press) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem *focused = window->activeFocusItem();
+            QVERIFY(focused && dialogItem()->isAncestorOf(focused));
+            tabbed << focused->objectName();
+        }
+        for (const char *control : {"openDialogUp", "openDialogFilter0", "openDialogFilter1",
+                                    "openDialogCancel", "openDialogOpen", "openDialogRow"})
+            QVERIFY2(tabbed.contains(QLatin1String(control)), qPrintable(tabbed.join(", ")));
+        while (window->activeFocusItem()->objectName() != QLatin1String("openDialogRow"))
+            QTest::keyClick(window, Qt::Key_Tab);
+
         QTest::keyClick(window, Qt::Key_Down);
         QCOMPARE(currentName(), QStringLiteral("science"));
         QTest::keyClick(window, Qt::Key_Return);
@@ -291,9 +310,7 @@ private slots:
         QTest::keyClick(_root.window, Qt::Key_Down);
         QTest::keyClick(_root.window, Qt::Key_Down);
         QCOMPARE(currentName(), QStringLiteral("exam 9.csv"));
-        // The dialog's own item, which holds its header, its list and its footer.
-        QQuickItem *popupItem =
-            dialog()->property("contentItem").value<QQuickItem *>()->parentItem();
+        QQuickItem *popupItem = dialogItem();
         QVERIFY(_root.render());
         QVERIFY(_root.inWindow(popupItem));
         const QImage image = _root.window->grabWindow();
