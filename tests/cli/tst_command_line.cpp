@@ -283,6 +283,14 @@ private slots:
             << QStringLiteral("brainhop: --assets %1: a-file: cannot tell its format: name it "
                               ".gift, .aiken, .xml or .csv; see brainhop --help\n")
                    .arg(file);
+        // Refused before a window opens, whatever it is named; "Open…" refuses it the same way.
+        const QString picture = _config.filePath(QStringLiteral("picture.gift"));
+        writeFile(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        QTest::newRow("a picture named as a bank")
+            << QStringList{"--assets", picture}
+            << QStringLiteral("brainhop: --assets %1: picture.gift: not a GIFT, Aiken, Moodle XML "
+                              "or CSV question bank: a PNG picture; see brainhop --help\n")
+                   .arg(picture);
         QTest::newRow("folder not given")
             << QStringList{"--assets"}
             << QStringLiteral("brainhop: Missing value after '--assets'; see brainhop --help\n");
