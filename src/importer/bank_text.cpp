@@ -1,5 +1,6 @@
 #include "importer/bank_text.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -188,6 +189,17 @@ Format formatNamed(QStringView name)
     if (name == u"markdown")
         return Format::Markdown;
     return Format::Html;
+}
+
+bool looksLikeHtml(QStringView text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0;
+         at = text.indexOf(QLatin1Char('<'), at + 1))
+        if (opensTag(text, at))
+            return true;
+    static const QRegularExpression entity(
+        QStringLiteral("&(lt|gt|amp|quot|nbsp|#[0-9]+|#x[0-9a-fA-F]+);"));
+    return text.contains(QLatin1Char('&')) && entity.match(text).hasMatch();
 }
 
 qsizetype tagEnd(QStringView html, qsizetype at)

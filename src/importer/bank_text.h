@@ -40,6 +40,11 @@ Converted toPlainText(const QString &text, Format format);
 // that `<` opens no tag.
 qsizetype tagEnd(QStringView html, qsizetype at);
 
+// Whether a text of a format that says nothing of markup (a spreadsheet's
+// cell) is HTML: it holds a tag, or one of the entities people type (&lt;
+// &gt; &amp; &quot; &nbsp; &#...;).
+bool looksLikeHtml(QStringView text);
+
 // The HTML with each `<` that opens no tag written as "&lt;".
 QString withLiteralBrackets(const QString &html);
 

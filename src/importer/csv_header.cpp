@@ -20,7 +20,7 @@ struct Named {
 // The names of the table, normalized. "Correct" and "Right" are the key, unless
 // the other options stand in "Incorrect 1"... columns: then they hold the right
 // option's text.
-constexpr std::array<Named, 27> table{{
+constexpr std::array<Named, 28> table{{
     {"question", Role::Question},
     {"questiontext", Role::Question},
     {"prompt", Role::Question},
@@ -48,6 +48,7 @@ constexpr std::array<Named, 27> table{{
     {"type", Role::Type},
     {"questiontype", Role::Type},
     {"timelimitseconds", Role::Duration},
+    {"quiztitle", Role::Quiz},
 }};
 
 constexpr std::array<const char *, 9> roleNames{
@@ -77,10 +78,10 @@ int wordNumber(QStringView word)
 }
 
 // An option column's place among the options: "Option 2", "option2", "Answer 2",
-// "Choice 2" (2), "Option B" or "B" (2); 0 for none, or past maxOptions.
+// "Choice 2", "2" (2), "Option B" or "B" (2); 0 for none, or past maxOptions.
 int optionNumber(const QString &n)
 {
-    static const QRegularExpression numbered(QStringLiteral("^(option|answer|choice)([0-9]+)$"));
+    static const QRegularExpression numbered(QStringLiteral("^(option|answer|choice)?([0-9]+)$"));
     static const QRegularExpression lettered(QStringLiteral("^(option|choice)?([a-j])$"));
     if (const auto match = numbered.match(n); match.hasMatch()) {
         const int number = match.captured(2).toInt();

@@ -1,6 +1,7 @@
 #include "importer/csv_reader.h"
 
 #include "importer/bank_pictures.h"
+#include "importer/bank_text.h"
 
 #include <QRegularExpression>
 
@@ -112,8 +113,10 @@ enum class Kind { Choice, TrueFalse, Multiple };
 std::optional<Kind> kindNamed(const QString &type)
 {
     const QString n = CsvHeader::normalized(type);
-    if (n.isEmpty() || n == u"mc" || n == u"multichoice" || n == u"multiplechoice" ||
-        n == u"single" || n == u"singlechoice")
+    // "mc14": one of four, as some sheets name it.
+    static const QRegularExpression choice(QStringLiteral("^mc[0-9]*$"));
+    if (n.isEmpty() || choice.match(n).hasMatch() || n == u"multichoice" ||
+        n == u"multiplechoice" || n == u"single" || n == u"singlechoice")
         return Kind::Choice;
     if (n == u"tf" || n == u"truefalse" || n == u"trueorfalse" || n == u"boolean")
         return Kind::TrueFalse;
@@ -135,6 +138,14 @@ public:
             return column >= 0 && column < row.fields.size() ? row.fields.at(column).trimmed()
                                                              : QString();
         };
+        // A text cell as the app shows it: HTML where it holds any, as some sheets do.
+        const auto text = [&field](qsizetype column) {
+            QString cell = field(column);
+            if ((cell.contains(QLatin1Char('<')) || cell.contains(QLatin1Char('&'))) &&
+                BankText::looksLikeHtml(cell))
+                cell = BankText::toPlainText(cell, BankText::Format::Html).text;
+            return cell;
+        };
         bool blank = true;
         for (const QString &value : row.fields)
             blank = blank && value.trimmed().isEmpty();
@@ -152,7 +163,7 @@ public:
         }
         BankQuestion question;
         question.line = row.line;
-        question.text = field(_columns.question);
+        question.text = text(_columns.question);
         if (question.text.isEmpty()) {
             _bank.skip(row.line, QStringLiteral("no question text"));
             return;
@@ -161,7 +172,7 @@ public:
         // all), from 1, as a key names it by number or letter.
         QList<int> places;
         if (_columns.optionCell >= 0) {
-            const QString cell = field(_columns.optionCell);
+            const QString cell = text(_columns.optionCell);
             const QChar separator =
                 cell.contains(QLatin1Char('|')) ? QLatin1Char('|') : QLatin1Char(';');
             int place = 0;
@@ -174,7 +185,7 @@ public:
             }
         }
         for (qsizetype i = 0; i < _columns.options.size(); ++i) {
-            const QString option = field(_columns.options.at(i));
+            const QString option = text(_columns.options.at(i));
             if (!option.isEmpty()) {
                 question.options.append(BankOption::of(option, i == _columns.rightOption));
                 places.append(int(i) + 1);
@@ -213,7 +224,7 @@ public:
         }
         if (const QString picture = field(_columns.picture); !picture.isEmpty())
             question.picture = readPicture(picture, row.line);
-        question.explanation = field(_columns.explanation);
+        question.explanation = text(_columns.explanation);
         question.quiz = field(_columns.quiz);
         _bank.category(field(_columns.category)).questions.append(std::move(question));
     }

@@ -504,6 +504,27 @@ void ImportTest::formats_data()
                ("option-numbers.csv:1: column \"Wrong 99999\" ignored: not a column this importer "
                 "reads"),
            };
+    QTest::newRow("csv: options in columns named by their numbers")
+        << QStringList{"numbered.csv"} << kept
+        << QStringList{
+               "numbered / numbered: From numbered.csv",
+               "  Which is a mammal? [Shark, Dolphin*, Trout, Eel] 30s",
+           }
+        << QStringList{
+               "numbered.csv:1: column \"Hint\" ignored: not a column this importer reads",
+           };
+    // Cells that hold HTML are read as HTML; --columns names what the table does
+    // not know, and the table reads the rest.
+    QTest::newRow("csv: HTML in cells, --columns beside the table")
+        << QStringList{"html-columns.csv"}
+        << kept + QStringList{"--columns", "question=HTML of the Question,explanation=HTML of the "
+                                           "Explanation to the Answer"}
+        << QStringList{
+               "html-columns / Sums: From html-columns.csv",
+               "  What is 2 + 2? [3, 4*, 5, 6] 30s ## Two and two.",
+               "  Is 3 < 2? [yes, no*] 30s",
+           }
+        << QStringList{};
     QTest::newRow("csv: --columns maps any layout")
         << QStringList{"unknown.csv"}
         << kept + QStringList{"--columns", "question=Q,options=Opt1|Opt2,correct=Solution"}
