@@ -61,6 +61,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -783,6 +785,133 @@ int richList(const QString &folder, int runs)
     return 0;
 }
 
+// --- picture options ----------------------------------------------------------
+
+constexpr int pictureQuestions = 20;
+
+// A quiz of questions whose four options are each an 800x600 PNG of its own: a gradient
+// and a few shapes, so that each file is of a drawing's size and none is like another.
+Quiz writePictureOptionQuiz(const QString &folder)
+{
+    QDir(folder).mkpath(QStringLiteral("assets/images/options"));
+    Quiz quiz;
+    quiz.id = 1;
+    quiz.categoryId = 1;
+    quiz.title = QStringLiteral("Pictures as options");
+    for (int q = 0; q < pictureQuestions; ++q) {
+        Question question;
+        question.text = QStringLiteral("Which picture is number %1?").arg(q * 4 + 1);
+        question.duration = 600;
+        for (int o = 0; o < 4; ++o) {
+            const int hue = (q * 37 + o * 90) % 360;
+            QImage image(800, 600, QImage::Format_RGB32);
+            QPainter painter(&image);
+            QLinearGradient gradient(0, 0, 800, 600);
+            gradient.setColorAt(0, QColor::fromHsv(hue, 180, 230));
+            gradient.setColorAt(1, QColor::fromHsv((hue + 120) % 360, 200, 110));
+            painter.fillRect(image.rect(), gradient);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (int shape = 0; shape < 6; ++shape) {
+                painter.setBrush(QColor::fromHsv((hue + shape * 50) % 360, 150, 250, 160));
+                painter.drawEllipse(QPointF(100 + shape * 110, 150 + (shape * 97 + q * 31) % 300),
+                                    60 + shape * 7, 40 + shape * 9);
+            }
+            painter.end();
+            const QString path = QStringLiteral("assets/images/options/%1-%2.png").arg(q).arg(o);
+            if (!image.save(folder + QLatin1Char('/') + path))
+                die(QStringLiteral("cannot write %1").arg(path));
+            Option option = Option::of(QStringLiteral("Picture %1").arg(q * 4 + o + 1), o == 0);
+            option.imagePath = path;
+            question.options.append(option);
+        }
+        quiz.questions.append(question);
+    }
+    return quiz;
+}
+
+// Each question of the picture quiz from the moment it is served to the first frame that
+// shows its four pictures, and the longest wait of the interface thread meanwhile.
+int pictureOptions(const QString &folder)
+{
+    const Quiz quiz = writePictureOptionQuiz(folder);
+    AssetBundle::setRoot(folder, QStringLiteral(":/"));
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepare();
+    openStore(folder + QStringLiteral("/settings.conf"));
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+
+    qint64 servedAt = 0;
+    qint64 shownAt = 0;
+    bool picturesInFrame = false;
+    QList<QQuickItem *> pictures;
+    QObject::connect(
+        root.window, &QQuickWindow::beforeSynchronizing, root.window,
+        [&] {
+            picturesInFrame =
+                !pictures.isEmpty() &&
+                std::all_of(pictures.cbegin(), pictures.cend(), [](const QQuickItem *picture) {
+                    return picture->property("status").toInt() == 1;
+                });
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        root.window, &QQuickWindow::frameSwapped, root.window,
+        [&] {
+            if (picturesInFrame && servedAt && !shownAt)
+                shownAt = Probe::monotonicNs();
+        },
+        Qt::DirectConnection);
+
+    root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+    root.waitFor(QStringLiteral("QuizScreen"));
+    auto *state = root.current()->findChild<QuizScreenState *>();
+    if (!state)
+        die(QStringLiteral("no state on the quiz screen"));
+    QObject::connect(state, &QuizScreenState::questionChanged, state, [&] {
+        servedAt = Probe::monotonicNs();
+        shownAt = 0;
+        pictures.clear();
+    });
+    const auto findPictures = [&] {
+        pictures.clear();
+        for (int o = 0; o < 4; ++o) {
+            QQuickItem *option = findItem(root.current(), QStringLiteral("option%1").arg(o));
+            QQuickItem *picture =
+                option ? findItem(option, QStringLiteral("optionPicture")) : nullptr;
+            if (picture)
+                pictures.append(picture);
+        }
+        return pictures.size() == 4;
+    };
+
+    StallMeter stalls;
+    std::vector<double> shown;
+    double longestStallMs = 0;
+    for (int q = 1; q < pictureQuestions; ++q) {
+        runFor(100); // the question before is read a moment
+    }
+    state->next();
+    if (!runUntil([&] { return servedAt != 0; }, 5000))
+        die(QStringLiteral("question %1 was not served").arg(q + 1));
+    const qint64 from = servedAt;
+    stalls.restart(from, std::numeric_limits<qint64>::max());
+    if (!runUntil([&] { return (pictures.size() == 4 || findPictures()) && shownAt != 0; }, 10000))
+        die(QStringLiteral("the pictures of question %1 were not shown").arg(q + 1));
+    stalls.closeAt(Probe::monotonicNs());
+    shown.push_back(double(shownAt - from) / 1e6);
+    longestStallMs = std::max(longestStallMs, double(stalls.longestNs()) / 1e6);
+    servedAt = 0;
+}
+std::sort(shown.begin(), shown.end());
+Probe::report("pictureShownMedianMs", shown[shown.size() / 2]);
+Probe::report("pictureShownWorstMs", shown.back());
+Probe::report("pictureLongestStallMs", longestStallMs);
+return 0;
+}
+
 // --- idle -------------------------------------------------------------------
 
 // A quiz whose first question stays on screen for the whole measurement.
@@ -1021,6 +1150,8 @@ int main(int argc, char *argv[])
         status = writePictures(args.at(2), args.at(3));
     else if (mode == QLatin1String("lists") && args.size() == 4)
         status = lists(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("pictureOptions") && args.size() == 3)
+        status = pictureOptions(args.at(2));
     else if (mode == QLatin1String("richList") && args.size() == 4)
         status = richList(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("idle") && args.size() == 4)
@@ -1032,7 +1163,8 @@ int main(int argc, char *argv[])
     else
         die(QStringLiteral(
             "usage: startup <settings-file> [asset-folder] | pictures <folder> drawn|none | "
-            "lists <folder> <runs> | richList <folder> <runs> | idle <settings-file> <seconds> | "
+            "lists <folder> <runs> | richList <folder> <runs> | pictureOptions <folder> | "
+            "idle <settings-file> <seconds> | "
             "transitions <settings-file> "
             "| "
             "attempts <settings-file> "

@@ -606,6 +606,24 @@ void idle(const QString &folder, int seconds)
     std::fflush(stdout);
 }
 
+void pictureOptions(const QString &folder)
+{
+    const QString own = folder + QStringLiteral("/picture-options");
+    QDir().mkpath(own);
+    const Child probe = run(probePath, {QStringLiteral("pictureOptions"), own}, 600000);
+    const double median = value(probe, "pictureShownMedianMs");
+    const double worst = value(probe, "pictureShownWorstMs");
+    const double stall = value(probe, "pictureLongestStallMs");
+    std::printf("6. A quiz of 20 questions whose four options are each an 800x600 PNG: from a "
+                "question served to\n   the first frame with its four pictures, median %.1f ms, "
+                "worst %.1f ms   goal <= 50 ms   %s\n",
+                median, worst, verdict(worst <= 50));
+    std::printf("   longest wait of the interface thread meanwhile (a frame or anything else) "
+                "%.1f ms   goal <= 20 ms   %s\n\n",
+                stall, verdict(stall <= 20));
+    std::fflush(stdout);
+}
+
 void attempts(const QString &folder, int count)
 {
     const Child probe = run(probePath,
@@ -709,6 +727,8 @@ int main(int argc, char *argv[])
         idle(folder.path(), idleSeconds);
     if (wanted("5") && !underX())
         attempts(folder.path(), attemptCount);
+    if (wanted("6") && !underX())
+        pictureOptions(folder.path());
     if (!underX() && qEnvironmentVariable("BRAINHOP_BENCH_X") != QLatin1String("0"))
         runUnderX(only);
     return 0;

@@ -66,7 +66,7 @@ RowLayout {
         source: content.imageUrl
         // Decoded at twice the shown height, once per run: sharp at 200% and held in Qt's
         // picture cache for the next time the option is shown.
-        sourceSize.height: 240
+        sourceSize.height: ThemeHelper.optionPictureDecodedHeight
         asynchronous: true
         fillMode: Image.PreserveAspectFit
         smooth: true

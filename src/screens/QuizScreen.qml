@@ -63,6 +63,28 @@ BrainhopPage {
         Accessible.name: screenState.announcement
     }
 
+    // The next question's option pictures, decoded ahead into the picture cache and never
+    // drawn: made exactly as the options make theirs, so that they are found there.
+    // Slots that stay, each changing its source, so that a picture decoded ahead is still held
+    // when the options that show it are made.
+    Repeater {
+        model: 8
+
+        Image {
+            required property int index
+            readonly property string picture: index < screenState.upcomingImageUrls.length
+                                              ? screenState.upcomingImageUrls[index] : ""
+
+            visible: false
+            source: picture
+            sourceSize.height: ThemeHelper.optionPictureDecodedHeight
+            // Part of what the cache tells pictures apart by, as the size is.
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            Accessible.ignored: true
+        }
+    }
+
     // Where the learner is in the round, small and out of the way in the top corner.
     ThemedText {
         id: questionCounter

@@ -149,6 +149,20 @@ QStringList QuizScreenState::optionImageUrlTexts() const
     return texts;
 }
 
+QStringList QuizScreenState::upcomingImageUrls() const
+{
+    // In stored order the next question is the one after this; a shuffled quiz draws it.
+    const qint64 next = _currentQuestionPosition + 1;
+    if (!_currentQuestion || _quiz.shuffleQuestions || next >= _quiz.questions.size())
+        return {};
+    QStringList urls;
+    for (const Option &option : _quiz.questions.at(next).options) {
+        if (!option.imagePath.isEmpty())
+            urls.append(AssetBundle::url(option.imagePath).toString());
+    }
+    return urls;
+}
+
 bool QuizScreenState::multipleAnswers() const
 {
     return _currentQuestion && _currentQuestion->multipleAnswers;

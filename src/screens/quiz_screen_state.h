@@ -48,6 +48,9 @@ class QuizScreenState : public PageState {
     // The options' pictures as URLs, in stored order; empty for an option without one. Texts:
     // a QList<QUrl> reaches this Qt's views as nothing.
     Q_PROPERTY(QStringList optionImageUrls READ optionImageUrlTexts NOTIFY questionChanged)
+    // The option pictures of the question that comes next, when the order is known: the view
+    // decodes them while this one is read, so that the next comes with its pictures at once.
+    Q_PROPERTY(QStringList upcomingImageUrls READ upcomingImageUrls NOTIFY questionChanged)
     // "Select all that apply": the options are ticked, and "Next" or the time takes them.
     Q_PROPERTY(bool multipleAnswers READ multipleAnswers NOTIFY questionChanged)
     // Position of the chosen option, or -1; the first ticked of a multiple-answer question.
@@ -115,6 +118,7 @@ public:
     QStringList optionTexts() const;
     QList<QUrl> optionImageUrls() const;
     QStringList optionImageUrlTexts() const;
+    QStringList upcomingImageUrls() const;
     bool multipleAnswers() const;
     int selectedOption() const;
     // Positions of the options chosen or ticked, in stored order.

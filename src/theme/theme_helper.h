@@ -149,6 +149,9 @@ class ThemeHelper : public QObject {
     Q_PROPERTY(QColor raisedEdgeColor READ raisedEdgeColor CONSTANT)
     Q_PROPERTY(QColor rightColor READ rightColor CONSTANT)
     Q_PROPERTY(QColor wrongColor READ wrongColor CONSTANT)
+    // The height an option's picture is decoded at (twice the most it is shown at), the same
+    // wherever it is decoded, so that Qt's picture cache finds a picture decoded ahead.
+    Q_PROPERTY(int optionPictureDecodedHeight READ optionPictureDecodedHeight CONSTANT)
 
     // The type scale, flat: sizes in logical pixels and their colours.
     Q_PROPERTY(qreal displayMedium READ displayMedium CONSTANT)
@@ -214,6 +217,7 @@ public:
     // on the white cards.
     static QColor rightColor() { return QColor(0xFF2E7D32); }
     static QColor wrongColor() { return QColor(0xFFC62828); }
+    static int optionPictureDecodedHeight() { return 240; }
 
     static qreal displayMedium() { return getThemeData().displayMedium.fontSize; }
     static qreal displaySmall() { return getThemeData().displaySmall.fontSize; }
