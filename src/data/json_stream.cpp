@@ -1,6 +1,8 @@
 #include "data/json_stream.h"
 
 #include <boost/json/basic_parser_impl.hpp>
+#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 
 #include <algorithm>
 #include <array>
@@ -432,9 +434,20 @@ public:
             _finder->valueDone();
         // The parser hands an integer literal beyond 64 bits over as a double:
         // keep its text, which says what was written.
+        const bool split = !_number.empty();
         const std::string_view written = numberText(last);
         if (written.find_first_of(".eE") == std::string_view::npos)
             return outOfRange(written);
+        // A number cut by the pieces of a text is worked out by the parser piece by piece,
+        // which can end a long one a digit away from the same number read at once: read its
+        // whole text again, as a read of the whole text does.
+        if (split) {
+            boost::json::error_code again;
+            const boost::json::value whole =
+                boost::json::parse(boost::json::string_view(written.data(), written.size()), again);
+            if (!again && whole.is_double())
+                number = whole.get_double();
+        }
         Value value;
         value.kind = Value::Kind::Number;
         value.number = number;

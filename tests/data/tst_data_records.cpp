@@ -398,6 +398,11 @@ private slots:
             << "not valid JSON: incomplete JSON at line 3, column 1";
         QTest::newRow("not JSON, bad token") << QByteArray("[\n  {\"id\": tru}]")
                                              << "not valid JSON: syntax error at line 2, column 10";
+        // A number of more digits than a double holds, cut anywhere, still reads as the
+        // same number.
+        QTest::newRow("top level a long number")
+            << QByteArray("30.0184467440737095519223372036854775808616")
+            << "expected an array, found 30.01844674407371";
         QTest::newRow("trailing text")
             << QByteArray("[] x") << "not valid JSON: extra data at line 1, column 4";
         QTest::newRow("empty text")
