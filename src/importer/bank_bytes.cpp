@@ -24,6 +24,19 @@ QString decoded(const QByteArray &bytes, Encoding encoding, bool *hadErrors)
                            QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     *hadErrors = decoder.hasError();
+    if (encoding == Encoding::Utf8)
+        return text;
+    // This Qt keeps a lone half of a surrogate pair as it was: such a text has no UTF-8 form,
+    // and would read back from the quiz file as something else. It becomes U+FFFD.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (unit.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            *hadErrors = true;
+        }
+    }
     return text;
 }
 

@@ -49,6 +49,16 @@ BrainhopPage {
                 Accessible.ignored: true
             }
 
+            // A quiz card, from where it lies in the list, into view; its top first when it is
+            // taller than the page.
+            function revealCard(item: Item) {
+                const top = quizArea.y + item.y - quizList.originY
+                if (top < contentY || item.height > height)
+                    contentY = top
+                else if (top + item.height > contentY + height)
+                    contentY = top + item.height - height
+            }
+
             // Brings what takes the keyboard focus into view; its top first when it is taller
             // than the page.
             function reveal(item: Item) {
@@ -155,80 +165,98 @@ BrainhopPage {
                     Accessible.name: text
                 }
 
-                ListView {
-                    id: quizList
-                    objectName: "progressList"
+                // Stands for the quizzes' list in the page: the list itself lies over it
+                // below, making only the cards in view.
+                Item {
+                    id: quizArea
                     width: parent.width
-                    // As tall as its cards: the page scrolls, not the list.
-                    height: contentHeight
-                    interactive: false
-                    spacing: 12
-                    // Tab reaches the list; Up and Down walk its items, which the page keeps in
-                    // view.
-                    activeFocusOnTab: true
-                    keyNavigationEnabled: true
-                    model: progressState.quizzes
-                    Accessible.role: Accessible.List
-                    Accessible.name: "Quizzes played"
-                    onActiveFocusChanged: if (activeFocus && currentItem) scroller.reveal(currentItem)
-                    onCurrentItemChanged: if (activeFocus && currentItem) scroller.reveal(currentItem)
+                    height: quizList.contentHeight
+                }
+            }
 
-                    delegate: Rectangle {
-                        id: card
+            ListView {
+                id: quizList
+                objectName: "progressList"
+                // The page scrolls, not the list: the list keeps to the page's view while
+                // the page scrolls over the area it stands for, and shows that part of
+                // itself, so that it makes only the cards in view however many there are.
+                readonly property real scrolledIn: Math.max(0, scroller.contentY - quizArea.y)
+                y: quizArea.y + scrolledIn
+                width: content.width
+                height: Math.max(0, Math.min(quizArea.height - scrolledIn,
+                                             scroller.height
+                                             - Math.max(0, quizArea.y - scroller.contentY)))
+                contentY: originY + scrolledIn
+                interactive: false
+                highlightFollowsCurrentItem: false
+                spacing: 12
+                // Tab reaches the list; Up and Down walk its items, which the page keeps in
+                // view.
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                model: progressState.quizzes
+                Accessible.role: Accessible.List
+                Accessible.name: "Quizzes played"
+                onActiveFocusChanged: if (activeFocus && currentItem) scroller.revealCard(currentItem)
+                onCurrentItemChanged: if (activeFocus && currentItem) scroller.revealCard(currentItem)
 
-                        required property quizProgress modelData
-                        required property int index
+                delegate: Rectangle {
+                    id: card
 
-                        objectName: "quizProgressCard"
-                        width: ListView.view.width
-                        height: texts.implicitHeight + chart.height + 30
-                        radius: 15
-                        color: ThemeHelper.cardColor
+                    required property quizProgress modelData
+                    required property int index
 
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: quizTitle.text + ": " + quizFigures.text
-                        Accessible.description: chart.model.spokenText
+                    objectName: "quizProgressCard"
+                    width: ListView.view.width
+                    height: texts.implicitHeight + chart.height + 30
+                    radius: 15
+                    color: ThemeHelper.cardColor
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: card.radius
-                            color: "transparent"
-                            border.width: card.ListView.isCurrentItem && quizList.activeFocus
-                                          ? 3 : 0
-                            border.color: ThemeHelper.brandColor
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: quizTitle.text + ": " + quizFigures.text
+                    Accessible.description: chart.model.spokenText
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: card.radius
+                        color: "transparent"
+                        border.width: card.ListView.isCurrentItem && quizList.activeFocus
+                                      ? 3 : 0
+                        border.color: ThemeHelper.brandColor
+                    }
+
+                    Column {
+                        id: texts
+                        x: 15
+                        y: 10
+                        width: parent.width - 30
+
+                        ThemedText {
+                            id: quizTitle
+                            objectName: "quizProgressTitle"
+                            width: parent.width
+                            text: card.modelData.title === "" ? "Question"
+                                                              : card.modelData.title
+                            font.pixelSize: 20
+                            wrapMode: Text.Wrap
                         }
-
-                        Column {
-                            id: texts
-                            x: 15
-                            y: 10
-                            width: parent.width - 30
-
-                            ThemedText {
-                                id: quizTitle
-                                objectName: "quizProgressTitle"
-                                width: parent.width
-                                text: card.modelData.title === "" ? "Question"
-                                                                  : card.modelData.title
-                                font.pixelSize: 20
-                                wrapMode: Text.Wrap
-                            }
-                            ThemedText {
-                                id: quizFigures
-                                objectName: "quizProgressFigures"
-                                text: progressState.quizFiguresText(card.modelData)
-                                color: ThemeHelper.accentColor
-                            }
+                        ThemedText {
+                            id: quizFigures
+                            objectName: "quizProgressFigures"
+                            text: progressState.quizFiguresText(card.modelData)
+                            color: ThemeHelper.accentColor
                         }
+                    }
 
-                        ScoreChart {
-                            id: chart
-                            x: 15
-                            y: texts.y + texts.implicitHeight + 8
-                            width: parent.width - 30
-                            height: implicitHeight
-                            model: progressState.charts[card.index]
-                        }
+                    ScoreChart {
+                        id: chart
+                        x: 15
+                        y: texts.y + texts.implicitHeight + 8
+                        width: parent.width - 30
+                        height: implicitHeight
+                        // Read again when the charts change (their pass marks arrive later).
+                        model: progressState.chartsRevision >= 0 ? progressState.chartAt(card.index)
+                                                                 : progressState.chartAt(card.index)
                     }
                 }
             }

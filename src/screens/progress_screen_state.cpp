@@ -103,6 +103,7 @@ void ProgressScreenState::makeCharts()
             pass = _passPercents.value({quiz.categoryId, quiz.quizId}, Quiz::defaultPassPercent);
         _charts.append(ProgressChart::of(quiz, pass));
     }
+    ++_chartsRevision;
     emit chartsChanged();
 }
 

@@ -28,6 +28,7 @@ class ProgressScreenState : public PageState {
     // category has been read: at the quiz's pass percentage, or the default one for a quiz
     // the file no longer holds or a category that does not read.
     Q_PROPERTY(QList<ProgressChart> charts READ charts NOTIFY chartsChanged)
+    Q_PROPERTY(int chartsRevision READ chartsRevision NOTIFY chartsChanged)
     // The names of `categories`, in their order; "Category 7" where the category file does not
     // name one. Names read after the history still reach the cards shown.
     Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryNamesChanged)
@@ -46,6 +47,10 @@ public:
     QStringList categoryNames() const;
 
     // "3 attempts · best 100% · last 25%"
+    // One chart by position, for the list's cards: a card never copies the whole list to read
+    // its own. chartsRevision grows with every change of the charts, for bindings to follow.
+    Q_INVOKABLE ProgressChart chartAt(int index) const { return _charts.value(index); }
+    int chartsRevision() const { return _chartsRevision; }
     Q_INVOKABLE static QString quizFiguresText(const QuizProgress &quiz);
     // "4 attempts of 2 quizzes · 10 of 15 right (66.7%) · 00:04:45"
     Q_INVOKABLE static QString categoryFiguresText(const CategoryProgress &category);
@@ -64,6 +69,7 @@ private:
 
     ProgressFigures _figures;
     QList<ProgressChart> _charts;
+    int _chartsRevision = 0;
     // Pass percentages by (category, quiz), of the categories read so far.
     QHash<std::pair<qint64, qint64>, qint64> _passPercents;
     QSet<qint64> _passMarksRead;

@@ -384,6 +384,16 @@ void ImportTest::formats_data()
                "  Какой город столица России? [Москва*, Киев] 30s",
            }
         << QStringList{};
+    // A lone half of a surrogate pair has no UTF-8 form: it is written as U+FFFD, and read
+    // back as such.
+    QTest::newRow("utf-16: a lone surrogate")
+        << QStringList{"lone-surrogate.gift"} << kept
+        << QStringList{
+               "lone-surrogate / lone-surrogate: From lone-surrogate.gift",
+               "  Which symbol is broken here: X\uFFFD? [this one*, another] 30s",
+           }
+        << QStringList{"lone-surrogate.gift:1: the UTF-16 text is cut or broken; what does not "
+                       "read shows as \"\uFFFD\""};
 
     // What real banks hold beyond one right answer: several to choose,
     // feedback, partial credit read as all or nothing.
