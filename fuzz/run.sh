@@ -8,6 +8,8 @@
 #   fuzz/run.sh [SECONDS]
 #
 # FUZZ_BUILD names the build folder (default: build-fuzz at the top of the tree).
+# FUZZ_SEED fixes libFuzzer's seed (the test suite's short run does, so that a run of it
+# explores the same inputs as the last one did as far as it gets); unset, each run draws one.
 # New inputs go to $FUZZ_BUILD/corpus and $FUZZ_BUILD/corpus-banks, crashing
 # ones to $FUZZ_BUILD/findings/.
 # Exit status: 0 no finding, 1 a finding or a failed build, 77 no clang with
@@ -45,7 +47,7 @@ fuzz() { # TARGET DICTIONARY CORPUS
     nice -n 10 "$build/$1" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -error_exitcode=1 -timeout_exitcode=1 \
-        -dict="$here/$2" -print_final_stats=1 \
+        -dict="$here/$2" -print_final_stats=1 ${FUZZ_SEED:+-seed="$FUZZ_SEED"} \
         -artifact_prefix="$build/findings/" \
         "$build/$3" "$here/$3"
 }
