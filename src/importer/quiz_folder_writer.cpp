@@ -2,10 +2,12 @@
 
 #include "importer/data_file_text.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -16,6 +18,37 @@
 #include <map>
 
 namespace {
+
+// Held in a folder being written for the whole write, so that a later import can tell the
+// folder of one that was killed (the lock's process is gone) from one still being written.
+const QString stagingLock = QStringLiteral(".writing.lock");
+
+// Removes what imports into `name` that were killed left in `parent`: their staging folders,
+// whose lock no living process holds (or, written before there was a lock, that nothing has
+// touched for an hour). The previous folders they were replacing are left alone: one of them
+// may be all there is of that folder.
+void removeLeftovers(const QString &parent, const QString &name)
+{
+    const QDir folder(parent);
+    const QStringList left =
+        folder.entryList({QLatin1Char('.') + name + QStringLiteral(".import-??????")},
+                         QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : left) {
+        QDir staging(folder.filePath(entry));
+        if (!QFileInfo::exists(staging.filePath(stagingLock))) {
+            const QDateTime touched = QFileInfo(staging.path()).lastModified();
+            if (touched.secsTo(QDateTime::currentDateTime()) > 3600)
+                staging.removeRecursively();
+            continue;
+        }
+        QLockFile lock(staging.filePath(stagingLock));
+        lock.setStaleLockTime(0); // only a lock whose process is gone is stale
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        staging.removeRecursively();
+    }
+}
 
 constexpr qint64 idRange = 999999;
 
@@ -303,11 +336,15 @@ void QuizFolder::write(const QString &given, bool replace) const
     if (!QDir().mkpath(parent))
         fail(QStringLiteral("%1: the folder cannot be made").arg(QFileInfo(given).path()));
 
+    removeLeftovers(parent, target.fileName());
     QTemporaryDir staging(parent + QStringLiteral("/.") + target.fileName() +
                           QStringLiteral(".import-XXXXXX"));
     if (!staging.isValid())
         fail(QStringLiteral("%1: cannot write beside it: %2").arg(given, staging.errorString()));
     const QDir root(staging.path());
+    QLockFile writing(root.filePath(stagingLock));
+    if (!writing.lock())
+        fail(QStringLiteral("%1: cannot write beside it").arg(given));
     if (!root.mkpath(QStringLiteral("assets/data")) ||
         (!pictures.isEmpty() && !root.mkpath(QStringLiteral("assets/images"))))
         fail(QStringLiteral("%1: cannot write beside it").arg(given));
@@ -324,6 +361,8 @@ void QuizFolder::write(const QString &given, bool replace) const
                                               QFile::ReadGroup | QFile::ExeGroup |
                                               QFile::ReadOther | QFile::ExeOther);
 
+    // The lock goes before the folder takes its place: it is no part of the quiz folder.
+    writing.unlock();
     QString why;
     if (replace && target.exists()) {
         QTemporaryDir old(parent + QStringLiteral("/.") + target.fileName() +

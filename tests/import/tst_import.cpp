@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +128,7 @@ private slots:
     void untrustedPictureNames();
     void pictureOverTheBound();
     void dataFilesAsBoostWritesThem();
+    void killedImportsLeaveNothingBehind();
 };
 
 void ImportTest::formats_data()
@@ -808,6 +811,52 @@ void ImportTest::dataFilesAsBoostWritesThem()
     QCOMPARE(folder.categoryJson(), boostLines(folder.categories));
     QCOMPARE(folder.quizJson(), boostLines(folder.quizzes));
     QCOMPARE(QuizFolder{}.quizJson(), QByteArray("[\n]\n"));
+}
+
+// An import killed while it wrote left its staging folder beside the target: the next
+// import into the same folder removes it, and leaves alone one still being written and the
+// previous folder a killed replacement was keeping.
+void ImportTest::killedImportsLeaveNothingBehind()
+{
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    const QDir dir(parent.path());
+    const auto staging = [&](const char *name) {
+        QVERIFY(dir.mkpath(QLatin1String(name) + QStringLiteral("/assets/data")));
+        QFile big(dir.filePath(QLatin1String(name) + QStringLiteral("/assets/data/quiz.json")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(4096, 'x'));
+    };
+    // Killed: its lock names a process that is gone.
+    staging(".out.import-KILLED");
+    QProcess gone;
+    gone.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    QVERIFY(gone.waitForFinished(10000));
+    const QByteArray deadPid = gone.readAllStandardOutput().trimmed();
+    QFile stale(dir.filePath(QStringLiteral(".out.import-KILLED/.writing.lock")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(deadPid + "\nbrainhop-import\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    // Still being written: this process holds its lock.
+    staging(".out.import-LIVING");
+    QLockFile living(dir.filePath(QStringLiteral(".out.import-LIVING/.writing.lock")));
+    QVERIFY(living.lock());
+    // A killed replacement's previous folder, and another target's staging.
+    staging(".out.old-KEPTOLD");
+    staging(".other.import-NOTOUT");
+
+    const Run done =
+        run(QStringLiteral(BRAINHOP_IMPORT),
+            {"-o", dir.filePath(QStringLiteral("out")), fixtures + QStringLiteral("/kinds.aiken")},
+            parent.path());
+    QCOMPARE(done.exitCode, 0);
+    QVERIFY(!dir.exists(QStringLiteral(".out.import-KILLED")));
+    QVERIFY(dir.exists(QStringLiteral(".out.import-LIVING")));
+    QVERIFY(dir.exists(QStringLiteral(".out.old-KEPTOLD")));
+    QVERIFY(dir.exists(QStringLiteral(".other.import-NOTOUT")));
+    // What was written holds no lock of its own.
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/.writing.lock"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("out/assets/data/quiz.json"))));
 }
 
 QTEST_GUILESS_MAIN(ImportTest)
