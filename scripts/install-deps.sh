@@ -12,6 +12,7 @@ qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-windo
 qml6-module-qtqml
 qml6-module-qtqml-workerscript
 qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+qt6-l10n-tools qt6-tools-dev
 libgl-dev libboost-json1.81-dev libbenchmark-dev
 xvfb xauth fonts-dejavu-core
 dbus at-spi2-core python3-pyatspi

@@ -52,6 +52,8 @@ Item {
             contentItem: Image {
                 source: Assets.url(root.iconPath)
                 fillMode: Image.PreserveAspectFit
+                // In a mirrored layout the way back is to the right.
+                mirror: backIcon.LayoutMirroring.enabled
             }
 
             background: FocusRing {

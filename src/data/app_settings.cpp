@@ -26,6 +26,12 @@ constexpr std::array<std::pair<AppSettings::ShowAnswer, const char *>, 3> showAn
     {AppSettings::ShowAnswer::Never, "never"},
 }};
 
+constexpr std::array<std::pair<AppSettings::Language, const char *>, 3> languageNames{{
+    {AppSettings::Language::AsShipped, "asShipped"},
+    {AppSettings::Language::English, "english"},
+    {AppSettings::Language::Arabic, "arabic"},
+}};
+
 template <typename Choice, std::size_t N>
 const char *nameOf(const std::array<std::pair<Choice, const char *>, N> &names, Choice choice)
 {
@@ -91,7 +97,9 @@ void AppSettings::load(const QSettings *store)
     bool announce = true;
     int zoom = 100;
     ShowAnswer show = ShowAnswer::InPracticeRounds;
+    Language language = Language::AsShipped;
     if (store) {
+        language = storedChoice(*store, languageKey, languageNames, language);
         time = storedChoice(*store, questionTimeKey, questionTimeNames, time);
         show = storedChoice(*store, showAnswerKey, showAnswerNames, show);
         const QVariant storedAnnounce = store->value(QLatin1String(announceKey));
@@ -119,6 +127,8 @@ void AppSettings::load(const QSettings *store)
         emit zoomPercentChanged();
     if (std::exchange(_showAnswer, show) != show)
         emit showAnswerChanged();
+    if (std::exchange(_language, language) != language)
+        emit languageChanged();
     setSaveError({});
 }
 
@@ -166,6 +176,18 @@ QFuture<void> AppSettings::setShowAnswer(ShowAnswer show)
     _showAnswer = show;
     emit showAnswerChanged();
     return save(showAnswerKey, QString::fromLatin1(nameOf(showAnswerNames, show)));
+}
+
+QFuture<void> AppSettings::setLanguage(Language language)
+{
+    if (_language == language)
+        return QtFuture::makeReadyFuture();
+    _language = language;
+    emit languageChanged();
+    // The default is never written: a store switched back holds no choice.
+    return save(languageKey, language == Language::AsShipped
+                                 ? QVariant()
+                                 : QVariant(QString::fromLatin1(nameOf(languageNames, language))));
 }
 
 QFuture<void> AppSettings::setAnnounceLastSeconds(bool announce)

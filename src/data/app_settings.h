@@ -26,11 +26,16 @@ public:
     // When the right answer and its explanations are shown after each question.
     enum class ShowAnswer { InPracticeRounds, AlsoInWholeQuizzes, Never };
     Q_ENUM(ShowAnswer)
+    // The language of the app's own texts. AsShipped loads no catalogue: the texts stand as the
+    // sources have them, left to right.
+    enum class Language { AsShipped, English, Arabic };
+    Q_ENUM(Language)
 
     static constexpr auto questionTimeKey = "QuestionTimeKey";
     static constexpr auto announceKey = "AnnounceLastSecondsKey";
     static constexpr auto zoomKey = "ZoomPercentKey";
     static constexpr auto showAnswerKey = "ShowAnswerKey";
+    static constexpr auto languageKey = "LanguageKey";
 
     static AppSettings *instance();
 
@@ -44,6 +49,7 @@ public:
     std::optional<int> timeMultiplier() const;
     bool announceLastSeconds() const { return _announceLastSeconds; }
     ShowAnswer showAnswer() const { return _showAnswer; }
+    Language language() const { return _language; }
     // Whether a round shows the answer after each question, by this setting.
     bool showsAnswerAfterEachQuestion(bool practiceRound) const;
     // One of zoomSteps().
@@ -55,6 +61,8 @@ public:
     QFuture<void> setQuestionTime(QuestionTime time);
     QFuture<void> setAnnounceLastSeconds(bool announce);
     QFuture<void> setShowAnswer(ShowAnswer show);
+    // Back to AsShipped removes the stored choice.
+    QFuture<void> setLanguage(Language language);
     // A percentage that is not one of zoomSteps() changes nothing.
     QFuture<void> setZoomPercent(int percent);
     // The next step up or down; at either end the zoom stays.
@@ -66,6 +74,7 @@ signals:
     void announceLastSecondsChanged();
     void zoomPercentChanged();
     void showAnswerChanged();
+    void languageChanged();
     void saveErrorChanged();
 
 private:
@@ -77,5 +86,6 @@ private:
     bool _announceLastSeconds = true;
     int _zoomPercent = 100;
     ShowAnswer _showAnswer = ShowAnswer::InPracticeRounds;
+    Language _language = Language::AsShipped;
     QString _saveError;
 };

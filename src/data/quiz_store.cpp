@@ -504,7 +504,10 @@ QFuture<void> QuizStore::saveSetting(const QString &key, const QVariant &value)
                                      .toStdString());
             QSettings store(location.fileName, location.format);
             const QVariant stored = store.value(key);
-            store.setValue(key, value);
+            if (value.isValid())
+                store.setValue(key, value);
+            else
+                store.remove(key);
             store.sync();
             if (store.status() != QSettings::NoError) {
                 if (stored.isValid())

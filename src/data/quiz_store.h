@@ -129,7 +129,8 @@ public:
                                                                    qint64 storedIndex) const;
 
     // Stores `value` under `key`, which must not be the history's, in turn with the history
-    // saves and under the same lock; completes once the file holds it. A failed write fails
+    // saves and under the same lock; completes once the file holds it. An invalid `value`
+    // removes the key. A failed write fails
     // with a PrefsError and leaves the stored value as it was.
     static QFuture<void> saveSetting(const QString &key, const QVariant &value);
 

@@ -103,7 +103,7 @@ BrainhopPage {
                     id: categoriesTextButton
                     objectName: "categoriesTextButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "المحاور"
+                    text: qsTr("المحاور")
                     flat: true
                     font.pixelSize: 40
                     leftPadding: 16
@@ -150,7 +150,7 @@ BrainhopPage {
                     id: examsButton
                     objectName: "examsButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    label: "الامتحانات"
+                    label: qsTr("الامتحانات")
                     labelColor: ThemeHelper.brandColor
                     labelFontSize: 30
                     isActive: false
@@ -163,7 +163,7 @@ BrainhopPage {
                     id: historyButton
                     objectName: "historyButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    label: "Quiz History"
+                    label: qsTr("Quiz History")
                     labelColor: ThemeHelper.brandColor
                     labelFontSize: 30
                     isActive: false
@@ -184,7 +184,8 @@ BrainhopPage {
         // pixels and its list drawn at the zoom.
         width: Math.min(304, home.width * 0.85) * Zoom.factor
         height: home.height * Zoom.factor
-        edge: Qt.LeftEdge
+        // From the side the reading starts on.
+        edge: home.LayoutMirroring.enabled ? Qt.RightEdge : Qt.LeftEdge
         interactive: pageState.shown
         visible: pageState.drawerShown
         focus: true
@@ -266,14 +267,14 @@ BrainhopPage {
                 DrawerEntry {
                     id: homeEntry
                     objectName: "homeEntry"
-                    text: "Home"
+                    text: qsTr("Home")
                     onActivated: pageState.goHome()
                     KeyNavigation.down: startQuizEntry
                 }
                 DrawerEntry {
                     id: startQuizEntry
                     objectName: "startQuizEntry"
-                    text: "Start Quiz"
+                    text: qsTr("Start Quiz")
                     onActivated: pageState.startRandomQuiz()
                     KeyNavigation.up: homeEntry
                     KeyNavigation.down: categoryEntry
@@ -281,7 +282,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: categoryEntry
                     objectName: "categoryEntry"
-                    text: "Quiz Category"
+                    text: qsTr("Quiz Category")
                     onActivated: pageState.openCategories()
                     KeyNavigation.up: startQuizEntry
                     KeyNavigation.down: historyEntry
@@ -289,7 +290,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: historyEntry
                     objectName: "historyEntry"
-                    text: "Quiz History"
+                    text: qsTr("Quiz History")
                     onActivated: pageState.openHistory()
                     KeyNavigation.up: categoryEntry
                     KeyNavigation.down: progressEntry
@@ -297,7 +298,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: progressEntry
                     objectName: "progressEntry"
-                    text: "Progress"
+                    text: qsTr("Progress")
                     onActivated: pageState.openProgress()
                     KeyNavigation.up: historyEntry
                     KeyNavigation.down: settingsEntry
@@ -305,7 +306,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: settingsEntry
                     objectName: "settingsEntry"
-                    text: "Settings"
+                    text: qsTr("Settings")
                     onActivated: pageState.openSettings()
                     KeyNavigation.up: progressEntry
                     KeyNavigation.down: aboutEntry
@@ -328,7 +329,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: aboutEntry
                     objectName: "aboutEntry"
-                    text: "About"
+                    text: qsTr("About")
                     onActivated: pageState.showAbout()
                     KeyNavigation.up: settingsEntry
                     KeyNavigation.down: exitEntry
@@ -336,7 +337,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: exitEntry
                     objectName: "exitEntry"
-                    text: "Exit"
+                    text: qsTr("Exit")
                     onActivated: pageState.exitApplication()
                     KeyNavigation.up: aboutEntry
                     KeyNavigation.down: openEntry
@@ -344,7 +345,7 @@ BrainhopPage {
                 DrawerEntry {
                     id: openEntry
                     objectName: "openEntry"
-                    text: "Open…"
+                    text: qsTr("Open…")
                     onActivated: pageState.openFile()
                     KeyNavigation.up: exitEntry
                 }

@@ -5,14 +5,14 @@ import QtQuick.Controls
 import Brainhop
 
 // The learner's settings: time per question, the announcement of the last seconds, when the
-// answer is shown after each question, the zoom.
+// answer is shown after each question, the zoom, the language.
 // Every choice applies at once and is kept.
 BrainhopPage {
     id: settingsScreen
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: "Settings"
+    Accessible.name: qsTr("Settings")
 
     pageState: SettingsScreenState {
         id: pageState
@@ -46,7 +46,10 @@ BrainhopPage {
             width: parent.width - 40
             spacing: 4
 
+            // Each row starts on the side the reading starts on: anchored, it follows the
+            // layout's mirroring, as a bare x would not.
             ThemedText {
+                anchors.left: parent.left
                 text: group.title
                 color: ThemeHelper.headlineSmallColor
                 font.pixelSize: ThemeHelper.headlineSmall
@@ -71,6 +74,7 @@ BrainhopPage {
                     required property string modelData
 
                     objectName: group.choiceName + index
+                    anchors.left: parent?.left
                     text: modelData
                     checked: index === group.current
                     onClicked: group.chosen(index)
@@ -88,7 +92,7 @@ BrainhopPage {
         width: parent.width - 20
         iconPath: "assets/icons/back.png"
         onBackRequested: pageState.goBack()
-        title: "Settings"
+        title: qsTr("Settings")
     }
 
     // A low window, or a large zoom, scrolls rather than cut a choice off.
@@ -122,7 +126,7 @@ BrainhopPage {
 
             ChoiceGroup {
                 objectName: "timeGroup"
-                title: "Time per question"
+                title: qsTr("Time per question")
                 choiceName: "timeChoice"
                 choices: pageState.timeChoices
                 current: pageState.timeChoice
@@ -130,8 +134,9 @@ BrainhopPage {
 
                 CheckOption {
                     objectName: "announceCheck"
+                    anchors.left: parent?.left
                     topPadding: 14
-                    text: "Announce the last 10 seconds"
+                    text: qsTr("Announce the last 10 seconds")
                     checked: pageState.announceLastSeconds
                     onClicked: pageState.setAnnounceLastSeconds(!checked)
                 }
@@ -139,7 +144,7 @@ BrainhopPage {
 
             ChoiceGroup {
                 objectName: "showAnswerGroup"
-                title: "Show the answer after each question"
+                title: qsTr("Show the answer after each question")
                 choiceName: "showAnswerChoice"
                 choices: pageState.showAnswerChoices
                 current: pageState.showAnswerChoice
@@ -148,12 +153,21 @@ BrainhopPage {
 
             ChoiceGroup {
                 objectName: "zoomGroup"
-                title: "Zoom"
-                note: "Ctrl+Plus and Ctrl+Minus change it anywhere, Ctrl+0 goes back to 100%."
+                title: qsTr("Zoom")
+                note: qsTr("Ctrl+Plus and Ctrl+Minus change it anywhere, Ctrl+0 goes back to 100%.")
                 choiceName: "zoomChoice"
                 choices: pageState.zoomChoices
                 current: pageState.zoomChoice
                 onChosen: (position) => pageState.chooseZoom(position)
+            }
+
+            ChoiceGroup {
+                objectName: "languageGroup"
+                title: qsTr("Language")
+                choiceName: "languageChoice"
+                choices: pageState.languageChoices
+                current: pageState.languageChoice
+                onChosen: (position) => pageState.chooseLanguage(position)
             }
         }
     }

@@ -13,13 +13,15 @@ SettingsScreenState::SettingsScreenState(QObject *parent) : PageState(parent)
             &SettingsScreenState::showAnswerChoiceChanged);
     connect(settings, &AppSettings::zoomPercentChanged, this,
             &SettingsScreenState::zoomChoiceChanged);
+    connect(settings, &AppSettings::languageChanged, this,
+            &SettingsScreenState::languageChoiceChanged);
     connect(settings, &AppSettings::saveErrorChanged, this, &SettingsScreenState::saveErrorChanged);
 }
 
 QStringList SettingsScreenState::timeChoices()
 {
-    return {QStringLiteral("As the quiz sets"), QStringLiteral("Double time"),
-            QStringLiteral("Ten times the time"), QStringLiteral("No time limit")};
+    return {tr("As the quiz sets"), tr("Double time"), tr("Ten times the time"),
+            tr("No time limit")};
 }
 
 int SettingsScreenState::timeChoice() const
@@ -34,8 +36,7 @@ bool SettingsScreenState::announceLastSeconds() const
 
 QStringList SettingsScreenState::showAnswerChoices()
 {
-    return {QStringLiteral("In practice rounds"), QStringLiteral("Also in whole quizzes"),
-            QStringLiteral("Never")};
+    return {tr("In practice rounds"), tr("Also in whole quizzes"), tr("Never")};
 }
 
 int SettingsScreenState::showAnswerChoice() const
@@ -48,6 +49,23 @@ void SettingsScreenState::chooseShowAnswer(int position)
     if (position < 0 || position >= showAnswerChoices().size())
         return;
     AppSettings::instance()->setShowAnswer(AppSettings::ShowAnswer(position));
+}
+
+QStringList SettingsScreenState::languageChoices()
+{
+    return {tr("As shipped"), QStringLiteral("English"), QStringLiteral("العربية")};
+}
+
+int SettingsScreenState::languageChoice() const
+{
+    return int(AppSettings::instance()->language());
+}
+
+void SettingsScreenState::chooseLanguage(int position)
+{
+    if (position < 0 || position >= languageChoices().size())
+        return;
+    AppSettings::instance()->setLanguage(AppSettings::Language(position));
 }
 
 QStringList SettingsScreenState::zoomChoices()

@@ -6,20 +6,26 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The learner's settings: the time per question, the announcement of the last seconds and the
-// zoom. A choice applies at once and is kept in the settings store; a save that fails is shown.
+// The learner's settings: the time per question, the announcement of the last seconds, the
+// zoom and the language. A choice applies at once and is kept in the settings store; a save that
+// fails is shown.
 class SettingsScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
+    // The labels follow the language: they are given again when it changes.
     // The labels of the time choices, in the order of AppSettings::QuestionTime.
-    Q_PROPERTY(QStringList timeChoices READ timeChoices CONSTANT)
+    Q_PROPERTY(QStringList timeChoices READ timeChoices NOTIFY languageChoiceChanged)
     Q_PROPERTY(int timeChoice READ timeChoice NOTIFY timeChoiceChanged)
     Q_PROPERTY(bool announceLastSeconds READ announceLastSeconds NOTIFY announceLastSecondsChanged)
     // The labels of the choices of when the answer is shown, in the order of
     // AppSettings::ShowAnswer.
-    Q_PROPERTY(QStringList showAnswerChoices READ showAnswerChoices CONSTANT)
+    Q_PROPERTY(QStringList showAnswerChoices READ showAnswerChoices NOTIFY languageChoiceChanged)
     Q_PROPERTY(int showAnswerChoice READ showAnswerChoice NOTIFY showAnswerChoiceChanged)
+    // The labels of the languages, in the order of AppSettings::Language; each language is
+    // named in its own words, so that it can be found whatever is shown.
+    Q_PROPERTY(QStringList languageChoices READ languageChoices NOTIFY languageChoiceChanged)
+    Q_PROPERTY(int languageChoice READ languageChoice NOTIFY languageChoiceChanged)
     // "100%", "125%", ...
     Q_PROPERTY(QStringList zoomChoices READ zoomChoices CONSTANT)
     Q_PROPERTY(int zoomChoice READ zoomChoice NOTIFY zoomChoiceChanged)
@@ -34,6 +40,8 @@ public:
     bool announceLastSeconds() const;
     static QStringList showAnswerChoices();
     int showAnswerChoice() const;
+    static QStringList languageChoices();
+    int languageChoice() const;
     static QStringList zoomChoices();
     int zoomChoice() const;
     QString saveError() const;
@@ -43,12 +51,14 @@ public:
     Q_INVOKABLE void setAnnounceLastSeconds(bool announce);
     Q_INVOKABLE void chooseShowAnswer(int position);
     Q_INVOKABLE void chooseZoom(int position);
+    Q_INVOKABLE void chooseLanguage(int position);
 
 signals:
     void timeChoiceChanged();
     void announceLastSecondsChanged();
     void showAnswerChoiceChanged();
     void zoomChoiceChanged();
+    void languageChoiceChanged();
     void saveErrorChanged();
 
 protected:

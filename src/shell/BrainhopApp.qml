@@ -19,7 +19,9 @@ ApplicationWindow {
     minimumWidth: 800
     minimumHeight: 600
     title: "Velmora "
-    LayoutMirroring.enabled: false
+    // A language read from right to left mirrors the whole layout; texts keep the direction
+    // of their own words.
+    LayoutMirroring.enabled: LanguageSwitch.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     color: theme.colorScheme.background

@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "shell/content_note.h"
 #include "shell/history_export.h"
+#include "shell/language_switch.h"
 #include "shell/platform_failure.h"
 #include "theme/theme_helper.h"
 
@@ -162,6 +163,8 @@ int AppStartup::run(int argc, char *argv[])
     noteUnwritableStore();
     // The learner's settings come with the store, before the first page is laid out.
     AppSettings::instance()->load(QuizStore::prefs());
+    // The chosen language before the first window, so that no page shows another first.
+    LanguageSwitch::install(AppSettings::instance()->language());
 
     QQmlApplicationEngine engine;
     if (!showRoot(engine)) {

@@ -118,6 +118,29 @@ private slots:
         QVERIFY(stored.contains(QuizStore::historyKey));
     }
 
+    // The language is kept by name; back to "As shipped" the store holds no choice again.
+    void languageKeptUntilShippedAgain()
+    {
+        using Language = AppSettings::Language;
+        const QString path = file("language.conf");
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(_settings->language(), Language::AsShipped);
+        QSignalSpy changed(_settings, &AppSettings::languageChanged);
+        for (const auto &[language, name] :
+             {std::pair(Language::English, "english"), std::pair(Language::Arabic, "arabic")}) {
+            _settings->setLanguage(language).waitForFinished();
+            QCOMPARE(storedObject(path).at(AppSettings::languageKey), boost::json::value(name));
+            _settings->load(nullptr);
+            QVERIFY(support::openHistoryAt(path));
+            QCOMPARE(_settings->language(), language);
+        }
+        _settings->setLanguage(Language::AsShipped).waitForFinished();
+        QVERIFY(!storedObject(path).contains(AppSettings::languageKey));
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(_settings->language(), Language::AsShipped);
+        QCOMPARE(changed.size(), 7); // each set and each load that changed it
+    }
+
     void zoomSteps()
     {
         QVERIFY(support::openHistoryAt(file("zoom.conf")));
@@ -153,6 +176,9 @@ private slots:
         QTest::newRow("zoom as text")
             << QByteArray(R"({"ZoomPercentKey":"125"})") << "ZoomPercentKey"
             << "\"125\"";
+        QTest::newRow("unknown language")
+            << QByteArray(R"({"LanguageKey":"french"})") << "LanguageKey"
+            << "\"french\"";
         QTest::newRow("zoom as a real")
             << QByteArray(R"({"ZoomPercentKey":125.0})") << "ZoomPercentKey"
             << "125.0";

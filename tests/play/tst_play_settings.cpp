@@ -480,6 +480,59 @@ private slots:
         QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
     }
 
+    // A language chosen on the settings screen shows at once, on the screen itself and on the
+    // pages opened after it; Arabic mirrors the layout, and "As shipped" brings today's texts
+    // back, left to right.
+    void languageAppliedAtOnce()
+    {
+        const auto restore =
+            qScopeGuard([this] { _settings->setLanguage(AppSettings::Language::AsShipped); });
+        _root.window->resize(1366, 768);
+        const auto choose = [this](int position) {
+            _root.navigator->push(QStringLiteral("/settings"));
+            QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
+            QQuickItem *choice = item(QStringLiteral("languageChoice%1").arg(position));
+            PlayRoot::reveal(choice);
+            QVERIFY(_root.render());
+            _root.click(choice);
+            QCOMPARE(int(_settings->language()), position);
+        };
+        const auto backOnTheRight = [this] {
+            const QRectF back = sceneBox(item(QStringLiteral("backIcon")));
+            return back.center().x() > _root.window->width() / 2.0;
+        };
+
+        choose(int(AppSettings::Language::English));
+        QCOMPARE(shownText(QStringLiteral("timeChoice3")), QStringLiteral("No time limit"));
+        QVERIFY(!backOnTheRight());
+        openHome();
+        QCOMPARE(shownText(QStringLiteral("categoriesTextButton")), QStringLiteral("Categories"));
+        QCOMPARE(item(QStringLiteral("examsButton"))->property("label").toString(),
+                 QStringLiteral("Quizzes"));
+        _root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("home-english"));
+
+        choose(int(AppSettings::Language::Arabic));
+        QCOMPARE(shownText(QStringLiteral("timeChoice3")), QStringLiteral("بلا حد للوقت"));
+        QVERIFY(backOnTheRight());
+        _root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("settings-arabic"));
+        openHome();
+        QCOMPARE(item(QStringLiteral("historyButton"))->property("label").toString(),
+                 QStringLiteral("سجل الاختبارات"));
+        auto *drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QCOMPARE(drawer->property("edge").toInt(), int(Qt::RightEdge));
+        _root.shoot("BRAINHOP_PLAY_SHOTS", QStringLiteral("home-arabic"));
+
+        choose(int(AppSettings::Language::AsShipped));
+        QCOMPARE(shownText(QStringLiteral("timeChoice3")), QStringLiteral("No time limit"));
+        QVERIFY(!backOnTheRight());
+        openHome();
+        QCOMPARE(shownText(QStringLiteral("categoriesTextButton")), QStringLiteral("المحاور"));
+        QCOMPARE(item(QStringLiteral("historyButton"))->property("label").toString(),
+                 QStringLiteral("Quiz History"));
+        drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QCOMPARE(drawer->property("edge").toInt(), int(Qt::LeftEdge));
+    }
+
     // Ctrl+Plus, Ctrl+Minus and Ctrl+0 anywhere; the settings screen follows.
     void zoomKeys()
     {

@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ContentNoteRow</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close the note</source>
+        <translation>Close the note</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Main menu. F10 or the Menu key opens the navigation drawer.</source>
+        <translation>Main menu. F10 or the Menu key opens the navigation drawer.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Opens the navigation drawer, as F10 does.</source>
+        <translation>Opens the navigation drawer, as F10 does.</translation>
+    </message>
+    <message>
+        <source>Navigation drawer</source>
+        <translation>Navigation drawer</translation>
+    </message>
+    <message>
+        <source>المحاور</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>الامتحانات</source>
+        <translation>Quizzes</translation>
+    </message>
+    <message>
+        <source>Quiz History</source>
+        <translation>Quiz History</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Start Quiz</translation>
+    </message>
+    <message>
+        <source>Quiz Category</source>
+        <translation>Quiz Category</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileDialog</name>
+    <message>
+        <source>Open a question bank, or a quiz folder&apos;s category.json</source>
+        <translation>Open a question bank, or a quiz folder&apos;s category.json</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Up to the folder above</source>
+        <translation>Up to the folder above</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Files and folders</source>
+        <translation>Files and folders</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Time per question</source>
+        <translation>Time per question</translation>
+    </message>
+    <message>
+        <source>Announce the last 10 seconds</source>
+        <translation>Announce the last 10 seconds</translation>
+    </message>
+    <message>
+        <source>Show the answer after each question</source>
+        <translation>Show the answer after each question</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus change it anywhere, Ctrl+0 goes back to 100%.</source>
+        <translation>Ctrl+Plus and Ctrl+Minus change it anywhere, Ctrl+0 goes back to 100%.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreenState</name>
+    <message>
+        <source>As the quiz sets</source>
+        <translation>As the quiz sets</translation>
+    </message>
+    <message>
+        <source>Double time</source>
+        <translation>Double time</translation>
+    </message>
+    <message>
+        <source>Ten times the time</source>
+        <translation>Ten times the time</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>No time limit</translation>
+    </message>
+    <message>
+        <source>In practice rounds</source>
+        <translation>In practice rounds</translation>
+    </message>
+    <message>
+        <source>Also in whole quizzes</source>
+        <translation>Also in whole quizzes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>As shipped</source>
+        <translation>As shipped</translation>
+    </message>
+</context>
+<context>
+    <name>TimeIndicator</name>
+    <message>
+        <source>Time left</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seconds</source>
+        <translation>%1 of %2 seconds</translation>
+    </message>
+</context>
+</TS>
