@@ -132,10 +132,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Shared libraries are found by dpkg-shlibdeps; the QML modules are loaded by
 # the engine at run time, which it cannot see, so they are listed here, as is
-# QtWidgets, loaded for the buttons' shadow the first time one is drawn.
+# QtWidgets, loaded for the buttons' shadow the first time one is drawn, and Qt
+# SQL's SQLite driver, a plugin that the learning records load.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(BRAINHOP_QML_RUNTIME_PACKAGES
     libqt6widgets6
+    libqt6sql6-sqlite
     qml6-module-qtquick
     qml6-module-qtquick-controls
     qml6-module-qtquick-templates

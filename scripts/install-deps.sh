@@ -6,7 +6,7 @@ set -eu
 PACKAGES="
 build-essential cmake ninja-build pkg-config ccache clang-format clang-tidy
 clang libclang-rt-14-dev llvm
-qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools
+qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools libqt6sql6-sqlite
 qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
 qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
 qml6-module-qtqml

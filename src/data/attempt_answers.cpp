@@ -71,8 +71,10 @@ boost::json::array positionsJson(const QList<qint64> &positions)
 QuestionAnswer questionFromJson(const boost::json::value &json)
 {
     const auto *fields = json.if_array();
-    if (!fields || (fields->size() != 6 && fields->size() != 8))
-        throw JsonFormatError("expected an array of 6 or 8 values");
+    if (!fields || fields->size() < 6 || fields->size() > 9)
+        throw JsonFormatError("expected an array of 6 to 9 values");
+    // The text, when noted, comes last: an odd count.
+    const bool withText = fields->size() % 2 == 1;
     QuestionAnswer answer;
     answer.position = integerAt(*fields, 0);
     const std::string_view check = stringAt(*fields, 1);
@@ -90,10 +92,14 @@ QuestionAnswer questionFromJson(const boost::json::value &json)
     if (!known)
         throw JsonFormatError(R"(expected "answered", "timeout" or "skipped")", "[4]");
     answer.milliseconds = integerAt(*fields, 5);
-    if (fields->size() == 8) {
+    if (fields->size() >= 8) {
         answer.multiple = true;
         answer.chosenOptions = positionsAt(*fields, 6);
         answer.correctOptions = positionsAt(*fields, 7);
+    }
+    if (withText) {
+        const std::string_view text = stringAt(*fields, fields->size() - 1);
+        answer.text = QString::fromUtf8(text.data(), qsizetype(text.size()));
     }
     return answer;
 }
@@ -167,6 +173,11 @@ boost::json::array AttemptAnswers::toJson() const
         if (answer.multiple) {
             fields.emplace_back(positionsJson(answer.chosenOptions));
             fields.emplace_back(positionsJson(answer.correctOptions));
+        }
+        if (!answer.text.isEmpty()) {
+            const QByteArray text = answer.text.toUtf8();
+            fields.emplace_back(
+                boost::json::string_view(text.constData(), std::size_t(text.size())));
         }
         list.emplace_back(std::move(fields));
     }

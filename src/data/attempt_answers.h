@@ -21,6 +21,7 @@ struct QuestionAnswer {
     Q_PROPERTY(bool multiple MEMBER multiple)
     Q_PROPERTY(QList<qint64> chosenOptions MEMBER chosenOptions)
     Q_PROPERTY(QList<qint64> correctOptions MEMBER correctOptions)
+    Q_PROPERTY(QString text MEMBER text)
 
 public:
     // How the question was left: with an option chosen, by its time running out with none,
@@ -42,6 +43,9 @@ public:
     bool multiple = false;
     QList<qint64> chosenOptions;
     QList<qint64> correctOptions;
+    // The question's text when it was asked, which tells which question it is
+    // (QuestionIdentity); empty in answers kept before it was noted.
+    QString text;
 
     bool right() const
     {
@@ -73,7 +77,8 @@ public:
     qsizetype rightCount() const;
 
     // [[position, "check", chosen, correct, "answered"|"timeout"|"skipped", milliseconds], ...];
-    // a multiple-answer question adds [chosen options] and [correct options].
+    // a multiple-answer question adds [chosen options] and [correct options], and the
+    // question's text, when noted, comes last.
     boost::json::array toJson() const;
     // Throws JsonFormatError.
     static AttemptAnswers fromJson(const boost::json::value &json);

@@ -128,7 +128,7 @@ QuizHistory QuizHistory::read(const JsonStream::Fields<QuizHistory> &fields)
     return entry;
 }
 
-boost::json::object QuizHistory::toJson() const
+QString QuizHistory::writtenDate() const
 {
     if (!quizDate.isValid())
         throw JsonFormatError("not a valid date and time", "quizDate");
@@ -148,7 +148,12 @@ boost::json::object QuizHistory::toJson() const
     if (quizDateMicros != 0)
         length +=
             std::snprintf(text + length, sizeof text - std::size_t(length), "%03d", quizDateMicros);
+    return QString::fromLatin1(text, length);
+}
 
+boost::json::object QuizHistory::toJson() const
+{
+    const QByteArray date = writtenDate().toLatin1();
     boost::json::object json;
     json.reserve(7);
     json.emplace("quizId", quizId);
@@ -156,7 +161,7 @@ boost::json::object QuizHistory::toJson() const
     json.emplace("categoryId", categoryId);
     json.emplace("score", JsonWriter::string(score));
     json.emplace("timeTaken", JsonWriter::string(timeTaken));
-    json.emplace("quizDate", boost::json::string_view(text, std::size_t(length)));
+    json.emplace("quizDate", boost::json::string_view(date.constData(), std::size_t(date.size())));
     json.emplace("status", JsonWriter::string(status));
     return json;
 }

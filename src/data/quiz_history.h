@@ -62,6 +62,8 @@ public:
     // quizDateMicros is not 0. Throws JsonFormatError when quizDate is not
     // valid or its year lies outside 0..9999.
     boost::json::object toJson() const;
+    // The value of "quizDate" as toJson() writes it; throws as toJson() does.
+    QString writtenDate() const;
 
     // The current local date and time to the microsecond, for quizDate and
     // quizDateMicros.

@@ -1,13 +1,14 @@
 #include "data/quiz_store.h"
 
-#include "data/answers_file.h"
 #include "data/json_util.h"
+#include "data/records_session.h"
 #include "data/settings_file.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QSettings>
 #include <QThread>
 #include <QThreadPool>
@@ -27,12 +28,27 @@ std::atomic<QSettings *> openedPrefs{nullptr};
 std::atomic<bool> prefsWritable{true};
 
 // History operations run here one at a time, in call order: a save's
-// read-modify-write never overlaps another's.
+// read-modify-write never overlaps another's. Its one thread lives until the store
+// closes, because the learning records' connection belongs to the thread that opened it.
 class HistoryPool : public QThreadPool {
 public:
-    HistoryPool() { setMaxThreadCount(1); }
+    HistoryPool()
+    {
+        setMaxThreadCount(1);
+        setExpiryTimeout(-1);
+    }
 };
 Q_GLOBAL_STATIC(HistoryPool, historyPool)
+
+// Blocks until every history operation queued so far is done, without ending the
+// worker's thread as QThreadPool::waitForDone() does; false when `timeoutMs` (-1: no
+// limit) passed first.
+bool waitForHistoryQueue(int timeoutMs)
+{
+    const auto done = std::make_shared<QSemaphore>();
+    historyPool()->start([done] { done->release(); });
+    return done->tryAcquire(1, timeoutMs);
+}
 
 // What a worker needs to open its own QSettings on the store's file.
 struct StoreLocation {
@@ -80,6 +96,42 @@ void addNotice(const QString &notice)
 {
     const QMutexLocker locker(&noticeMutex);
     pendingNotices.append(notice);
+}
+
+// Runs `work` on the history worker's thread, and never on a thread that waits for its
+// future, as QtConcurrent's tasks may be: the learning records' connection belongs to the
+// worker's thread.
+template <typename Work> auto onHistoryWorker(Work work)
+{
+    using T = std::invoke_result_t<Work>;
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> future = promise->future();
+    promise->start();
+    historyPool()->start([promise, work = std::move(work)]() mutable {
+        try {
+            if constexpr (std::is_void_v<T>)
+                work();
+            else
+                promise->addResult(work());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+// The learning records of the open store; touched on the history worker only. Never
+// destroyed but by closePrefs(): its connection is closed on the worker's thread.
+RecordsSession *openedRecords = nullptr;
+
+RecordsSession &recordsOf(const QString &settingsFile)
+{
+    if (!openedRecords || openedRecords->settingsFile() != settingsFile) {
+        delete openedRecords;
+        openedRecords = new RecordsSession(settingsFile, addNotice);
+    }
+    return *openedRecords;
 }
 
 // The stored value as the bytes to keep aside: a string's UTF-8 text, any other
@@ -202,21 +254,17 @@ QString recoverHistory(const QVariant &stored, const JsonFormatError &why,
 // decodes as an array ends with "]"; the new entry goes before it and the
 // entries already there are kept as they are. One that does not decode is kept
 // aside first (recoverHistory), and the entry is added to what still reads.
-// *storedCount: how many entries come before the new one, its position.
-QString appendEntry(const QVariant &stored, const QuizHistory &entry, const QString &settingsFile,
-                    qsizetype *storedCount)
+QString appendEntry(const QVariant &stored, const QuizHistory &entry, const QString &settingsFile)
 {
     QString text;
     bool empty = true;
     try {
-        *storedCount = decodeHistory(stored, true).size();
-        empty = *storedCount == 0;
+        empty = decodeHistory(stored, true).isEmpty();
         if (!empty)
             text = stored.toString();
     } catch (const JsonFormatError &error) {
         text = recoverHistory(stored, error, settingsFile);
-        *storedCount = decodeHistory(text, true).size();
-        empty = *storedCount == 0;
+        empty = decodeHistory(text, true).isEmpty();
     }
     const std::string json = boost::json::serialize(entry.toJson());
     const QString entryText = QString::fromUtf8(json.data(), qsizetype(json.size()));
@@ -272,6 +320,28 @@ QList<QuizHistory> repairHistory(const QString &settingsFile, QSettings::Format 
     }
 }
 
+// The learning records beside the store, checked and brought up to date once the store is
+// open: queued behind its opening on the history worker, so that start-up does not wait for
+// them and every later history operation does.
+void startRecords(const QString &settingsFile, QSettings::Format format)
+{
+    historyPool()->start([settingsFile, format] {
+        // Nothing to check or bring in: no lock is taken, and no database made.
+        if (!RecordsSession::anyAt(settingsFile))
+            return;
+        QString lockError;
+        const auto lock = SettingsFile::lockForUpdate(settingsFile, &lockError);
+        if (!lock) {
+            qWarning("The learning records are opened unchecked: %s", qUtf8Printable(lockError));
+            return;
+        }
+        recordsOf(settingsFile).start([&] {
+            return decodeHistory(
+                QSettings(settingsFile, format).value(QLatin1String(QuizStore::historyKey)));
+        });
+    });
+}
+
 template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettings)
 {
     QThread *owner = QThread::currentThread();
@@ -297,9 +367,11 @@ template <typename MakeSettings> QFuture<void> openPrefs(MakeSettings makeSettin
             if (!prefsWritable)
                 qWarning("The settings file %s cannot be written: attempts will not be kept",
                          qUtf8Printable(file));
+            const QSettings::Format format = settings->format();
             settings->moveToThread(owner);
             if (QSettings *previous = openedPrefs.exchange(settings.release()))
                 previous->deleteLater();
+            startRecords(file, format);
         },
         historyPool());
 }
@@ -342,6 +414,11 @@ QSettings *QuizStore::prefs()
 
 void QuizStore::closePrefs()
 {
+    // The records' connection is closed on the thread that opened it.
+    historyPool()->start([] {
+        delete openedRecords;
+        openedRecords = nullptr;
+    });
     historyPool()->waitForDone();
     delete openedPrefs.exchange(nullptr);
 }
@@ -356,12 +433,12 @@ QString QuizStore::takeHistoryNotice()
 
 void QuizStore::waitForPendingSaves()
 {
-    historyPool()->waitForDone();
+    waitForHistoryQueue(-1);
 }
 
 bool QuizStore::waitForPendingSaves(int timeoutMs)
 {
-    return historyPool()->waitForDone(timeoutMs);
+    return waitForHistoryQueue(timeoutMs);
 }
 
 QFuture<QList<Category>> QuizStore::loadCategoriesAsync() const
@@ -454,16 +531,15 @@ QFuture<void> QuizStore::save(const QuizHistory &history,
                 throw PrefsError(lockError.toStdString());
             QSettings store(location.fileName, location.format);
             const QVariant stored = store.value(QLatin1String(historyKey));
-            qsizetype storedCount = 0;
-            const QString updated = appendEntry(stored, history, location.fileName, &storedCount);
-            // The answers go first: a kill before the history is written leaves a record past
-            // its end, which nobody reads and the next save replaces.
-            QString answersError;
-            if (answers && !AnswersFile::keep(AnswersFile::pathFor(location.fileName), storedCount,
-                                              history, *answers, &answersError))
-                throw PrefsError(QStringLiteral("the answers could not be saved: %1")
-                                     .arg(answersError)
-                                     .toStdString());
+            const QString updated = appendEntry(stored, history, location.fileName);
+            // The answers go first, pending until the entry is in the history: a kill before
+            // it is written leaves a pending round, which the next start finds missing from
+            // the history and removes. Answers that cannot be kept in the records wait in
+            // memory: they never keep the entry from being written.
+            RecordsSession &records = recordsOf(location.fileName);
+            std::optional<qint64> recorded;
+            if (answers)
+                recorded = records.add({history, AnswerRound::Quiz, *answers}, true);
             store.setValue(QLatin1String(historyKey), updated);
             // Completes only once the file holds the entry.
             store.sync();
@@ -474,8 +550,14 @@ QFuture<void> QuizStore::save(const QuizHistory &history,
                     store.setValue(QLatin1String(historyKey), stored);
                 else
                     store.remove(QLatin1String(historyKey));
+                if (recorded)
+                    records.remove(*recorded);
+                else if (answers)
+                    records.forgetLastWaiting();
                 throw PrefsError(SettingsFile::whyNotWritten(location.fileName).toStdString());
             }
+            if (recorded)
+                records.confirm(*recorded);
         } catch (...) {
             promise->setException(std::current_exception());
         }
@@ -545,8 +627,8 @@ QFuture<QList<QuizHistory>> QuizStore::loadQuizHistoryAsync() const
         historyPool());
 }
 
-QFuture<std::optional<AttemptAnswers>> QuizStore::loadAttemptAnswersAsync(const QuizHistory &entry,
-                                                                          qint64 storedIndex) const
+QFuture<std::optional<AttemptAnswers>>
+QuizStore::loadAttemptAnswersAsync(const QuizHistory &entry) const
 {
     StoreLocation location;
     try {
@@ -555,19 +637,73 @@ QFuture<std::optional<AttemptAnswers>> QuizStore::loadAttemptAnswersAsync(const 
         return QtFuture::makeExceptionalFuture<std::optional<AttemptAnswers>>(
             std::current_exception());
     }
-    return runAsync(
-        [location, entry, storedIndex]() -> std::optional<AttemptAnswers> {
-            const QSettings store(location.fileName, location.format);
-            const QList<QuizHistory> entries =
-                decodeHistory(store.value(QLatin1String(historyKey)));
-            // The position the screen knew, or, when the history moved on meanwhile (another
-            // process saved), the last entry equal to it.
-            qint64 index = storedIndex;
-            if (index < 0 || index >= entries.size() || entries.at(index) != entry)
-                index = entries.lastIndexOf(entry);
-            if (index < 0)
-                return std::nullopt;
-            return AnswersFile::find(AnswersFile::pathFor(location.fileName), index, entry);
-        },
-        historyPool());
+    return onHistoryWorker(
+        [location, entry] { return recordsOf(location.fileName).answersOf(entry); });
+}
+
+QFuture<void> QuizStore::saveRoundAnswers(const RoundAnswers &round) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    return onHistoryWorker([location, round] {
+        // Under the history's lock, as every change of the records is.
+        QString lockError;
+        const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
+        if (!lock)
+            throw PrefsError(lockError.toStdString());
+        recordsOf(location.fileName).add(round, false);
+    });
+}
+
+QFuture<QList<QuestionMemory>> QuizStore::loadQuestionMemoryAsync() const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<QList<QuestionMemory>>(std::current_exception());
+    }
+    return onHistoryWorker([location] {
+        LearningRecords *records = recordsOf(location.fileName).database();
+        return records ? records->memories() : QList<QuestionMemory>();
+    });
+}
+
+QFuture<void> QuizStore::saveReview(const QuestionReview &review) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    return onHistoryWorker([location, review] {
+        QString lockError;
+        const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
+        if (!lock)
+            throw PrefsError(lockError.toStdString());
+        LearningRecords *records = recordsOf(location.fileName).database(true);
+        if (!records)
+            throw RecordsError(RecordsError::Kind::Unavailable,
+                               QStringLiteral("the learning records cannot be written"));
+        records->addReview(review);
+    });
+}
+
+QFuture<void> QuizStore::forEachStoredAnswer(std::function<void(const AnswerRow &)> visit) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    return onHistoryWorker([location, visit] {
+        if (LearningRecords *records = recordsOf(location.fileName).database())
+            records->forEachAnswer(visit);
+    });
 }

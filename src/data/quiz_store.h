@@ -2,6 +2,7 @@
 
 #include "data/attempt_answers.h"
 #include "data/category.h"
+#include "data/learning_records.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -110,10 +112,11 @@ public:
     // takeHistoryNotice() then says so. A value that cannot be kept aside fails
     // the save, and nothing is written.
     QFuture<void> saveQuizHistory(const QuizHistory &history) const;
-    // The same, with the attempt's answers kept beside the history (AnswersFile, in the
-    // settings file's folder), written before the entry under the same lock: after any kill
-    // the history's entries and their answers agree. A failure to keep the answers fails the
-    // save before the history is written.
+    // The same, with the attempt's answers kept in the learning records (LearningRecords,
+    // beside the settings file), written before the entry under the same lock and confirmed
+    // after it: once the app has started again after any kill, an attempt is in both or in
+    // neither. Answers that cannot be kept there wait in memory until the store closes, and
+    // the entry is written all the same (RecordsSession says so once).
     QFuture<void> saveQuizHistory(const QuizHistory &history, const AttemptAnswers &answers) const;
     // The stored entries, newest first; empty when nothing was saved yet. A
     // stored history that does not decode is dealt with as a save would.
@@ -123,10 +126,20 @@ public:
     // each; empty when nothing. Known once the history operation that found it
     // has completed.
     static QString takeHistoryNotice();
-    // The answers kept for `entry`, which loadQuizHistoryAsync gave at the position whose
-    // stored index (0 the oldest) is `storedIndex`; none when they were not kept.
-    QFuture<std::optional<AttemptAnswers>> loadAttemptAnswersAsync(const QuizHistory &entry,
-                                                                   qint64 storedIndex) const;
+    // The answers kept for the history entry `entry`, found by its quiz, category and date;
+    // none when they were not kept. Fails with a RecordsError when the records cannot be read.
+    QFuture<std::optional<AttemptAnswers>> loadAttemptAnswersAsync(const QuizHistory &entry) const;
+    // Keeps the answers of a round that the history does not keep (a practice round), in turn
+    // with the history operations; they wait in memory when the records cannot be written.
+    QFuture<void> saveRoundAnswers(const RoundAnswers &round) const;
+    // Every stored answer, oldest round first, each handed to `visit` on the history worker.
+    QFuture<void> forEachStoredAnswer(std::function<void(const AnswerRow &)> visit) const;
+
+    // The spaced-review scheduler's memory of every question that has one.
+    QFuture<QList<QuestionMemory>> loadQuestionMemoryAsync() const;
+    // Keeps a review and the question's memory after it, in one transaction; fails with a
+    // RecordsError when the records cannot be written.
+    QFuture<void> saveReview(const QuestionReview &review) const;
 
     // Stores `value` under `key`, which must not be the history's, in turn with the history
     // saves and under the same lock; completes once the file holds it. An invalid `value`

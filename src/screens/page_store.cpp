@@ -49,8 +49,13 @@ QFuture<void> LiveStore::saveQuizHistory(const QuizHistory &history,
     return _store.saveQuizHistory(history, answers);
 }
 
-QFuture<std::optional<AttemptAnswers>> LiveStore::loadAttemptAnswersAsync(const QuizHistory &entry,
-                                                                          qint64 storedIndex) const
+QFuture<std::optional<AttemptAnswers>>
+LiveStore::loadAttemptAnswersAsync(const QuizHistory &entry) const
 {
-    return _store.loadAttemptAnswersAsync(entry, storedIndex);
+    return _store.loadAttemptAnswersAsync(entry);
+}
+
+QFuture<void> LiveStore::saveRoundAnswers(const RoundAnswers &round) const
+{
+    return _store.saveRoundAnswers(round);
 }

@@ -35,7 +35,9 @@ public:
     // (QuizStore::takeHistoryNotice); empty when nothing.
     virtual QString takeHistoryNotice() const { return {}; }
     virtual QFuture<std::optional<AttemptAnswers>>
-    loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const = 0;
+    loadAttemptAnswersAsync(const QuizHistory &entry) const = 0;
+    // The answers of a round the history does not keep (a practice round).
+    virtual QFuture<void> saveRoundAnswers(const RoundAnswers &round) const = 0;
 };
 
 // The application's store: the assets and the settings store that QuizStore opens. One per
@@ -59,7 +61,8 @@ public:
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
     QString takeHistoryNotice() const override;
     QFuture<std::optional<AttemptAnswers>>
-    loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const override;
+    loadAttemptAnswersAsync(const QuizHistory &entry) const override;
+    QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
 
 private:
     // Stateless: every call reads its asset or the stored history anew.

@@ -84,7 +84,7 @@ void QuizReviewScreenState::start()
 {
     const QuizHistory &entry = _attempt.entry;
     whileAlive(
-        store()->loadAttemptAnswersAsync(entry, _attempt.storedIndex),
+        store()->loadAttemptAnswersAsync(entry),
         [this](const std::optional<AttemptAnswers> &answers) {
             _answers = answers;
             showWhenBothArrived();

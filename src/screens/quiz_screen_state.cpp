@@ -454,18 +454,19 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     _countdown.stop();
     _recorder.finish(_time->now());
 
-    if (_practice) {
-        // Not an attempt at the whole quiz: the history keeps whole quizzes only.
-        completed(QuizResult(quiz, score, true), CompletionStep::Saved);
-        return;
-    }
-
     // The save starts at once: the application waits for queued saves before it exits, so
     // an ended attempt is stored however the window closes.
     const auto [date, micros] = QuizHistory::now();
     const QuizHistory entry(
         quiz.id, quiz.title, quiz.categoryId, scoreText(score, quiz.questions.size()),
         DurationText::format(elapsedTime), date, QStringLiteral("Complete"), micros);
+    if (_practice) {
+        // Not an attempt at the whole quiz: the history keeps whole quizzes only, the
+        // learning records every answer. The result does not wait for them.
+        store()->saveRoundAnswers({entry, AnswerRound::Practice, _recorder.answers()});
+        completed(QuizResult(quiz, score, true), CompletionStep::Saved);
+        return;
+    }
     setCompletionStep(CompletionStep::Saving);
     const QuizResult result(quiz, score);
     whileAlive(

@@ -57,6 +57,7 @@ void AnswerRecorder::endShown(std::chrono::microseconds now)
     QuestionAnswer answer;
     answer.position = _shown->position;
     answer.check = QuestionAnswer::checkOf(_shown->question);
+    answer.text = _shown->question.text;
     answer.multiple = _shown->question.multipleAnswers;
     if (answer.multiple) {
         answer.chosenOptions = _shown->ticked;

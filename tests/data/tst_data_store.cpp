@@ -1,8 +1,8 @@
 // QuizStore: asset lookups in file order, the stored history, and what bad input gets.
 
-#include "data/answers_file.h"
 #include "data/asset_bundle.h"
 #include "data/json_util.h"
+#include "data/learning_records.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
 #include "data/settings_file.h"
@@ -489,60 +489,28 @@ private slots:
         QCOMPARE(fileBytes(path), content);
     }
 
-    // Answers are kept beside the history, each with its entry: an entry saved without them
-    // has none, and a record left past the history's end by a killed save is nobody's until
-    // the next save replaces it.
+    // Answers are kept in the learning records with their entry: an entry saved without them
+    // has none, and the same date with another quiz is another attempt.
     void answersAreKeptWithTheirEntry()
     {
         const QuizStore store;
         AttemptAnswers answers;
         answers.questions = {
-            {0, "c0", 1, 1, QuestionAnswer::End::Answered, 4200, false, {}, {}},
-            {2, "c2", -1, 0, QuestionAnswer::End::TimedOut, 9500, false, {}, {}},
-            {1, "c1", -1, 3, QuestionAnswer::End::Skipped, 800, false, {}, {}},
+            {0, "c0", 1, 1, QuestionAnswer::End::Answered, 4200, false, {}, {}, "First?"},
+            {2, "c2", -1, 0, QuestionAnswer::End::TimedOut, 9500, false, {}, {}, "Third?"},
+            {1, "c1", -1, 3, QuestionAnswer::End::Skipped, 800, false, {}, {}, "Second?"},
         };
         const QuizHistory old = entry(1, "before", 1);
         const QuizHistory kept = entry(2, "kept", 2);
         store.saveQuizHistory(old).waitForFinished();
         store.saveQuizHistory(kept, answers).waitForFinished();
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(old, 0)), std::nullopt);
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept, 1)), answers);
-        // A position that moved on is found again by the entry.
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept, 0)), answers);
-        // The same attempt's date with another quiz is another attempt.
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(old)), std::nullopt);
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept)), answers);
         QuizHistory other = kept;
         other.quizId = 3;
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(other, 1)), std::nullopt);
-
-        const QString answersFile =
-            _mDir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
-        QString error;
-        const QuizHistory killed = entry(4, "killed", 4);
-        QVERIFY(AnswersFile::keep(answersFile, 2, killed, answers, &error));
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(killed, 2)), std::nullopt);
-        AttemptAnswers later;
-        later.questions = {{0, "c0", 0, 1, QuestionAnswer::End::Answered, 100, false, {}, {}}};
-        const QuizHistory next = entry(5, "next", 5);
-        store.saveQuizHistory(next, later).waitForFinished();
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(next, 2)), later);
-        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(kept, 1)), answers);
-        QCOMPARE(fileBytes(answersFile).count('\n'), 2);
-    }
-
-    // A damaged record says where it is and what is wrong.
-    void damagedAnswersSayWhere()
-    {
-        const QuizStore store;
-        const QuizHistory saved = entry(1, "saved", 1);
-        store.saveQuizHistory(saved, AttemptAnswers{}).waitForFinished();
-        const QString answersFile =
-            _mDir.filePath(QStringLiteral("%1.answers").arg(QTest::currentTestFunction()));
-        QByteArray bytes = fileBytes(answersFile);
-        bytes.replace(R"("answers":[])", R"("answers":[[0,"c",1,1,"guessed",5]])");
-        writeFile(answersFile, bytes);
-        QCOMPARE(failure<JsonFormatError>(store.loadAttemptAnswersAsync(saved, 0)),
-                 answersFile + QStringLiteral(": entry 0.answers[0][4]: expected \"answered\", "
-                                              "\"timeout\" or \"skipped\""));
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(other)), std::nullopt);
+        QVERIFY(QFileInfo::exists(LearningRecords::pathFor(_mSettingsFile)));
+        QVERIFY(QuizStore::takeHistoryNotice().isEmpty());
     }
 
     void historySurvivesReopening()

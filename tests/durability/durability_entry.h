@@ -36,7 +36,8 @@ inline AttemptAnswers answers(qint64 n)
                                n * 10 + q,
                                false,
                                {},
-                               {}});
+                               {},
+                               QStringLiteral("Question %1 of attempt %2").arg(q).arg(n)});
     }
     return made;
 }

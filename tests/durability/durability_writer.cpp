@@ -10,19 +10,26 @@
 //     Stores attempts 0 .. count-1 at once as the history, a starting point
 //     with a long history such as a regular user has.
 //   durability_writer list <settings-file>
-//     Reads the stored history as the app does and prints it oldest first, one
-//     compact JSON entry a line, a tab, and the answers kept for it as JSON, or
-//     "none". Exits with 1 and the error on stderr when the history or the
-//     answers cannot be read.
+//     Opens the store as the app does at start, reads the stored history and
+//     prints it oldest first, one compact JSON entry a line, a tab, and the
+//     answers kept for it as JSON, or "none"; then, on a last line, "records",
+//     the number of whole-quiz rounds the learning records hold, and what
+//     SQLite's full integrity check says of them once the store is closed
+//     ("records 0 none" without a database). Exits with 1 and the error on
+//     stderr when the history or the answers cannot be read.
 
-#include "data/answers_file.h"
+#include "data/learning_records.h"
 #include "data/quiz_store.h"
 #include "durability_entry.h"
 #include "shell/app_startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include <boost/json/array.hpp>
@@ -88,18 +95,48 @@ int fill(qint64 count)
     return settings->status() == QSettings::NoError ? 0 : fail("fill", settings->fileName());
 }
 
+// SQLite's full integrity check of the database at `path`, on a connection of its own.
+QString integrityOf(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("none");
+    QString verdict;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "check");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        verdict = db.open() && query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next()
+                      ? query.value(0).toString().simplified()
+                      : QStringLiteral("unreadable");
+    }
+    QSqlDatabase::removeDatabase("check");
+    return verdict;
+}
+
 int list(const QString &settingsFile)
 {
+    const QuizStore store;
     try {
-        QList<QuizHistory> entries = QuizStore().loadQuizHistoryAsync().result();
+        QList<QuizHistory> entries = store.loadQuizHistoryAsync().result();
         std::reverse(entries.begin(), entries.end()); // oldest first, as stored
-        const QString answersFile = AnswersFile::pathFor(settingsFile);
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QuizHistory &entry = entries.at(i);
-            const auto answers = AnswersFile::find(answersFile, i, entry);
+        for (const QuizHistory &entry : entries) {
+            const auto answers = store.loadAttemptAnswersAsync(entry).result();
             std::printf("%s\t%s\n", boost::json::serialize(entry.toJson()).c_str(),
                         answers ? boost::json::serialize(answers->toJson()).c_str() : "none");
         }
+        QSet<QString> rounds;
+        store
+            .forEachStoredAnswer([&rounds](const AnswerRow &row) {
+                if (row.round == AnswerRound::Quiz)
+                    rounds.insert(QStringLiteral("%1 %2 %3")
+                                      .arg(row.quizId)
+                                      .arg(row.categoryId)
+                                      .arg(row.quizDate));
+            })
+            .waitForFinished();
+        QuizStore::closePrefs();
+        std::printf("records %lld %s\n", static_cast<long long>(rounds.size()),
+                    qUtf8Printable(integrityOf(LearningRecords::pathFor(settingsFile))));
     } catch (const std::exception &error) {
         return fail("the stored history cannot be read", describe(error));
     }

@@ -10,10 +10,12 @@
 // longest time the first save after a kill took (from the call to its
 // completion, as the writer measures it).
 //
-// The answers saved with each attempt are kept with it: after every kill, each
-// entry saved here has exactly its own answers, and no other entry has any.
+// The answers saved with each attempt are kept with it in the learning records:
+// after every kill, once the store has opened again, each entry saved here has
+// exactly its own answers, no other entry has any, the records hold no round
+// that the history does not, and SQLite's integrity check says "ok".
 //
-// Two writers that save at the same time each keep every entry.
+// Two writers that save at the same time each keep every entry and its answers.
 //
 // The history starts with BRAINHOP_DURABILITY_PRELOAD attempts (2,000 unless
 // told; a long history makes every save's write take longer).
@@ -101,10 +103,16 @@ class TestDurability : public QObject {
     QTemporaryDir _dir;
     QString _settingsFile;
 
+    // What the learning records hold, as the listing ends with it.
+    struct Records {
+        qint64 rounds = -1; // whole-quiz rounds with answers
+        QString integrity;  // PRAGMA integrity_check
+    };
+
     // The stored history, oldest first, as a fresh process of the app reads it, and the
     // answers kept for each entry.
-    std::optional<QList<QuizHistory>> readStored(QString *error,
-                                                 QList<std::optional<AttemptAnswers>> *answers)
+    std::optional<QList<QuizHistory>>
+    readStored(QString *error, QList<std::optional<AttemptAnswers>> *answers, Records *records)
     {
         QProcess reader;
         reader.start(QStringLiteral(DURABILITY_WRITER), {QStringLiteral("list"), _settingsFile});
@@ -118,6 +126,12 @@ class TestDurability : public QObject {
         for (const QByteArray &line : lines) {
             if (line.isEmpty())
                 continue;
+            if (line.startsWith("records ")) {
+                const QList<QByteArray> fields = line.split(' ');
+                records->rounds = fields.value(1).toLongLong();
+                records->integrity = QString::fromUtf8(fields.mid(2).join(' '));
+                continue;
+            }
             const qsizetype tab = line.indexOf('\t');
             try {
                 entries.append(support::readRecord<QuizHistory>(
@@ -226,7 +240,8 @@ private slots:
 
             QString error;
             QList<std::optional<AttemptAnswers>> answers;
-            const auto entries = readStored(&error, &answers);
+            Records records;
+            const auto entries = readStored(&error, &answers, &records);
             QVERIFY2(
                 entries,
                 qPrintable(QStringLiteral("kill %1, %2 ms after the first save: the stored history "
@@ -251,6 +266,18 @@ private slots:
                                     .arg(count)
                                     .arg(stored + reported)));
             counts.storedUnreported += int(count - stored - reported);
+            // The records hold the rounds of the entries saved here and no others.
+            QVERIFY2(records.rounds == count - preloaded,
+                     qPrintable(QStringLiteral("kill %1: %2 rounds in the records, %3 entries "
+                                               "saved with answers")
+                                    .arg(round + 1)
+                                    .arg(records.rounds)
+                                    .arg(count - preloaded)));
+            QVERIFY2(records.integrity == QLatin1String("ok") ||
+                         (count == preloaded && records.integrity == QLatin1String("none")),
+                     qPrintable(QStringLiteral("kill %1: the records' integrity check says %2")
+                                    .arg(round + 1)
+                                    .arg(records.integrity)));
             for (qint64 i = 0; i < count; ++i) {
                 const QuizHistory &entry = entries->at(i);
                 QVERIFY2(
@@ -334,9 +361,12 @@ private slots:
 
         QString error;
         QList<std::optional<AttemptAnswers>> answers;
-        const auto entries = readStored(&error, &answers);
+        Records records;
+        const auto entries = readStored(&error, &answers, &records);
         QVERIFY2(entries, qPrintable(error));
         QCOMPARE(entries->size(), 500 + perWriter * firsts.size());
+        QCOMPARE(records.rounds, perWriter * firsts.size());
+        QCOMPARE(records.integrity, QStringLiteral("ok"));
         QList<qint64> next{firsts};
         for (qsizetype i = 0; i < entries->size(); ++i) {
             const QuizHistory &entry = entries->at(i);

@@ -49,7 +49,8 @@ std::pair<QuizHistory, AttemptAnswers> attemptAt(const Quiz &quiz, int round, co
                                   2000 + q * 700,
                                   false,
                                   {},
-                                  {}});
+                                  {},
+                                  question.text});
     }
     const QuizHistory entry(quiz.id, quiz.title, quiz.categoryId,
                             scoreText(double(answers.rightCount()), quiz.questions.size()),

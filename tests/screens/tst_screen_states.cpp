@@ -529,6 +529,7 @@ private slots:
             const auto &[chosen, end, right] = expected.at(i);
             QCOMPARE(answers.at(i).position, i);
             QCOMPARE(answers.at(i).check, QuestionAnswer::checkOf(played.questions.at(i)));
+            QCOMPARE(answers.at(i).text, played.questions.at(i).text);
             QCOMPARE(answers.at(i).chosen, chosen);
             QCOMPARE(answers.at(i).correct, 0);
             QCOMPARE(answers.at(i).end, end);
@@ -719,7 +720,8 @@ private slots:
                  ms,
                  false,
                  {},
-                 {}});
+                 {},
+                 quiz.questions.at(position).text});
         quiz.questions[4].text = QStringLiteral("Q4, reworded");
 
         QuizReviewScreenState review;
@@ -727,7 +729,7 @@ private slots:
         review.setAttempt({played, 12});
         placeOnTop(review, nav.navigator, store);
         QCOMPARE(store.answerLoads.size(), 1);
-        QCOMPARE(store.answerLoads.at(0).arguments.at(1).toLongLong(), 12);
+        QCOMPARE(store.answerLoads.at(0).arguments.at(0).value<QuizHistory>(), played);
         store.answerLoads.at(0).finish(answers);
         settle();
         QVERIFY(!review.loaded()); // waits for the quiz
@@ -797,7 +799,7 @@ private slots:
         gone.setAttempt({entry(7, 4), 0});
         placeOnTop(gone, nav.navigator, store);
         AttemptAnswers answers;
-        answers.questions = {{0, "x", 1, 0, QuestionAnswer::End::Answered, 10, false, {}, {}}};
+        answers.questions = {{0, "x", 1, 0, QuestionAnswer::End::Answered, 10, false, {}, {}, {}}};
         store.answerLoads.at(1).finish(answers);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("finding the quiz"));
         store.quizzes.at(1).fail(notFound("no quiz with id 7"));
@@ -810,8 +812,9 @@ private slots:
     }
 
     // A practice round shows each answer until "Continue", then its result, said to be
-    // practice, and stores nothing.
-    void aPracticeRoundStoresNothing()
+    // practice; it keeps its answers in the learning records as a practice round, and
+    // nothing in the history.
+    void aPracticeRoundKeepsOnlyItsAnswers()
     {
         WatchedNavigator nav;
         PromisedStore store;
@@ -837,6 +840,13 @@ private slots:
         settle();
         QCOMPARE(store.savedEntries.size(), 0);
         QCOMPARE(store.categories.size(), 0);
+        QCOMPARE(store.savedRounds.size(), 1);
+        const RoundAnswers &kept = store.savedRounds.at(0);
+        QCOMPARE(kept.round, AnswerRound::Practice);
+        QCOMPARE(kept.entry.quizId, 7);
+        QCOMPARE(kept.answers.questions.size(), 2);
+        QCOMPARE(kept.answers.questions.at(1).text, quizOf(7, 2).questions.at(1).text);
+        QCOMPARE(kept.answers.rightCount(), 2);
         QCOMPARE(nav.replacements.size(), 1);
         const auto result =
             WatchedNavigator::argumentOf(nav.replacements, "quizResult").value<QuizResult>();

@@ -2,7 +2,7 @@
 // ended by SIGTERM at once: it leaves by its event loop with status 0, and the attempt is in
 // the settings file.
 
-#include "data/answers_file.h"
+#include "data/learning_records.h"
 #include "data/quiz_store.h"
 #include "support/test_support.h"
 
@@ -77,7 +77,8 @@ private slots:
         const Driven driven = drive(configHome.path(), {});
         QVERIFY2(driven.ran, qPrintable(driverLines(driven)));
 
-        // The one settings file the program wrote, and the answers beside it.
+        // The one settings file the program wrote, and the learning records beside it, their
+        // journal folded in as the store closed.
         QStringList files;
         QDirIterator it(configHome.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -85,15 +86,15 @@ private slots:
         files.removeIf([](const QString &f) { return f.endsWith(QLatin1String(".lock")); });
         files.sort();
         QCOMPARE(files.size(), 2);
-        QCOMPARE(files.at(0), AnswersFile::pathFor(files.at(1)));
-        QVERIFY(support::openHistoryAt(files.at(1)));
+        QCOMPARE(files.at(1), LearningRecords::pathFor(files.at(0)));
+        QVERIFY(support::openHistoryAt(files.at(0)));
         const QuizStore store;
         const QList<QuizHistory> stored = store.loadQuizHistoryAsync().result();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.at(0).quizTitle, QStringLiteral("Solar System"));
         QCOMPARE(stored.at(0).status, QStringLiteral("Complete"));
         const std::optional<AttemptAnswers> answers =
-            store.loadAttemptAnswersAsync(stored.at(0), 0).result();
+            store.loadAttemptAnswersAsync(stored.at(0)).result();
         QuizStore::closePrefs();
         QVERIFY(answers.has_value());
         QVERIFY(!answers->questions.isEmpty());

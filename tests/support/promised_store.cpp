@@ -62,10 +62,15 @@ QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history,
 }
 
 QFuture<std::optional<AttemptAnswers>>
-PromisedStore::loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const
+PromisedStore::loadAttemptAnswersAsync(const QuizHistory &entry) const
 {
-    return pending(answerLoads, "loadAttemptAnswersAsync",
-                   {QVariant::fromValue(entry), storedIndex});
+    return pending(answerLoads, "loadAttemptAnswersAsync", {QVariant::fromValue(entry)});
+}
+
+QFuture<void> PromisedStore::saveRoundAnswers(const RoundAnswers &round) const
+{
+    savedRounds.append(round);
+    return QtFuture::makeReadyFuture();
 }
 
 QFuture<QList<QuizHistory>> PromisedStore::loadQuizHistoryAsync() const

@@ -50,7 +50,9 @@ public:
                                   const AttemptAnswers &answers) const override;
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
     QFuture<std::optional<AttemptAnswers>>
-    loadAttemptAnswersAsync(const QuizHistory &entry, qint64 storedIndex) const override;
+    loadAttemptAnswersAsync(const QuizHistory &entry) const override;
+    // Noted in savedRounds; completes at once.
+    QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
 
     // What was asked for, in call order, per kind of result.
     mutable QList<Pending<QList<Category>>> categoryLists;
@@ -61,6 +63,7 @@ public:
     // The answers saved with each entry of savedEntries; none for an entry saved without.
     mutable QList<std::optional<AttemptAnswers>> savedAnswers;
     mutable QList<std::shared_ptr<QPromise<void>>> saves;
+    mutable QList<RoundAnswers> savedRounds;
     mutable QList<Pending<QList<QuizHistory>>> historyLoads;
     mutable QList<Pending<std::optional<AttemptAnswers>>> answerLoads;
 

@@ -1,0 +1,613 @@
+#include "data/learning_records.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+
+namespace {
+
+using Kind = RecordsError::Kind;
+
+constexpr int schemaVersion = 1;
+
+// Each version's statements, run in one transaction to bring the one before it up to date.
+const std::array<QStringList, schemaVersion> migrations{{
+    {
+        QStringLiteral("CREATE TABLE attempts ("
+                       " id INTEGER PRIMARY KEY,"
+                       " category_id INTEGER NOT NULL,"
+                       " quiz_id INTEGER NOT NULL,"
+                       // As the history entry writes it: the local date and time.
+                       " quiz_date TEXT NOT NULL,"
+                       " quiz_title TEXT NOT NULL,"
+                       " round INTEGER NOT NULL," // AnswerRound
+                       // Its history entry was being written; see settlePending().
+                       " pending INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE INDEX attempts_by_entry ON attempts (quiz_id, category_id, "
+                       "quiz_date)"),
+        QStringLiteral("CREATE INDEX attempts_pending ON attempts (id) WHERE pending <> 0"),
+        QStringLiteral("CREATE TABLE questions ("
+                       " id INTEGER PRIMARY KEY,"
+                       " category_id INTEGER NOT NULL,"
+                       " quiz_id INTEGER NOT NULL,"
+                       " text_hash TEXT NOT NULL,"
+                       " text TEXT NOT NULL,"
+                       " UNIQUE (category_id, quiz_id, text_hash))"),
+        QStringLiteral("CREATE TABLE answers ("
+                       " id INTEGER PRIMARY KEY,"
+                       " attempt_id INTEGER NOT NULL REFERENCES attempts (id) ON DELETE CASCADE,"
+                       // Null when the question's text was not noted.
+                       " question_id INTEGER REFERENCES questions (id),"
+                       " position INTEGER NOT NULL,"
+                       " digest TEXT NOT NULL," // QuestionAnswer::check
+                       // Option positions, comma-separated: those chosen, and the correct one
+                       // recorded (every correct one for a multiple-answer question).
+                       " chosen TEXT NOT NULL,"
+                       " correct TEXT NOT NULL,"
+                       " ending INTEGER NOT NULL," // QuestionAnswer::End
+                       " multiple INTEGER NOT NULL,"
+                       " right INTEGER NOT NULL,"
+                       " milliseconds INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX answers_by_attempt ON answers (attempt_id)"),
+        QStringLiteral("CREATE INDEX answers_by_question ON answers (question_id)"),
+        QStringLiteral("CREATE TABLE memory ("
+                       " question_id INTEGER PRIMARY KEY REFERENCES questions (id),"
+                       " stability REAL NOT NULL,"
+                       " difficulty REAL NOT NULL,"
+                       " due INTEGER NOT NULL," // microseconds since 1970, UTC
+                       " last_review INTEGER,"
+                       " elapsed_days INTEGER NOT NULL,"
+                       " scheduled_days INTEGER NOT NULL,"
+                       " reps INTEGER NOT NULL,"
+                       " lapses INTEGER NOT NULL,"
+                       " learning_step INTEGER NOT NULL,"
+                       " state INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX memory_by_due ON memory (due)"),
+        QStringLiteral("CREATE TABLE reviews ("
+                       " id INTEGER PRIMARY KEY,"
+                       " question_id INTEGER NOT NULL REFERENCES questions (id),"
+                       " reviewed INTEGER NOT NULL,"
+                       " rating INTEGER NOT NULL,"
+                       " stability REAL NOT NULL,"
+                       " difficulty REAL NOT NULL,"
+                       " due INTEGER NOT NULL,"
+                       " state INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX reviews_by_question ON reviews (question_id, reviewed)"),
+    },
+}};
+
+std::atomic<int> busyTimeoutMs{10000};
+std::atomic<int> connectionCount{0};
+
+// SQLite's primary result codes that say the file itself is at fault.
+bool unusableCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    constexpr int perm = 3, readOnly = 8, corrupt = 11, cantOpen = 14, notADatabase = 26;
+    return ok && (code == perm || code == readOnly || code == corrupt || code == cantOpen ||
+                  code == notADatabase);
+}
+
+const std::array<const char *, 3> journalSuffixes{"-wal", "-shm", "-journal"};
+
+// Something that is not a regular file where the database or a journal goes: SQLite would
+// follow a link, and write wherever it leads.
+void refuseOddFiles(const QString &path)
+{
+    QStringList names{path};
+    for (const char *suffix : journalSuffixes)
+        names << path + QLatin1String(suffix);
+    for (const QString &name : names) {
+        const QFileInfo info(name);
+        if (info.isSymLink())
+            throw RecordsError(RecordsError::Kind::Unusable,
+                               QStringLiteral("%1 is a symbolic link, not a database").arg(name));
+        if (info.exists() && !info.isFile())
+            throw RecordsError(RecordsError::Kind::Unusable,
+                               QStringLiteral("%1 is %2, not a database")
+                                   .arg(name, info.isDir() ? QStringLiteral("a folder")
+                                                           : QStringLiteral("not a regular file")));
+    }
+}
+
+// A text for a NOT NULL column: Qt SQL binds a null QString as NULL.
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString positionsText(const QList<qint64> &positions)
+{
+    QStringList texts;
+    texts.reserve(positions.size());
+    for (qint64 position : positions)
+        texts << QString::number(position);
+    return texts.join(QLatin1Char(','));
+}
+
+QList<qint64> positionsOf(const QString &text)
+{
+    QList<qint64> positions;
+    for (const QStringView part : QStringView(text).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        positions << part.toLongLong();
+    return positions;
+}
+
+// An answer from the columns position, digest, chosen, correct, ending, multiple,
+// milliseconds and text, from `at` on.
+QuestionAnswer answerFrom(const QSqlQuery &row, int at)
+{
+    QuestionAnswer answer;
+    answer.position = row.value(at).toLongLong();
+    answer.check = row.value(at + 1).toString();
+    const QList<qint64> chosen = positionsOf(row.value(at + 2).toString());
+    const QList<qint64> correct = positionsOf(row.value(at + 3).toString());
+    answer.end = QuestionAnswer::End(row.value(at + 4).toInt());
+    answer.multiple = row.value(at + 5).toBool();
+    if (answer.multiple) {
+        answer.chosenOptions = chosen;
+        answer.correctOptions = correct;
+    }
+    answer.chosen = chosen.value(0, -1);
+    answer.correct = correct.value(0, -1);
+    answer.milliseconds = row.value(at + 6).toLongLong();
+    answer.text = row.value(at + 7).toString();
+    return answer;
+}
+
+struct EntryKey {
+    qint64 quizId;
+    qint64 categoryId;
+    QString date;
+    friend bool operator==(const EntryKey &, const EntryKey &) = default;
+};
+
+size_t qHash(const EntryKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.quizId, key.categoryId, key.date);
+}
+
+} // namespace
+
+RecordsError::RecordsError(Kind kind, const QString &message)
+    : std::runtime_error(message.toStdString()), _kind(kind)
+{}
+
+// BEGIN IMMEDIATE: the write lock is taken at once, so a writer of another process is waited
+// for there, by the busy timeout, rather than failing later. Rolled back unless committed.
+class LearningRecords::Transaction {
+public:
+    explicit Transaction(const LearningRecords &records) : _records(records)
+    {
+        QSqlQuery begin(QSqlDatabase::database(records._connection, false));
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            records.fail(QStringLiteral("cannot be written"), begin.lastError());
+    }
+    ~Transaction()
+    {
+        if (!_done)
+            QSqlQuery(QSqlDatabase::database(_records._connection, false))
+                .exec(QStringLiteral("ROLLBACK"));
+    }
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit()
+    {
+        QSqlQuery end(QSqlDatabase::database(_records._connection, false));
+        if (!end.exec(QStringLiteral("COMMIT")))
+            _records.fail(QStringLiteral("cannot be written"), end.lastError());
+        _done = true;
+    }
+
+private:
+    const LearningRecords &_records;
+    bool _done = false;
+};
+
+QString LearningRecords::pathFor(const QString &settingsFile)
+{
+    const QFileInfo info(settingsFile);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".db");
+}
+
+void LearningRecords::setBusyTimeoutMs(int ms)
+{
+    busyTimeoutMs = ms;
+}
+
+LearningRecords::LearningRecords(const QString &path, bool check)
+    : _path(path), _connection(QStringLiteral("learning-records-%1").arg(++connectionCount))
+{
+    try {
+        refuseOddFiles(path);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _connection);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+            if (!db.open())
+                fail(QStringLiteral("cannot be opened"), db.lastError());
+        }
+        QSqlQuery query(QSqlDatabase::database(_connection, false));
+        // A commit is on the disk before the history entry that goes with it is written.
+        for (const char *pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
+                                   "PRAGMA foreign_keys = ON"}) {
+            if (!query.exec(QString::fromLatin1(pragma)))
+                fail(QStringLiteral("cannot be opened"), query.lastError());
+        }
+        if (check) {
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+                fail(QStringLiteral("cannot be checked"), query.lastError());
+            const QString verdict = query.value(0).toString();
+            if (verdict != QLatin1String("ok"))
+                throw RecordsError(Kind::Unusable,
+                                   QStringLiteral("%1 is damaged: %2").arg(path, verdict));
+        }
+        query.finish();
+        migrate();
+    } catch (...) {
+        QSqlDatabase::database(_connection, false).close();
+        QSqlDatabase::removeDatabase(_connection);
+        throw;
+    }
+}
+
+LearningRecords::~LearningRecords()
+{
+    QSqlDatabase::database(_connection, false).close();
+    QSqlDatabase::removeDatabase(_connection);
+}
+
+void LearningRecords::fail(const QString &what, const QSqlError &error) const
+{
+    throw RecordsError(
+        unusableCode(error) ? Kind::Unusable : Kind::Unavailable,
+        QStringLiteral("the learning records %1 %2: %3")
+            .arg(_path, what,
+                 error.databaseText().isEmpty() ? error.text() : error.databaseText()));
+}
+
+void LearningRecords::migrate()
+{
+    QSqlQuery query(QSqlDatabase::database(_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        fail(QStringLiteral("cannot be read"), query.lastError());
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version == schemaVersion)
+        return;
+    if (version > schemaVersion)
+        throw RecordsError(Kind::Unavailable,
+                           QStringLiteral("the learning records %1 were made by a later version "
+                                          "of the app (schema %2); they are left as they are")
+                               .arg(_path)
+                               .arg(version));
+    Transaction transaction(*this);
+    // Another process may have brought it up to date while this one waited for the lock.
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        fail(QStringLiteral("cannot be read"), query.lastError());
+    for (int step = query.value(0).toInt(); step < schemaVersion; ++step) {
+        for (const QString &statement : migrations.at(std::size_t(step))) {
+            if (!query.exec(statement))
+                fail(QStringLiteral("cannot be brought up to date"), query.lastError());
+        }
+    }
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion)))
+        fail(QStringLiteral("cannot be brought up to date"), query.lastError());
+    transaction.commit();
+}
+
+QString LearningRecords::keepAside(const QString &path)
+{
+    const QString stem = path + QStringLiteral(".unusable-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const auto taken = [](const QString &name) {
+        return QFileInfo::exists(name) || QFileInfo(name).isSymLink();
+    };
+    QString aside = stem;
+    for (int n = 2; taken(aside) || taken(aside + QStringLiteral("-wal")); ++n)
+        aside = stem + QStringLiteral("-%1").arg(n);
+    // rename() moves a link itself and never writes through it.
+    if (!QDir().rename(path, aside))
+        return {};
+    for (const char *suffix : journalSuffixes) {
+        const QString journal = path + QLatin1String(suffix);
+        if (QFileInfo::exists(journal) || QFileInfo(journal).isSymLink())
+            QDir().rename(journal, aside + QLatin1String(suffix));
+    }
+    return aside;
+}
+
+qint64 LearningRecords::questionId(const QuestionIdentity &identity, const QString &text)
+{
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery upsert(db);
+    // A question first known without its text gets it when it comes.
+    upsert.prepare(QStringLiteral(
+        "INSERT INTO questions (category_id, quiz_id, text_hash, text) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (category_id, quiz_id, text_hash) DO UPDATE SET text = excluded.text "
+        "WHERE questions.text = '' AND excluded.text <> ''"));
+    upsert.addBindValue(identity.categoryId);
+    upsert.addBindValue(identity.quizId);
+    upsert.addBindValue(identity.textHash);
+    upsert.addBindValue(notNull(text));
+    if (!upsert.exec())
+        fail(QStringLiteral("cannot be written"), upsert.lastError());
+    QSqlQuery select(db);
+    select.prepare(
+        QStringLiteral("SELECT id FROM questions WHERE category_id = ? AND quiz_id = ? AND "
+                       "text_hash = ?"));
+    select.addBindValue(identity.categoryId);
+    select.addBindValue(identity.quizId);
+    select.addBindValue(identity.textHash);
+    if (!select.exec() || !select.next())
+        fail(QStringLiteral("cannot be read"), select.lastError());
+    return select.value(0).toLongLong();
+}
+
+qint64 LearningRecords::insert(const RoundAnswers &round, bool pending)
+{
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    const QuizHistory &entry = round.entry;
+    QSqlQuery attempt(db);
+    attempt.prepare(QStringLiteral("INSERT INTO attempts (category_id, quiz_id, quiz_date, "
+                                   "quiz_title, round, pending) VALUES (?, ?, ?, ?, ?, ?)"));
+    attempt.addBindValue(entry.categoryId);
+    attempt.addBindValue(entry.quizId);
+    attempt.addBindValue(entry.writtenDate());
+    attempt.addBindValue(notNull(entry.quizTitle));
+    attempt.addBindValue(int(round.round));
+    attempt.addBindValue(pending ? 1 : 0);
+    if (!attempt.exec())
+        fail(QStringLiteral("cannot be written"), attempt.lastError());
+    const qint64 attemptId = attempt.lastInsertId().toLongLong();
+
+    QSqlQuery answer(db);
+    answer.prepare(QStringLiteral(
+        "INSERT INTO answers (attempt_id, question_id, position, digest, chosen, correct, "
+        "ending, multiple, right, milliseconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QuestionAnswer &given : round.answers.questions) {
+        const QVariant question = given.text.isEmpty()
+                                      ? QVariant(QMetaType::fromType<qint64>())
+                                      : QVariant(questionId({entry.categoryId, entry.quizId,
+                                                             QuestionIdentity::hashOf(given.text)},
+                                                            given.text));
+        const auto single = [](qint64 position) {
+            return position < 0 ? QString() : QString::number(position);
+        };
+        const QString chosen =
+            given.multiple ? positionsText(given.chosenOptions) : single(given.chosen);
+        const QString correct =
+            given.multiple ? positionsText(given.correctOptions) : single(given.correct);
+        answer.addBindValue(attemptId);
+        answer.addBindValue(question);
+        answer.addBindValue(given.position);
+        answer.addBindValue(notNull(given.check));
+        answer.addBindValue(notNull(chosen));
+        answer.addBindValue(notNull(correct));
+        answer.addBindValue(int(given.end));
+        answer.addBindValue(given.multiple ? 1 : 0);
+        answer.addBindValue(given.right() ? 1 : 0);
+        answer.addBindValue(given.milliseconds);
+        if (!answer.exec())
+            fail(QStringLiteral("cannot be written"), answer.lastError());
+    }
+    return attemptId;
+}
+
+qint64 LearningRecords::add(const RoundAnswers &round, bool pending)
+{
+    Transaction transaction(*this);
+    const qint64 id = insert(round, pending);
+    transaction.commit();
+    return id;
+}
+
+void LearningRecords::confirm(qint64 attempt)
+{
+    QSqlQuery query(QSqlDatabase::database(_connection, false));
+    // The attempt itself is on the disk already: a confirmation lost to a power cut leaves it
+    // pending, and the next start confirms it from the history. It need not wait for the disk.
+    query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    query.prepare(QStringLiteral("UPDATE attempts SET pending = 0 WHERE id = ?"));
+    query.addBindValue(attempt);
+    const bool done = query.exec();
+    const QSqlError error = query.lastError();
+    query.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (!done)
+        fail(QStringLiteral("cannot be written"), error);
+}
+
+void LearningRecords::remove(qint64 attempt)
+{
+    QSqlQuery query(QSqlDatabase::database(_connection, false));
+    query.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
+    query.addBindValue(attempt);
+    if (!query.exec())
+        fail(QStringLiteral("cannot be written"), query.lastError());
+}
+
+void LearningRecords::settlePending(const std::function<QList<QuizHistory>()> &history)
+{
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery pending(db);
+    if (!pending.exec(QStringLiteral("SELECT id, quiz_id, category_id, quiz_date FROM attempts "
+                                     "WHERE pending <> 0")))
+        fail(QStringLiteral("cannot be read"), pending.lastError());
+    QList<std::pair<qint64, EntryKey>> found;
+    while (pending.next())
+        found.append({pending.value(0).toLongLong(),
+                      {pending.value(1).toLongLong(), pending.value(2).toLongLong(),
+                       pending.value(3).toString()}});
+    pending.finish();
+    if (found.isEmpty())
+        return;
+    QSet<EntryKey> entries;
+    for (const QuizHistory &entry : history())
+        entries.insert({entry.quizId, entry.categoryId, entry.writtenDate()});
+    Transaction transaction(*this);
+    QSqlQuery confirm(db);
+    confirm.prepare(QStringLiteral("UPDATE attempts SET pending = 0 WHERE id = ?"));
+    QSqlQuery drop(db);
+    drop.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
+    for (const auto &[id, key] : found) {
+        QSqlQuery &query = entries.contains(key) ? confirm : drop;
+        query.addBindValue(id);
+        if (!query.exec())
+            fail(QStringLiteral("cannot be written"), query.lastError());
+    }
+    transaction.commit();
+}
+
+void LearningRecords::addMissing(const QList<RoundAnswers> &rounds)
+{
+    Transaction transaction(*this);
+    QSqlQuery held(QSqlDatabase::database(_connection, false));
+    held.prepare(QStringLiteral("SELECT 1 FROM attempts WHERE quiz_id = ? AND category_id = ? AND "
+                                "quiz_date = ? AND round = ?"));
+    for (const RoundAnswers &round : rounds) {
+        held.addBindValue(round.entry.quizId);
+        held.addBindValue(round.entry.categoryId);
+        held.addBindValue(round.entry.writtenDate());
+        held.addBindValue(int(round.round));
+        if (!held.exec())
+            fail(QStringLiteral("cannot be read"), held.lastError());
+        const bool there = held.next();
+        held.finish();
+        if (!there)
+            insert(round, false);
+    }
+    transaction.commit();
+}
+
+std::optional<AttemptAnswers> LearningRecords::answersOf(const QuizHistory &entry)
+{
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery attempt(db);
+    attempt.prepare(QStringLiteral("SELECT id FROM attempts WHERE quiz_id = ? AND category_id = ? "
+                                   "AND quiz_date = ? AND round = ? ORDER BY id DESC LIMIT 1"));
+    attempt.addBindValue(entry.quizId);
+    attempt.addBindValue(entry.categoryId);
+    attempt.addBindValue(entry.writtenDate());
+    attempt.addBindValue(int(AnswerRound::Quiz));
+    if (!attempt.exec())
+        fail(QStringLiteral("cannot be read"), attempt.lastError());
+    if (!attempt.next())
+        return std::nullopt;
+    QSqlQuery rows(db);
+    rows.prepare(QStringLiteral(
+        "SELECT n.position, n.digest, n.chosen, n.correct, n.ending, n.multiple, n.milliseconds, "
+        "coalesce(q.text, '') FROM answers n LEFT JOIN questions q ON q.id = n.question_id "
+        "WHERE n.attempt_id = ? ORDER BY n.id"));
+    rows.addBindValue(attempt.value(0));
+    if (!rows.exec())
+        fail(QStringLiteral("cannot be read"), rows.lastError());
+    AttemptAnswers answers;
+    while (rows.next())
+        answers.questions.append(answerFrom(rows, 0));
+    return answers;
+}
+
+void LearningRecords::forEachAnswer(const std::function<void(const AnswerRow &)> &visit)
+{
+    QSqlQuery rows(QSqlDatabase::database(_connection, false));
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral(
+            "SELECT a.quiz_date, a.category_id, a.quiz_id, a.quiz_title, a.round, n.position, "
+            "n.digest, n.chosen, n.correct, n.ending, n.multiple, n.milliseconds, "
+            "coalesce(q.text, '') FROM answers n JOIN attempts a ON a.id = n.attempt_id "
+            "LEFT JOIN questions q ON q.id = n.question_id WHERE a.pending = 0 "
+            "ORDER BY a.id, n.id")))
+        fail(QStringLiteral("cannot be read"), rows.lastError());
+    AnswerRow row;
+    while (rows.next()) {
+        row.quizDate = rows.value(0).toString();
+        row.categoryId = rows.value(1).toLongLong();
+        row.quizId = rows.value(2).toLongLong();
+        row.quizTitle = rows.value(3).toString();
+        row.round = AnswerRound(rows.value(4).toInt());
+        row.answer = answerFrom(rows, 5);
+        visit(row);
+    }
+}
+
+QList<QuestionMemory> LearningRecords::memories()
+{
+    QSqlQuery rows(QSqlDatabase::database(_connection, false));
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral(
+            "SELECT q.category_id, q.quiz_id, q.text_hash, m.stability, m.difficulty, m.due, "
+            "m.last_review, m.elapsed_days, m.scheduled_days, m.reps, m.lapses, m.learning_step, "
+            "m.state FROM memory m JOIN questions q ON q.id = m.question_id")))
+        fail(QStringLiteral("cannot be read"), rows.lastError());
+    QList<QuestionMemory> memories;
+    while (rows.next()) {
+        QuestionMemory memory;
+        memory.question = {rows.value(0).toLongLong(), rows.value(1).toLongLong(),
+                           rows.value(2).toString()};
+        memory.stability = rows.value(3).toDouble();
+        memory.difficulty = rows.value(4).toDouble();
+        memory.dueMicros = rows.value(5).toLongLong();
+        if (!rows.value(6).isNull())
+            memory.lastReviewMicros = rows.value(6).toLongLong();
+        memory.elapsedDays = rows.value(7).toLongLong();
+        memory.scheduledDays = rows.value(8).toLongLong();
+        memory.reps = rows.value(9).toLongLong();
+        memory.lapses = rows.value(10).toLongLong();
+        memory.learningStep = rows.value(11).toLongLong();
+        memory.state = rows.value(12).toInt();
+        memories.append(memory);
+    }
+    return memories;
+}
+
+void LearningRecords::addReview(const QuestionReview &review)
+{
+    Transaction transaction(*this);
+    const QuestionMemory &after = review.after;
+    const qint64 question = questionId(after.question, QString());
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery memory(db);
+    memory.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO memory (question_id, stability, difficulty, due, last_review, "
+        "elapsed_days, scheduled_days, reps, lapses, learning_step, state) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    memory.addBindValue(question);
+    memory.addBindValue(after.stability);
+    memory.addBindValue(after.difficulty);
+    memory.addBindValue(after.dueMicros);
+    memory.addBindValue(after.lastReviewMicros ? QVariant(*after.lastReviewMicros)
+                                               : QVariant(QMetaType::fromType<qint64>()));
+    memory.addBindValue(after.elapsedDays);
+    memory.addBindValue(after.scheduledDays);
+    memory.addBindValue(after.reps);
+    memory.addBindValue(after.lapses);
+    memory.addBindValue(after.learningStep);
+    memory.addBindValue(after.state);
+    if (!memory.exec())
+        fail(QStringLiteral("cannot be written"), memory.lastError());
+    QSqlQuery log(db);
+    log.prepare(QStringLiteral("INSERT INTO reviews (question_id, reviewed, rating, stability, "
+                               "difficulty, due, state) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    log.addBindValue(question);
+    log.addBindValue(review.reviewedMicros);
+    log.addBindValue(review.rating);
+    log.addBindValue(after.stability);
+    log.addBindValue(after.difficulty);
+    log.addBindValue(after.dueMicros);
+    log.addBindValue(after.state);
+    if (!log.exec())
+        fail(QStringLiteral("cannot be written"), log.lastError());
+    transaction.commit();
+}

@@ -1,0 +1,515 @@
+// The learning records: answers read back as given, which question is which, the answers file
+// of earlier versions brought in once, a database that cannot be used kept aside or the
+// answers kept in memory instead, rounds left by a killed save, the schema's version, the
+// scheduler's memory and reviews, and practice rounds kept apart from the history.
+
+#include "data/asset_bundle.h"
+#include "data/learning_records.h"
+#include "data/quiz_result.h"
+#include "data/quiz_store.h"
+#include "data/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <boost/json/array.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <unistd.h>
+
+namespace {
+
+const QString storeRoot = QStringLiteral(BRAINHOP_FIXTURES "/store");
+using End = QuestionAnswer::End;
+
+QuizHistory entry(qint64 quizId, int minute, qint64 categoryId = 1)
+{
+    return QuizHistory(quizId, QStringLiteral("Quiz %1").arg(quizId), categoryId, scoreText(1, 2),
+                       QStringLiteral("00:01:23"),
+                       QDateTime(QDate(2024, 3, 7), QTime(9, minute, 3, 120)),
+                       QStringLiteral("Complete"), 417);
+}
+
+QuestionAnswer single(qint64 position, qint64 chosen, qint64 correct, End end, QString text)
+{
+    return {position, QStringLiteral("c%1").arg(position),
+            chosen,   correct,
+            end,      1200 + position,
+            false,    {},
+            {},       std::move(text)};
+}
+
+AttemptAnswers answersOf(int n)
+{
+    AttemptAnswers answers;
+    answers.questions = {single(0, n % 2, 0, End::Answered, QStringLiteral("First %1?").arg(n)),
+                         single(1, -1, 1, End::TimedOut, QStringLiteral("Second %1?").arg(n))};
+    return answers;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// One number from the database at `path`, read on a connection of its own.
+qint64 count(const QString &path, const QString &sql)
+{
+    qint64 value = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "count");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(sql) && query.next())
+            value = query.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase("count");
+    return value;
+}
+
+template <typename T> T valueOf(QFuture<T> future)
+{
+    return future.result();
+}
+
+// Files beside the settings file whose names start with `prefix`.
+QStringList filesStarting(const QString &folder, const QString &prefix)
+{
+    return QDir(folder).entryList({prefix + QLatin1Char('*')},
+                                  QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestLearningRecords : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+    QString _settingsFile;
+    QString _dbPath;
+
+    void openStore()
+    {
+        QuizStore::initPrefs(_settingsFile).waitForFinished();
+        QVERIFY(QuizStore::prefs());
+        // The records' start is queued behind the opening.
+        QuizStore::waitForPendingSaves();
+    }
+
+    void storeHistory(const QList<QuizHistory> &entries)
+    {
+        boost::json::array list;
+        for (const QuizHistory &e : entries)
+            list.emplace_back(e.toJson());
+        QSettings settings(_settingsFile, SettingsFile::format());
+        settings.setValue(QLatin1String(QuizStore::historyKey),
+                          QString::fromStdString(boost::json::serialize(list)));
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(_dir.isValid());
+        AssetBundle::setRoot(storeRoot);
+    }
+
+    void init()
+    {
+        const QString folder = _dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
+                                             QString::fromLatin1(QTest::currentDataTag()));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        _settingsFile = folder + QStringLiteral("/Brainhop.conf");
+        _dbPath = LearningRecords::pathFor(_settingsFile);
+        QCOMPARE(_dbPath, folder + QStringLiteral("/Brainhop.db"));
+        QuizStore::takeHistoryNotice();
+    }
+
+    void cleanup()
+    {
+        QuizStore::closePrefs();
+        LearningRecords::setBusyTimeoutMs(10000);
+    }
+
+    void answersReadBackAsGiven_data()
+    {
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::newRow("right") << single(0, 1, 1, End::Answered, QStringLiteral("Right?"));
+        QTest::newRow("wrong") << single(3, 0, 2, End::Answered, QStringLiteral("Wrong?"));
+        QTest::newRow("time ran out") << single(1, -1, 0, End::TimedOut, QStringLiteral("Out?"));
+        QTest::newRow("skipped") << single(2, -1, 0, End::Skipped, QStringLiteral("Skip?"));
+        QTest::newRow("no correct option") << single(2, 1, -1, End::Answered, QStringLiteral("?"));
+        QTest::newRow("text not noted") << single(4, 0, 0, End::Answered, QString());
+        QuestionAnswer ticked{0, "m", 0, 0, End::Answered, 5000, true, {0, 2}, {0, 1}, "All?"};
+        QTest::newRow("multiple, some ticked") << ticked;
+        QuestionAnswer none{1, "n", -1, 1, End::TimedOut, 9000, true, {}, {1, 3}, "None?"};
+        QTest::newRow("multiple, none ticked") << none;
+    }
+
+    void answersReadBackAsGiven()
+    {
+        QFETCH(QuestionAnswer, answer);
+        LearningRecords records(_dbPath, true);
+        AttemptAnswers answers;
+        answers.questions = {answer, single(9, 0, 0, End::Answered, QStringLiteral("Last?"))};
+        const QuizHistory played = entry(10, 5);
+        records.add({played, AnswerRound::Quiz, answers}, false);
+        QCOMPARE(records.answersOf(played), answers);
+        QCOMPARE(records.answersOf(entry(10, 6)), std::nullopt);
+        QCOMPARE(records.answersOf(entry(10, 5, 2)), std::nullopt);
+        int rows = 0;
+        records.forEachAnswer([&](const AnswerRow &row) {
+            QCOMPARE(row.answer, answers.questions.at(rows++));
+            QCOMPARE(row.quizTitle, played.quizTitle);
+            QCOMPARE(row.quizDate, played.writtenDate());
+        });
+        QCOMPARE(rows, 2);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM answers WHERE right = 1")),
+                 qint64(answers.rightCount()));
+    }
+
+    void aQuestionIsItsQuizAndText_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("white space") << "What is H2O?"
+                                     << "  What is\tH2O?\n"
+                                     << true;
+        QTest::newRow("case") << "What is H2O?"
+                              << "what is h2o?" << true;
+        QTest::newRow("composed or not")
+            << QString::fromUtf8("Caf\u00e9?") << QString::fromUtf8("Cafe\u0301?") << true;
+        QTest::newRow("edited") << "What is H2O?"
+                                << "What is H2O made of?" << false;
+        QTest::newRow("punctuation") << "What is H2O?"
+                                     << "What is H2O" << false;
+    }
+
+    // Options, pictures and places may change; the text is what tells.
+    void aQuestionIsItsQuizAndText()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        QCOMPARE(QuestionIdentity::hashOf(first) == QuestionIdentity::hashOf(second), same);
+        QCOMPARE(QuestionIdentity::hashOf(first).size(), 16);
+
+        LearningRecords records(_dbPath, true);
+        AttemptAnswers before, after;
+        before.questions = {single(0, 1, 1, End::Answered, first)};
+        QuestionAnswer moved = single(3, 0, 1, End::Answered, second);
+        moved.check = QStringLiteral("options changed");
+        after.questions = {moved};
+        records.add({entry(10, 1), AnswerRound::Quiz, before}, false);
+        records.add({entry(10, 2), AnswerRound::Quiz, after}, false);
+        // The same text in another quiz is another question.
+        records.add({entry(11, 3), AnswerRound::Quiz, before}, false);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM questions")), same ? 2 : 3);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM answers")), 3);
+        // Both answers stay; a question keeps the text it was first asked by.
+        QCOMPARE(records.answersOf(entry(10, 2))->questions.at(0).text, same ? first : second);
+    }
+
+    // The answers file of earlier versions is read in one transaction and renamed; read
+    // again (a kill between the two), it adds nothing twice.
+    void anAnswersFileIsBroughtInOnce()
+    {
+        const Quiz planets = QuizStore().getQuizByIdAsync(10, 1).result();
+        const QList<QuizHistory> history{entry(10, 1), entry(10, 2), entry(10, 3)};
+        storeHistory(history);
+        const auto line = [](qint64 index, const QuizHistory &e, const AttemptAnswers &a) {
+            boost::json::object record;
+            record["entry"] = index;
+            record["quizId"] = e.quizId;
+            record["categoryId"] = e.categoryId;
+            record["quizDate"] = e.toJson().at("quizDate");
+            record["answers"] = a.toJson();
+            return QByteArray::fromStdString(boost::json::serialize(record)) + '\n';
+        };
+        // Kept before texts were noted: the quiz file gives the text where it still holds
+        // the question unchanged.
+        AttemptAnswers first;
+        first.questions = {
+            {0,
+             QuestionAnswer::checkOf(planets.questions.at(0)),
+             0,
+             0,
+             End::Answered,
+             3000,
+             false,
+             {},
+             {},
+             {}},
+            {0, QStringLiteral("changed since"), 1, 0, End::Answered, 2000, false, {}, {}, {}}};
+        AttemptAnswers superseded = answersOf(7), third = answersOf(8);
+        for (QuestionAnswer &answer : superseded.questions)
+            answer.text.clear();
+        for (QuestionAnswer &answer : third.questions)
+            answer.text.clear();
+        const QByteArray bytes =
+            line(0, history.at(0), first) +
+            line(1, entry(12, 2), answersOf(9)) + // another attempt's
+            line(2, history.at(2), superseded) + line(2, history.at(2), third) +
+            line(3, entry(10, 4), answersOf(1)) + // past the history's end
+            line(1, history.at(1), answersOf(1)).replace("\"answers\":[", "\"answers\":[[0],") +
+            "not json\n";
+        const QString answersFile = QFileInfo(_settingsFile).path() + "/Brainhop.answers";
+        writeFile(answersFile, bytes);
+
+        openStore();
+        const QuizStore store;
+        AttemptAnswers firstRead = first;
+        firstRead.questions[0].text = planets.questions.at(0).text;
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(history.at(0))), firstRead);
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(history.at(1))), std::nullopt);
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(history.at(2))), third);
+        QVERIFY(!QFileInfo::exists(answersFile));
+        QCOMPARE(fileBytes(answersFile + ".imported"), bytes);
+        const QString said = QuizStore::takeHistoryNotice();
+        QVERIFY2(said.startsWith("2 answer records of earlier attempts could not be read") &&
+                     said.contains(answersFile + ".imported"),
+                 qPrintable(said));
+
+        QuizStore::closePrefs();
+        writeFile(answersFile, bytes);
+        openStore();
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts")), 2);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM answers")), 4);
+        QCOMPARE(fileBytes(answersFile + ".imported-2"), bytes);
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(history.at(2))), third);
+    }
+
+    void anUnusableDatabaseIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a database") << "bytes";
+        QTest::newRow("damaged") << "damaged";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("read-only") << "read-only";
+        QTest::newRow("mode 000") << "mode 000";
+        QTest::newRow("its journal a link") << "journal link";
+    }
+
+    // Found at start: moved aside whole under a new name (a link moved, never followed), said
+    // once, and the next attempt's answers go to a fresh database; the history never waits.
+    void anUnusableDatabaseIsKeptAside()
+    {
+        QFETCH(QString, kind);
+        const bool root = ::geteuid() == 0;
+        if (root && (kind == "read-only" || kind == "mode 000"))
+            QSKIP("permissions do not hold for root");
+        const QString folder = QFileInfo(_settingsFile).path();
+        const QString elsewhere = _dir.filePath(QStringLiteral("elsewhere-%1").arg(kind));
+        QByteArray before;
+        if (kind == "bytes") {
+            before = QByteArray(5000, 'x');
+            writeFile(_dbPath, before);
+        } else if (kind == "damaged" || kind == "read-only" || kind == "mode 000" ||
+                   kind == "journal link") {
+            {
+                LearningRecords records(_dbPath, true);
+                for (int n = 0; n < 50; ++n)
+                    records.add({entry(10, n), AnswerRound::Quiz, answersOf(n)}, false);
+            }
+            before = fileBytes(_dbPath);
+            if (kind == "damaged") {
+                before.replace(4096, 4096, QByteArray(4096, '\x5a'));
+                writeFile(_dbPath, before);
+            } else if (kind == "journal link") {
+                writeFile(elsewhere, "outside");
+                QVERIFY(QFile::link(elsewhere, _dbPath + "-wal"));
+            } else {
+                QFile::setPermissions(_dbPath, kind == "read-only" ? QFile::ReadOwner
+                                                                   : QFileDevice::Permissions());
+            }
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(_dbPath + "/inside"));
+        } else {
+            if (kind == "link")
+                writeFile(elsewhere, "not to be written");
+            QVERIFY(QFile::link(elsewhere, _dbPath));
+        }
+
+        openStore();
+        const QString said = QuizStore::takeHistoryNotice();
+        QVERIFY2(said.startsWith("The learning records could not be used"), qPrintable(said));
+        const QStringList aside = filesStarting(folder, "Brainhop.db.unusable-");
+        QVERIFY2(!aside.isEmpty(), qPrintable(QDir(folder).entryList().join(' ')));
+        const QString kept = folder + '/' + aside.at(0);
+        QVERIFY2(said.contains(kept), qPrintable(said));
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(kept + "/inside").isDir());
+        } else if (kind == "link" || kind == "dangling") {
+            QCOMPARE(QFileInfo(kept).symLinkTarget(), elsewhere);
+        } else if (kind == "journal link") {
+            QCOMPARE(QFileInfo(kept + "-wal").symLinkTarget(), elsewhere);
+        } else {
+            QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner);
+            QCOMPARE(fileBytes(kept), before);
+        }
+        if (kind == "link" || kind == "journal link")
+            QCOMPARE(fileBytes(elsewhere),
+                     QByteArray(kind == "link" ? "not to be written" : "outside"));
+
+        const QuizStore store;
+        for (int n = 0; n < 2; ++n) {
+            store.saveQuizHistory(entry(20, n), answersOf(n)).waitForFinished();
+            QCOMPARE(valueOf(store.loadAttemptAnswersAsync(entry(20, n))), answersOf(n));
+        }
+        QCOMPARE(valueOf(store.loadQuizHistoryAsync()).size(), 2);
+        QVERIFY(QFileInfo(_dbPath).isFile() && !QFileInfo(_dbPath).isSymLink());
+        QCOMPARE(QuizStore::takeHistoryNotice(), QString());
+    }
+
+    // Held by another program beyond the busy timeout: the entries are written all the same,
+    // their answers wait in memory for this run, it is said once, and the database is left
+    // as it is.
+    void aDatabaseHeldByAnotherKeepsAnswersInMemory()
+    {
+        const QuizStore store;
+        openStore();
+        store.saveQuizHistory(entry(10, 1), answersOf(1)).waitForFinished();
+        LearningRecords::setBusyTimeoutMs(100);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            other.setDatabaseName(_dbPath);
+            QVERIFY(other.open());
+            QSqlQuery hold(other);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            for (int n = 2; n < 4; ++n) {
+                store.saveQuizHistory(entry(10, n), answersOf(n)).waitForFinished();
+                QCOMPARE(valueOf(store.loadAttemptAnswersAsync(entry(10, n))), answersOf(n));
+            }
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase("other");
+        QCOMPARE(valueOf(store.loadQuizHistoryAsync()).size(), 3);
+        const QString said = QuizStore::takeHistoryNotice();
+        QCOMPARE(said.count(QLatin1Char('\n')), 0);
+        QVERIFY2(said.startsWith("The answers of this session cannot be kept in the learning "
+                                 "records") &&
+                     said.endsWith("they are kept until the app is closed"),
+                 qPrintable(said));
+        // What was stored before stays readable.
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(entry(10, 1))), answersOf(1));
+        QVERIFY(filesStarting(QFileInfo(_settingsFile).path(), "Brainhop.db.unusable").isEmpty());
+        QuizStore::closePrefs();
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts")), 1);
+    }
+
+    // A save killed between its round and its history entry leaves the round pending: the
+    // next start keeps it when the entry is in the history and drops it when not.
+    void roundsLeftPendingSettleAtStart()
+    {
+        storeHistory({entry(10, 1)});
+        {
+            LearningRecords records(_dbPath, true);
+            records.add({entry(10, 1), AnswerRound::Quiz, answersOf(1)}, true);
+            records.add({entry(10, 2), AnswerRound::Quiz, answersOf(2)}, true);
+        }
+        openStore();
+        QCOMPARE(valueOf(QuizStore().loadAttemptAnswersAsync(entry(10, 1))), answersOf(1));
+        QuizStore::closePrefs();
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts")), 1);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts WHERE pending")), 0);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM answers")), 2);
+    }
+
+    // An older schema is brought up to date; a later one is left as it is, never kept aside.
+    void theSchemaVersionIsKept()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+            db.setDatabaseName(_dbPath);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)")));
+        }
+        QSqlDatabase::removeDatabase("old");
+        {
+            LearningRecords records(_dbPath, true);
+            records.add({entry(10, 1), AnswerRound::Quiz, answersOf(1)}, false);
+        }
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 1);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM notes")), 0);
+
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "later");
+            db.setDatabaseName(_dbPath);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 7")));
+        }
+        QSqlDatabase::removeDatabase("later");
+        const QByteArray later = fileBytes(_dbPath);
+        try {
+            LearningRecords records(_dbPath, true);
+            QFAIL("a later schema opened");
+        } catch (const RecordsError &error) {
+            QCOMPARE(error.kind(), RecordsError::Kind::Unavailable);
+            QVERIFY2(QString::fromUtf8(error.what()).contains("later version"), error.what());
+        }
+        openStore();
+        QuizStore().saveQuizHistory(entry(10, 2), answersOf(2)).waitForFinished();
+        QCOMPARE(valueOf(QuizStore().loadAttemptAnswersAsync(entry(10, 2))), answersOf(2));
+        QuizStore::closePrefs();
+        QCOMPARE(fileBytes(_dbPath), later);
+    }
+
+    // What the spaced-review scheduler keeps: a question's memory, replaced by each review,
+    // and every review.
+    void memoryAndReviewsAreKept()
+    {
+        openStore();
+        const QuizStore store;
+        const QuestionIdentity question{1, 10, QuestionIdentity::hashOf("Largest planet?")};
+        QCOMPARE(valueOf(store.loadQuestionMemoryAsync()), QList<QuestionMemory>());
+        QuestionReview first{1000, 1, {question, 0.21, 6.4, 61000, 1000, 0, 0, 1, 1, 0, 1}};
+        QuestionReview second{70000, 3, {question, 2.3, 6.1, 86470000, 70000, 0, 1, 2, 1, 1, 2}};
+        second.after.lastReviewMicros = std::nullopt;
+        store.saveReview(first).waitForFinished();
+        store.saveReview(second).waitForFinished();
+        QCOMPARE(valueOf(store.loadQuestionMemoryAsync()), QList<QuestionMemory>{second.after});
+        QuizStore::closePrefs();
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM reviews")), 2);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT sum(rating) FROM reviews")), 4);
+    }
+
+    // A practice round's answers are kept as such; they are no history entry's.
+    void aPracticeRoundIsKeptApart()
+    {
+        openStore();
+        const QuizStore store;
+        const QuizHistory round = entry(10, 1);
+        store.saveRoundAnswers({round, AnswerRound::Practice, answersOf(1)}).waitForFinished();
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(round)), std::nullopt);
+        QList<AnswerRound> rounds;
+        store.forEachStoredAnswer([&](const AnswerRow &row) { rounds << row.round; })
+            .waitForFinished();
+        QCOMPARE(rounds, QList<AnswerRound>(2, AnswerRound::Practice));
+        QVERIFY(valueOf(store.loadQuizHistoryAsync()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLearningRecords)
+#include "tst_learning_records.moc"
