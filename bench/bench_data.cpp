@@ -8,9 +8,9 @@
 // operation. Prints the figures, their ratios and the goals.
 
 #include "checker.h"
-#include "data/answers_file.h"
 #include "data/asset_bundle.h"
 #include "data/json_util.h"
+#include "data/learning_records.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
 
@@ -149,8 +149,8 @@ struct Fixture {
     std::string richBytes;    // the quiz file with every optional key
     std::string historyBytes; // the stored history string, UTF-8
     QString settingsFile;
-    QString answersFile; // the answers of every attempt of the history
-    qint64 answersBytes = 0;
+    QString recordsFile; // the learning records: the answers of every attempt of the history
+    qint64 recordsBytes = 0;
 };
 Fixture *fixture = nullptr;
 
@@ -231,6 +231,7 @@ AttemptAnswers answersOf(int index)
         answer.correct = QuestionAnswer::correctOf(question, chosen);
         answer.end = end;
         answer.milliseconds = 1000 + (index * 37 + q * 101) % 20000;
+        answer.text = question.text;
         answers.questions.append(answer);
     }
     return answers;
@@ -303,15 +304,19 @@ void makeFixture()
     fixture->historyBytes = boost::json::serialize(history);
 
     fixture->settingsFile = fixture->dir.filePath("settings.conf");
-    fixture->answersFile = AnswersFile::pathFor(fixture->settingsFile);
-    // Each record is keyed by its entry as the store reads it back.
+    fixture->recordsFile = LearningRecords::pathFor(fixture->settingsFile);
+    // Each round is keyed by its entry as the store reads it back.
     const auto entries =
         JsonUtil::decode<QuizHistory>(QByteArray::fromStdString(fixture->historyBytes));
-    QByteArray answers;
-    for (int i = 0; i < historyCount; ++i)
-        answers += AnswersFile::recordLine(i, entries.at(i), answersOf(i));
-    fixture->answersBytes = answers.size();
-    writeFile(fixture->answersFile, answers.toStdString());
+    {
+        QList<RoundAnswers> rounds;
+        for (int i = 0; i < historyCount; ++i)
+            rounds.append({entries.at(i), AnswerRound::Quiz, answersOf(i)});
+        LearningRecords records(fixture->recordsFile, false);
+        records.addMissing(rounds);
+    }
+    // Closed: its journal is folded in.
+    fixture->recordsBytes = QFileInfo(fixture->recordsFile).size();
     QuizStore::initPrefs(fixture->settingsFile).waitForFinished();
     QuizStore::prefs()->setValue(historyKey, QString::fromStdString(fixture->historyBytes));
     QuizStore::prefs()->sync();
@@ -321,7 +326,7 @@ void makeFixture()
 // Waits until every queued history operation (a save's file write included) is done.
 void waitForHistoryIdle()
 {
-    QuizStore().loadQuizHistoryAsync().waitForFinished();
+    QuizStore::waitForPendingSaves();
 }
 
 void BM_BareParse_QuizFile(benchmark::State &state)
@@ -472,19 +477,87 @@ void BM_SaveQuizHistory(benchmark::State &state)
     waitForHistoryIdle();
 }
 
-// The answers' share of saving an attempt: the answers file of 10,000 attempts gets one more
-// record, replaced whole and synced, as the save does before the history entry.
-void BM_KeepAnswers(benchmark::State &state)
+// A finished attempt of 30 questions.
+AttemptAnswers attemptOf30()
 {
-    const QuizHistory entry(1, QStringLiteral("Saved"), 1, QStringLiteral("3.0/5"),
-                            QStringLiteral("00:01:00"), QDateTime::currentDateTime(),
-                            QStringLiteral("Complete"), 123);
-    const AttemptAnswers answers = answersOf(historyCount);
-    QString error;
+    AttemptAnswers answers;
+    for (int i = 0; i < 3; ++i)
+        answers.questions += answersOf(historyCount + i).questions;
+    return answers;
+}
+
+// The answers' share of saving an attempt: the learning records of 100,000 answers get a
+// round of 30, written and synced before the history entry and confirmed after it, as the
+// save does, on a connection kept open as the store keeps its own.
+void BM_RecordAttempt(benchmark::State &state)
+{
+    const AttemptAnswers answers = attemptOf30();
+    LearningRecords records(fixture->recordsFile, false);
+    QDateTime date = QDateTime::currentDateTime();
     for (auto _ : state) {
-        if (!AnswersFile::keep(fixture->answersFile, historyCount, entry, answers, &error))
-            state.SkipWithError(error.toStdString().c_str());
+        date = date.addSecs(1);
+        const QuizHistory entry(1, QStringLiteral("Saved"), 1, QStringLiteral("3.0/5"),
+                                QStringLiteral("00:01:00"), date, QStringLiteral("Complete"), 123);
+        records.confirm(records.add({entry, AnswerRound::Quiz, answers}, true));
     }
+}
+
+// The whole save of a finished 30-question attempt: the history entry and its answers.
+void BM_SaveAttemptWithAnswers(benchmark::State &state)
+{
+    const QuizStore store;
+    const AttemptAnswers answers = attemptOf30();
+    QDateTime date = QDateTime::currentDateTime().addDays(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        waitForHistoryIdle();
+        date = date.addSecs(1);
+        const QuizHistory entry(1, QStringLiteral("Saved"), 1, QStringLiteral("3.0/5"),
+                                QStringLiteral("00:01:00"), date, QStringLiteral("Complete"), 123);
+        state.ResumeTiming();
+        store.saveQuizHistory(entry, answers).waitForFinished();
+    }
+    waitForHistoryIdle();
+}
+
+// What start-up waits for: the store opened on the history of 10,000 attempts, with the
+// learning records of their 100,000 answers beside it (checked behind it on the worker) or
+// with none, as before them. The store is opened again on the fixture afterwards.
+void openStoreOn(benchmark::State &state, const QString &settingsFile, bool untilChecked)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QuizStore::closePrefs();
+        state.ResumeTiming();
+        QuizStore::initPrefs(settingsFile).waitForFinished();
+        if (untilChecked)
+            QuizStore::waitForPendingSaves();
+        state.PauseTiming();
+        QuizStore::waitForPendingSaves();
+        state.ResumeTiming();
+    }
+    QuizStore::closePrefs();
+    QuizStore::initPrefs(fixture->settingsFile).waitForFinished();
+}
+
+void BM_OpenStoreWithRecords(benchmark::State &state)
+{
+    openStoreOn(state, fixture->settingsFile, false);
+}
+
+void BM_OpenStoreWithoutRecords(benchmark::State &state)
+{
+    const QString bare = fixture->dir.filePath(QStringLiteral("bare/settings.conf"));
+    if (!QFileInfo::exists(bare)) {
+        QDir().mkpath(QFileInfo(bare).path());
+        QFile::copy(fixture->settingsFile, bare);
+    }
+    openStoreOn(state, bare, false);
+}
+
+void BM_RecordsCheckedAtStart(benchmark::State &state)
+{
+    openStoreOn(state, fixture->settingsFile, true);
 }
 
 // For comparison: QSettings' INI form writing the same history.
@@ -559,7 +632,12 @@ BENCHMARK(BM_SaveQuizHistory)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeepAnswers)
+BENCHMARK(BM_RecordAttempt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveAttemptWithAnswers)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -568,6 +646,21 @@ BENCHMARK(BM_IniFileWrite)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenStoreWithRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenStoreWithoutRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordsCheckedAtStart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // Keeps the median of each benchmark, in milliseconds, for the ratios.
@@ -759,10 +852,19 @@ int main(int argc, char *argv[])
                m["BM_BareParse_History"], 2);
     printRatio("saveQuizHistory vs bare parse", m["BM_SaveQuizHistory"], m["BM_BareParse_History"],
                3);
-    printRatio("answers' save vs the history's save", m["BM_KeepAnswers"], m["BM_SaveQuizHistory"],
-               1.5);
-    std::printf("  %-44s %8.2f MB of answers for %d attempts of %d questions\n", "",
-                double(fixture->answersBytes) / 1e6, historyCount, questionsPerQuiz);
+    std::printf("  with %d answers in the learning records (%d attempts of %d questions):\n",
+                historyCount * questionsPerQuiz, historyCount, questionsPerQuiz);
+    printRatio("  a 30-question attempt's answers, ms vs 10 ms", m["BM_RecordAttempt"], 10, 1);
+    printRatio("  the same vs the history's save", m["BM_RecordAttempt"], m["BM_SaveQuizHistory"],
+               1);
+    printReference("  the whole save, answers and entry", m["BM_SaveAttemptWithAnswers"],
+                   m["BM_SaveQuizHistory"]);
+    const double recordsMb = double(fixture->recordsBytes) / 1e6;
+    printRatio("  the database on disk, MB vs 20 MB", recordsMb, 20, 1);
+    printRatio("  opening the store (what start-up waits for)", m["BM_OpenStoreWithRecords"],
+               m["BM_OpenStoreWithoutRecords"], 1);
+    printReference("  the same until the records are checked", m["BM_RecordsCheckedAtStart"],
+                   m["BM_OpenStoreWithoutRecords"]);
     std::printf("  %-44s %8.2f ms (why the store's file is not INI)\n",
                 "same history written in QSettings' INI form", m["BM_IniFileWrite"]);
     std::printf("\nLongest block of the calling thread, %d runs each, with a 1 ms timer on it. "

@@ -32,9 +32,9 @@
 //     home) with the engine in virtual time and the page transitions sped up;
 //     resident size after each 50th attempt.
 
-#include "data/answers_file.h"
 #include "data/asset_bundle.h"
 #include "data/category.h"
+#include "data/learning_records.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
@@ -342,9 +342,9 @@ void copyResources(const QString &from, const QString &to)
 
 struct Bank {
     qint64 quizBytes = 0;
-    QString history;    // the stored history string
-    QByteArray answers; // the answers file: every attempt's answers
-    QuizHistory newest; // the last entry of the history
+    QString history;            // the stored history string
+    QList<RoundAnswers> rounds; // every attempt's answers, for the learning records
+    QuizHistory newest;         // the last entry of the history
     Category category;
 };
 
@@ -363,6 +363,7 @@ AttemptAnswers bankAnswers(const Quiz &quiz, int index)
         answer.correct = QuestionAnswer::correctOf(question, chosen);
         answer.end = end;
         answer.milliseconds = 1000 + (index * 37 + q * 101) % 20000;
+        answer.text = question.text;
         answers.questions.append(answer);
     }
     return answers;
@@ -414,7 +415,7 @@ Bank writeBank(const QString &folder)
                                 start.addSecs(qint64(i) * 197 * 60).addMSecs(i % 1000),
                                 QStringLiteral("Complete"), (i * 37) % 1000);
         history.emplace_back(entry.toJson());
-        bank.answers += AnswersFile::recordLine(i, entry, bankAnswers(quiz, i));
+        bank.rounds.append({entry, AnswerRound::Quiz, bankAnswers(quiz, i)});
         bank.newest = entry;
     }
     bank.history = QString::fromUtf8(serialized(history));
@@ -692,8 +693,9 @@ int lists(const QString &folder, int runs)
     AssetBundle::setRoot(folder);
     AppStartup::chooseSceneGraph();
     AppStartup::prepare();
+    LearningRecords(LearningRecords::pathFor(folder + QStringLiteral("/settings.conf")), false)
+        .addMissing(bank.rounds);
     openStore(folder + QStringLiteral("/settings.conf"));
-    writeFile(AnswersFile::pathFor(folder + QStringLiteral("/settings.conf")), bank.answers);
     QuizStore::prefs()->setValue(QLatin1String(QuizStore::historyKey), bank.history);
     QuizStore::prefs()->sync();
     if (QuizStore::prefs()->status() != QSettings::NoError)

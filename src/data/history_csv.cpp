@@ -13,7 +13,9 @@ bool startsLikeFormula(const QString &text)
     return !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front());
 }
 
-QString field(const QString &text)
+} // namespace
+
+QString HistoryCsv::field(const QString &text)
 {
     const bool formula = startsLikeFormula(text);
     if (!formula && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
@@ -24,6 +26,8 @@ QString field(const QString &text)
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
+
+namespace {
 
 QString dateTimeOf(const QuizHistory &entry)
 {

@@ -25,4 +25,8 @@ namespace HistoryCsv {
 
 QByteArray write(const QList<QuizHistory> &entries);
 
+// One field as written: quoted when it holds a comma, a quote or a line break, and kept from
+// being run as a formula.
+QString field(const QString &text);
+
 } // namespace HistoryCsv

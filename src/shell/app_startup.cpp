@@ -1,12 +1,14 @@
 #include "shell/app_startup.h"
 
 #include "data/app_settings.h"
+#include "data/asset_bundle.h"
 #include "data/error_text.h"
 #include "data/quiz_store.h"
 #include "data/settings_file.h"
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
 #include "screens/splash_pictures.h"
+#include "shell/answers_export.h"
 #include "shell/command_line.h"
 #include "shell/content_note.h"
 #include "shell/history_export.h"
@@ -141,7 +143,13 @@ int AppStartup::run(int argc, char *argv[])
     if (!commandLine.exportFile.isEmpty()) {
         // No window: the store alone, on an application object that needs no display.
         const QCoreApplication app(argc, argv);
-        return HistoryExport::run(commandLine.settingsFile(), commandLine.exportFile);
+        if (!commandLine.exportAnswers)
+            return HistoryExport::run(commandLine.settingsFile(), commandLine.exportFile);
+        // The answers of earlier versions are brought in with the questions' texts that the
+        // folder's quiz file still has.
+        if (!commandLine.quizFolder.isEmpty())
+            AssetBundle::setRoot(commandLine.quizFolder, QStringLiteral(":/"));
+        return AnswersExport::run(commandLine.settingsFile(), commandLine.exportFile);
     }
 
     std::optional<PlatformFailure> platformFailure(std::in_place, commandLine.platform);

@@ -63,11 +63,21 @@ made up. A regular file that exists is replaced whole, never left half written;
 anything else (a pipe, a FIFO, a device such as /dev/stdout) is written to as
 it is.
 
+--export-answers writes every answer kept, of whole quizzes and of practice
+rounds, one row per answer, oldest round first, after a header row:
+  local_date_time,category_id,quiz_id,quiz_title,question,options_chosen,correct_options,right,seconds,round
+in the same form and to FILE in the same way. Options are named by their letters
+(A B for two), right is 1 or 0, seconds has one decimal, round is quiz, practice
+or review. The answers are kept beside the history, in Brainhop.db (HASH.db for
+a quiz folder).
+
 Exit status:
-  0  the window was closed; the history was exported; or --help, --version
+  0  the window was closed; the history or the answers were exported; or --help,
+     --version
      (which need no display)
   1  the settings file cannot be opened, or the window cannot be made (no
-     display); the history cannot be read or FILE cannot be written
+     display); the history or the answers cannot be read or FILE cannot be
+     written
   2  a usage error: FOLDER or FILE does not exist, is no folder, or cannot be
      read as a bank
 )";
@@ -108,6 +118,7 @@ struct Options {
     QCommandLineOption helpAll;
     QCommandLineOption assets;
     QCommandLineOption exportHistory;
+    QCommandLineOption exportAnswers;
 };
 
 Options declare(QCommandLineParser &parser, bool toolkitShown)
@@ -130,10 +141,15 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
         QStringLiteral("Write the history of the quizzes played (of <folder> with --assets) to "
                        "FILE as CSV, \"-\" for standard output, and exit. Needs no display."));
     parser.addOption(exportHistory);
+    const QCommandLineOption exportAnswers(
+        QStringLiteral("export-answers"),
+        QStringLiteral("Write every answer kept (of <folder> with --assets) to FILE as CSV, "
+                       "\"-\" for standard output, and exit. Needs no display."));
+    parser.addOption(exportAnswers);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A quiz folder or a question bank file to play, as --assets FILE plays it. "
-                       "With --export-history: where the CSV goes."),
+                       "With --export-history or --export-answers: where the CSV goes."),
         QStringLiteral("[FILE]"));
     for (const ToolkitOption &toolkit : toolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(toolkit.name),
@@ -144,7 +160,8 @@ Options declare(QCommandLineParser &parser, bool toolkitShown)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    return {help, version, QCommandLineOption(QStringLiteral("help-all")), assets, exportHistory};
+    return {help,   version,       QCommandLineOption(QStringLiteral("help-all")),
+            assets, exportHistory, exportAnswers};
 }
 
 // "brainhop: WHAT; see brainhop --help" on standard error.
@@ -198,13 +215,19 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     result.platform = parser.value(QStringLiteral("platform"));
     const QStringList positional = parser.positionalArguments();
-    const bool exporting = parser.isSet(options.exportHistory);
+    const bool exporting =
+        parser.isSet(options.exportHistory) || parser.isSet(options.exportAnswers);
     if (exporting) {
+        if (parser.isSet(options.exportHistory) && parser.isSet(options.exportAnswers))
+            return usage(QStringLiteral("--export-history and --export-answers each need a FILE "
+                                        "of their own; give one of them"));
+        result.exportAnswers = parser.isSet(options.exportAnswers);
+        const QString option = result.exportAnswers ? QStringLiteral("--export-answers")
+                                                    : QStringLiteral("--export-history");
         if (positional.size() > 1)
             return usage(QStringLiteral("unexpected argument %1").arg(positional.at(1)));
         if (positional.isEmpty() || positional.constFirst().isEmpty())
-            return usage(QStringLiteral("--export-history needs a FILE (\"-\" for standard "
-                                        "output)"));
+            return usage(QStringLiteral("%1 needs a FILE (\"-\" for standard output)").arg(option));
         result.exportFile = positional.constFirst();
     } else if (positional.size() > 1) {
         return usage(QStringLiteral("unexpected argument %1").arg(positional.at(1)));

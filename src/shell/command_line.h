@@ -15,6 +15,8 @@
 //   brainhop DIR | FILE      the same as with --assets
 //   brainhop --export-history [--assets DIR] FILE
 //                            writes the history as CSV to FILE ("-": standard output)
+//   brainhop --export-answers [--assets DIR] FILE
+//                            writes every answer kept as CSV to FILE
 //   brainhop --help | --help-all | --version
 // It is read before any application object exists, so that what shows no window
 // (help, the version, a usage error) needs no display either. Help, the version
@@ -48,8 +50,11 @@ public:
     QString importNote;
     // The value of Qt's -platform, empty when it is not given.
     QString platform;
-    // FILE of --export-history, never empty then; empty when the app is to be played.
+    // FILE of --export-history or --export-answers, never empty then; empty when the app is
+    // to be played.
     QString exportFile;
+    // Which of the two: the answers rather than the history.
+    bool exportAnswers = false;
 
     // The settings file that keeps the history of the quizzes played: the
     // user's own for the built-in quizzes, one of the folder's own for DIR

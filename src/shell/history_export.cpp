@@ -44,10 +44,9 @@ QString reason(int error)
     }
 }
 
-int cannotWrite(const QString &target, int error)
+int cannotWrite(const QString &what, const QString &target, int error)
 {
-    return fail(
-        QStringLiteral("the history cannot be written to %1: %2").arg(target, reason(error)));
+    return fail(QStringLiteral("%1 cannot be written to %2: %3").arg(what, target, reason(error)));
 }
 
 // Writes all of `bytes` to `fd`; 0, or the errno of the write that failed.
@@ -91,10 +90,10 @@ std::optional<int> ownDescriptor(const QString &target)
 
 // A regular file, or none yet: replaced whole or not at all, so that a file read while it
 // is written is never half of one.
-int replaceFile(const QString &target, const QByteArray &csv)
+int replaceFile(const QString &what, const QString &target, const QByteArray &csv)
 {
-    const auto cannot = [&target](const QString &why) {
-        return fail(QStringLiteral("the history cannot be written to %1: %2").arg(target, why));
+    const auto cannot = [&](const QString &why) {
+        return fail(QStringLiteral("%1 cannot be written to %2: %3").arg(what, target, why));
     };
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
@@ -106,7 +105,7 @@ int replaceFile(const QString &target, const QByteArray &csv)
         error = errno;
     if (error) {
         file.cancelWriting();
-        return cannotWrite(target, error);
+        return cannotWrite(what, target, error);
     }
     if (!file.commit())
         return cannot(file.errorString());
@@ -115,10 +114,10 @@ int replaceFile(const QString &target, const QByteArray &csv)
 
 // Anything else that is there (a FIFO, a pipe, a terminal, a device): written to in place,
 // never replaced.
-int writeThrough(const QString &target, int fd, const QByteArray &csv)
+int writeThrough(const QString &what, const QString &target, int fd, const QByteArray &csv)
 {
     if (const int error = writeAll(fd, csv))
-        return cannotWrite(target, error);
+        return cannotWrite(what, target, error);
     return 0;
 }
 
@@ -139,24 +138,27 @@ int HistoryExport::run(const QString &settingsFile, const QString &target)
                         .arg(settingsFile, errorText(std::current_exception())));
     }
     QuizStore::closePrefs();
+    return write(target, csv, QStringLiteral("the history"));
+}
 
+int HistoryExport::write(const QString &target, const QByteArray &csv, const QString &what)
+{
     if (target == QLatin1String("-"))
-        return writeThrough(QStringLiteral("standard output"), STDOUT_FILENO, csv);
+        return writeThrough(what, QStringLiteral("standard output"), STDOUT_FILENO, csv);
     if (const auto fd = ownDescriptor(target))
-        return writeThrough(target, *fd, csv);
+        return writeThrough(what, target, *fd, csv);
     const QByteArray name = QFile::encodeName(target);
     struct stat status = {};
     if (::stat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return replaceFile(target, csv);
+        return replaceFile(what, target, csv);
     if (S_ISDIR(status.st_mode))
-        return fail(
-            QStringLiteral("the history cannot be written to %1: it is a folder").arg(target));
+        return fail(QStringLiteral("%1 cannot be written to %2: it is a folder").arg(what, target));
     // No O_CREAT: it is there; no O_TRUNC: a device or a FIFO has nothing to cut.
     const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return cannotWrite(target, errno);
-    const int written = writeThrough(target, fd, csv);
+        return cannotWrite(what, target, errno);
+    const int written = writeThrough(what, target, fd, csv);
     if (::close(fd) != 0 && written == 0)
-        return cannotWrite(target, errno);
+        return cannotWrite(what, target, errno);
     return written;
 }

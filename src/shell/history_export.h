@@ -14,4 +14,8 @@ namespace HistoryExport {
 // "no space left on the device" for a full disk).
 int run(const QString &settingsFile, const QString &target);
 
+// Writes `csv` to `target` as above ("-" for standard output); the exit status, and the
+// reason on standard error naming `what` was written ("the history", "the answers").
+int write(const QString &target, const QByteArray &csv, const QString &what);
+
 } // namespace HistoryExport

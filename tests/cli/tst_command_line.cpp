@@ -3,6 +3,7 @@
 // that what the program stores, or leaves alone, can be seen. What shows no
 // window runs with no display at all.
 
+#include "data/learning_records.h"
 #include "data/quiz_history.h"
 #include "support/files.h"
 
@@ -305,6 +306,14 @@ private slots:
             << QStringList{"--export-history", ""}
             << QStringLiteral("brainhop: --export-history needs a FILE (\"-\" for standard "
                               "output); see brainhop --help\n");
+        QTest::newRow("answers without a file")
+            << QStringList{"--export-answers"}
+            << QStringLiteral("brainhop: --export-answers needs a FILE (\"-\" for standard "
+                              "output); see brainhop --help\n");
+        QTest::newRow("both exports")
+            << QStringList{"--export-answers", "--export-history", "a.csv"}
+            << QStringLiteral("brainhop: --export-history and --export-answers each need a FILE "
+                              "of their own; give one of them; see brainhop --help\n");
         QTest::newRow("export to two files")
             << QStringList{"--export-history", "a.csv", "b.csv"}
             << QStringLiteral("brainhop: unexpected argument b.csv; see brainhop --help\n");
@@ -383,6 +392,47 @@ private slots:
         QCOMPARE(program.exitCode(), 2);
         QVERIFY2(err.contains(message), qPrintable(err));
         QVERIFY2(err.endsWith(QStringLiteral("; see brainhop --help\n")), qPrintable(err));
+    }
+
+    // Every answer kept as CSV, with no display at hand: a known set of rounds gives exactly
+    // the expected rows, a practice round's among them, with texts quoted and kept from
+    // running as formulas.
+    void exportAnswers()
+    {
+        const QuizHistory seas(3, QStringLiteral("Seas, \"big\" ones"), 2, QStringLiteral("1.0/3"),
+                               QStringLiteral("00:01:05"),
+                               QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3, 120)),
+                               QStringLiteral("Complete"), 417);
+        const QuizHistory practice(1, QStringLiteral("العواصم"), 1, {}, {},
+                                   QDateTime(QDate(2024, 3, 10), QTime(2, 30)), {});
+        using End = QuestionAnswer::End;
+        AttemptAnswers played, practised;
+        played.questions = {
+            {0, "a", 1, 1, End::Answered, 4200, false, {}, {}, "Deepest sea?"},
+            {1, "b", 0, 0, End::Answered, 12345, true, {0, 2}, {0, 1}, "=Which, of these?"},
+            {2, "c", -1, 3, End::TimedOut, 20000, false, {}, {}, {}},
+        };
+        practised.questions = {{4, "d", 0, 0, End::Answered, 950, false, {}, {}, "عاصمة مصر؟"}};
+        {
+            LearningRecords records(_config.filePath(QStringLiteral("Brainhop/Brainhop.db")), true);
+            records.add({seas, AnswerRound::Quiz, played}, false);
+            records.add({practice, AnswerRound::Practice, practised}, false);
+        }
+        QProcess program;
+        start(program, {QStringLiteral("--export-answers"), QStringLiteral("-")}, Display::None);
+        QVERIFY(program.waitForFinished(60000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+                 QStringLiteral(
+                     "local_date_time,category_id,quiz_id,quiz_title,question,options_chosen,"
+                     "correct_options,right,seconds,round\r\n"
+                     "2024-03-07T09:05:03,2,3,\"Seas, \"\"big\"\" ones\",Deepest sea?,B,B,1,4.2,"
+                     "quiz\r\n"
+                     "2024-03-07T09:05:03,2,3,\"Seas, \"\"big\"\" ones\",\"'=Which, of these?\","
+                     "A C,A B,0,12.3,quiz\r\n"
+                     "2024-03-07T09:05:03,2,3,\"Seas, \"\"big\"\" ones\",,,D,0,20.0,quiz\r\n"
+                     "2024-03-10T02:30:00,1,1,العواصم,عاصمة مصر؟,A,A,1,0.9,practice\r\n"));
+        QFile::remove(_config.filePath(QStringLiteral("Brainhop/Brainhop.db")));
     }
 
     // The history as CSV, to standard output and to a file, with no display at hand: a
