@@ -649,16 +649,19 @@ BENCHMARK(BM_IniFileWrite)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenStoreWithRecords)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenStoreWithoutRecords)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_RecordsCheckedAtStart)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

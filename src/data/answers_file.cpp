@@ -76,7 +76,7 @@ AnswersFile::Read AnswersFile::read(const QString &path, const QList<QuizHistory
             continue;
         try {
             if (auto record = recordOf(line, history))
-                found.insert(record->first, std::move(record->second));
+                found.insert(record->first, record->second);
         } catch (const JsonFormatError &) {
             ++read.unreadable;
         }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -39,7 +40,7 @@ const std::array<QStringList, schemaVersion> migrations{{
                        " id INTEGER PRIMARY KEY,"
                        " category_id INTEGER NOT NULL,"
                        " quiz_id INTEGER NOT NULL,"
-                       " text_hash TEXT NOT NULL,"
+                       " text_hash INTEGER NOT NULL," // its 16 hexadecimal digits' value
                        " text TEXT NOT NULL,"
                        " UNIQUE (category_id, quiz_id, text_hash))"),
         QStringLiteral("CREATE TABLE answers ("
@@ -48,11 +49,14 @@ const std::array<QStringList, schemaVersion> migrations{{
                        // Null when the question's text was not noted.
                        " question_id INTEGER REFERENCES questions (id),"
                        " position INTEGER NOT NULL,"
-                       " digest TEXT NOT NULL," // QuestionAnswer::check
-                       // Option positions, comma-separated: those chosen, and the correct one
-                       // recorded (every correct one for a multiple-answer question).
-                       " chosen TEXT NOT NULL,"
-                       " correct TEXT NOT NULL,"
+                       // QuestionAnswer::check; as a number when it is 16 hexadecimal digits.
+                       // Untyped columns keep what they are given: a number stays one.
+                       " digest NOT NULL,"
+                       // The option chosen and the correct one recorded, or null; of a
+                       // multiple-answer question, the positions ticked and every correct
+                       // one, comma-separated.
+                       " chosen,"
+                       " correct,"
                        " ending INTEGER NOT NULL," // QuestionAnswer::End
                        " multiple INTEGER NOT NULL,"
                        " right INTEGER NOT NULL,"
@@ -126,6 +130,33 @@ QString notNull(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A digest of 16 lowercase hexadecimal digits as the number it writes, in half the room;
+// any other text as it is.
+QVariant compactHex(const QString &hex)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9a-f]{16}$"));
+    if (!digits.match(hex).hasMatch())
+        return notNull(hex);
+    return qint64(hex.toULongLong(nullptr, 16));
+}
+
+QString hexOf(const QVariant &stored)
+{
+    if (stored.typeId() != QMetaType::LongLong)
+        return stored.toString();
+    return QString::number(quint64(stored.toLongLong()), 16).rightJustified(16, QLatin1Char('0'));
+}
+
+QVariant nullInteger()
+{
+    return QVariant(QMetaType::fromType<qint64>());
+}
+
+QVariant positionOrNull(qint64 position)
+{
+    return position < 0 ? nullInteger() : QVariant(position);
+}
+
 QString positionsText(const QList<qint64> &positions)
 {
     QStringList texts;
@@ -149,17 +180,21 @@ QuestionAnswer answerFrom(const QSqlQuery &row, int at)
 {
     QuestionAnswer answer;
     answer.position = row.value(at).toLongLong();
-    answer.check = row.value(at + 1).toString();
-    const QList<qint64> chosen = positionsOf(row.value(at + 2).toString());
-    const QList<qint64> correct = positionsOf(row.value(at + 3).toString());
+    answer.check = hexOf(row.value(at + 1));
     answer.end = QuestionAnswer::End(row.value(at + 4).toInt());
     answer.multiple = row.value(at + 5).toBool();
     if (answer.multiple) {
-        answer.chosenOptions = chosen;
-        answer.correctOptions = correct;
+        answer.chosenOptions = positionsOf(row.value(at + 2).toString());
+        answer.correctOptions = positionsOf(row.value(at + 3).toString());
+        answer.chosen = answer.chosenOptions.value(0, -1);
+        answer.correct = answer.correctOptions.value(0, -1);
+    } else {
+        const auto single = [](const QVariant &stored) {
+            return stored.isNull() ? qint64(-1) : stored.toLongLong();
+        };
+        answer.chosen = single(row.value(at + 2));
+        answer.correct = single(row.value(at + 3));
     }
-    answer.chosen = chosen.value(0, -1);
-    answer.correct = correct.value(0, -1);
     answer.milliseconds = row.value(at + 6).toLongLong();
     answer.text = row.value(at + 7).toString();
     return answer;
@@ -340,7 +375,7 @@ qint64 LearningRecords::questionId(const QuestionIdentity &identity, const QStri
         "WHERE questions.text = '' AND excluded.text <> ''"));
     upsert.addBindValue(identity.categoryId);
     upsert.addBindValue(identity.quizId);
-    upsert.addBindValue(identity.textHash);
+    upsert.addBindValue(compactHex(identity.textHash));
     upsert.addBindValue(notNull(text));
     if (!upsert.exec())
         fail(QStringLiteral("cannot be written"), upsert.lastError());
@@ -350,7 +385,7 @@ qint64 LearningRecords::questionId(const QuestionIdentity &identity, const QStri
                        "text_hash = ?"));
     select.addBindValue(identity.categoryId);
     select.addBindValue(identity.quizId);
-    select.addBindValue(identity.textHash);
+    select.addBindValue(compactHex(identity.textHash));
     if (!select.exec() || !select.next())
         fail(QStringLiteral("cannot be read"), select.lastError());
     return select.value(0).toLongLong();
@@ -379,23 +414,22 @@ qint64 LearningRecords::insert(const RoundAnswers &round, bool pending)
         "ending, multiple, right, milliseconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QuestionAnswer &given : round.answers.questions) {
         const QVariant question = given.text.isEmpty()
-                                      ? QVariant(QMetaType::fromType<qint64>())
+                                      ? nullInteger()
                                       : QVariant(questionId({entry.categoryId, entry.quizId,
                                                              QuestionIdentity::hashOf(given.text)},
                                                             given.text));
-        const auto single = [](qint64 position) {
-            return position < 0 ? QString() : QString::number(position);
-        };
-        const QString chosen =
-            given.multiple ? positionsText(given.chosenOptions) : single(given.chosen);
-        const QString correct =
-            given.multiple ? positionsText(given.correctOptions) : single(given.correct);
+        const QVariant chosen = given.multiple
+                                    ? QVariant(notNull(positionsText(given.chosenOptions)))
+                                    : positionOrNull(given.chosen);
+        const QVariant correct = given.multiple
+                                     ? QVariant(notNull(positionsText(given.correctOptions)))
+                                     : positionOrNull(given.correct);
         answer.addBindValue(attemptId);
         answer.addBindValue(question);
         answer.addBindValue(given.position);
-        answer.addBindValue(notNull(given.check));
-        answer.addBindValue(notNull(chosen));
-        answer.addBindValue(notNull(correct));
+        answer.addBindValue(compactHex(given.check));
+        answer.addBindValue(chosen);
+        answer.addBindValue(correct);
         answer.addBindValue(int(given.end));
         answer.addBindValue(given.multiple ? 1 : 0);
         answer.addBindValue(given.right() ? 1 : 0);
@@ -555,7 +589,7 @@ QList<QuestionMemory> LearningRecords::memories()
     while (rows.next()) {
         QuestionMemory memory;
         memory.question = {rows.value(0).toLongLong(), rows.value(1).toLongLong(),
-                           rows.value(2).toString()};
+                           hexOf(rows.value(2))};
         memory.stability = rows.value(3).toDouble();
         memory.difficulty = rows.value(4).toDouble();
         memory.dueMicros = rows.value(5).toLongLong();
@@ -587,8 +621,7 @@ void LearningRecords::addReview(const QuestionReview &review)
     memory.addBindValue(after.stability);
     memory.addBindValue(after.difficulty);
     memory.addBindValue(after.dueMicros);
-    memory.addBindValue(after.lastReviewMicros ? QVariant(*after.lastReviewMicros)
-                                               : QVariant(QMetaType::fromType<qint64>()));
+    memory.addBindValue(after.lastReviewMicros ? QVariant(*after.lastReviewMicros) : nullInteger());
     memory.addBindValue(after.elapsedDays);
     memory.addBindValue(after.scheduledDays);
     memory.addBindValue(after.reps);

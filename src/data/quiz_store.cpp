@@ -694,7 +694,8 @@ QFuture<void> QuizStore::saveReview(const QuestionReview &review) const
     });
 }
 
-QFuture<void> QuizStore::forEachStoredAnswer(std::function<void(const AnswerRow &)> visit) const
+QFuture<void>
+QuizStore::forEachStoredAnswer(const std::function<void(const AnswerRow &)> &visit) const
 {
     StoreLocation location;
     try {

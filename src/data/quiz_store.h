@@ -133,7 +133,7 @@ public:
     // with the history operations; they wait in memory when the records cannot be written.
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const;
     // Every stored answer, oldest round first, each handed to `visit` on the history worker.
-    QFuture<void> forEachStoredAnswer(std::function<void(const AnswerRow &)> visit) const;
+    QFuture<void> forEachStoredAnswer(const std::function<void(const AnswerRow &)> &visit) const;
 
     // The spaced-review scheduler's memory of every question that has one.
     QFuture<QList<QuestionMemory>> loadQuestionMemoryAsync() const;

@@ -37,7 +37,7 @@ void addQuestionTexts(QList<RoundAnswers> &rounds)
         for (Quiz &quiz :
              JsonUtil::loadFromJson<Quiz>(QString::fromLatin1(QuizStore::quizFilePath)))
             if (!quizzes.contains({quiz.id, quiz.categoryId}))
-                quizzes.insert({quiz.id, quiz.categoryId}, std::move(quiz));
+                quizzes.emplace(std::pair{quiz.id, quiz.categoryId}, std::move(quiz));
     } catch (const std::exception &error) {
         qWarning("The answers file is read without the questions' texts: %s", error.what());
         return;
@@ -216,12 +216,14 @@ void RecordsSession::remove(qint64 id)
 
 std::optional<AttemptAnswers> RecordsSession::answersOf(const QuizHistory &entry)
 {
-    for (auto waiting = _waiting.crbegin(); waiting != _waiting.crend(); ++waiting) {
-        if (waiting->round == AnswerRound::Quiz && waiting->entry.quizId == entry.quizId &&
-            waiting->entry.categoryId == entry.categoryId &&
-            waiting->entry.quizDate == entry.quizDate &&
-            waiting->entry.quizDateMicros == entry.quizDateMicros)
-            return waiting->answers;
+    // The latest of a date, should one be there twice.
+    for (qsizetype at = _waiting.size(); at-- > 0;) {
+        const RoundAnswers &waiting = _waiting.at(at);
+        if (waiting.round == AnswerRound::Quiz && waiting.entry.quizId == entry.quizId &&
+            waiting.entry.categoryId == entry.categoryId &&
+            waiting.entry.quizDate == entry.quizDate &&
+            waiting.entry.quizDateMicros == entry.quizDateMicros)
+            return waiting.answers;
     }
     if (!open(false, false))
         return std::nullopt;
