@@ -104,8 +104,8 @@ bool unusableCode(const QSqlError &error)
 
 const std::array<const char *, 3> journalSuffixes{"-wal", "-shm", "-journal"};
 
-// Something that is not a regular file where the database or a journal goes: SQLite would
-// follow a link, and write wherever it leads.
+// Something that is not a regular file where the database or a journal goes (SQLite would
+// follow a link, and write wherever it leads), or a file that cannot be written.
 void refuseOddFiles(const QString &path)
 {
     QStringList names{path};
@@ -121,6 +121,11 @@ void refuseOddFiles(const QString &path)
                                QStringLiteral("%1 is %2, not a database")
                                    .arg(name, info.isDir() ? QStringLiteral("a folder")
                                                            : QStringLiteral("not a regular file")));
+        // SQLite would open it to read only, and fail at the first write.
+        if (info.exists() && !info.isWritable())
+            throw RecordsError(
+                RecordsError::Kind::Unusable,
+                QStringLiteral("%1 cannot be written: its permissions forbid it").arg(name));
     }
 }
 

@@ -299,6 +299,41 @@ private slots:
         QCOMPARE(valueOf(store.loadAttemptAnswersAsync(history.at(2))), third);
     }
 
+    // An answers file that cannot be read (a folder, a link) is left as it is and said; the
+    // attempts are saved with their answers all the same.
+    void anUnreadableAnswersFileHoldsNothingUp_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a link to a file elsewhere") << true;
+    }
+
+    void anUnreadableAnswersFileHoldsNothingUp()
+    {
+        QFETCH(bool, link);
+        const QString answersFile = QFileInfo(_settingsFile).path() + "/Brainhop.answers";
+        const QString elsewhere = _dir.filePath(QStringLiteral("elsewhere.answers"));
+        if (link) {
+            writeFile(elsewhere, "not to be read\n");
+            QVERIFY(QFile::link(elsewhere, answersFile));
+        } else {
+            QVERIFY(QDir().mkpath(answersFile));
+        }
+        openStore();
+        const QString said = QuizStore::takeHistoryNotice();
+        QVERIFY2(said.startsWith("The answers of earlier attempts could not be brought into the "
+                                 "learning records: " +
+                                 answersFile),
+                 qPrintable(said));
+        const QuizStore store;
+        store.saveQuizHistory(entry(10, 1), answersOf(1)).waitForFinished();
+        QCOMPARE(valueOf(store.loadAttemptAnswersAsync(entry(10, 1))), answersOf(1));
+        QCOMPARE(QFileInfo(answersFile).isSymLink(), link);
+        QCOMPARE(QFileInfo(answersFile).isDir(), !link);
+        if (link)
+            QCOMPARE(fileBytes(elsewhere), QByteArray("not to be read\n"));
+    }
+
     void anUnusableDatabaseIsKeptAside_data()
     {
         QTest::addColumn<QString>("kind");
