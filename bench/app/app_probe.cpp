@@ -39,6 +39,7 @@
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
+#include "data/settings_file.h"
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
 #include "probe_report.h"
@@ -682,6 +683,39 @@ void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *n
     runFor(150);
 }
 
+// --- records ----------------------------------------------------------------
+
+// Two settings files for "startup" with the same history of 10,000 attempts: `with` has the
+// learning records of their 100,000 answers beside it, `without` none, as before them.
+int records(const QString &with, const QString &without)
+{
+    boost::json::array history;
+    QList<RoundAnswers> rounds;
+    const QDateTime start =
+        QDateTime::currentDateTime().addSecs(-qint64(historyEntries) * 197 * 60);
+    for (int i = 0; i < historyEntries; ++i) {
+        const Quiz quiz = bankQuiz(i % bankQuizzes);
+        const QuizHistory entry(i % bankQuizzes, quiz.title, i % bankCategories,
+                                scoreText(i % 11, 10), QStringLiteral("00:01:00"),
+                                start.addSecs(qint64(i) * 197 * 60), QStringLiteral("Complete"),
+                                (i * 37) % 1000);
+        history.emplace_back(entry.toJson());
+        rounds.append({entry, AnswerRound::Quiz, bankAnswers(quiz, i)});
+    }
+    const QString text = QString::fromUtf8(serialized(history));
+    for (const QString &file : {with, without}) {
+        QDir().mkpath(QFileInfo(file).path());
+        QSettings settings(file, SettingsFile::format());
+        settings.setValue(QLatin1String(QuizStore::historyKey), text);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            die(QStringLiteral("cannot write %1").arg(file));
+    }
+    LearningRecords(LearningRecords::pathFor(with), false).addMissing(rounds);
+    Probe::report("recordsMB", double(QFileInfo(LearningRecords::pathFor(with)).size()) / 1e6);
+    return 0;
+}
+
 int lists(const QString &folder, int runs)
 {
     QElapsedTimer writing;
@@ -1162,6 +1196,8 @@ int main(int argc, char *argv[])
         status = transitions(args.at(2));
     else if (mode == QLatin1String("attempts") && args.size() == 4)
         status = attempts(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("records") && args.size() == 4)
+        status = records(args.at(2), args.at(3));
     else
         die(QStringLiteral(
             "usage: startup <settings-file> [asset-folder] | pictures <folder> drawn|none | "
@@ -1170,7 +1206,7 @@ int main(int argc, char *argv[])
             "transitions <settings-file> "
             "| "
             "attempts <settings-file> "
-            "<count>"));
+            "<count> | records <settings-file> <settings-file>"));
     QuizStore::closePrefs();
     return status;
 }

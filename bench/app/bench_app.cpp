@@ -276,6 +276,36 @@ void startupWithBusyCore(const QStringList &app, int runs, const QString &noPict
                     medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
 }
 
+// Start-up with a long history and the learning records of its 100,000 answers, against the
+// same history with none (as before the records): the records are checked behind the
+// store's opening, which start-up waits for, so the first frame should not move.
+void startupWithRecords(const QString &folder, int runs)
+{
+    const QString with = folder + QStringLiteral("/with-records/startup.conf");
+    const QString without = folder + QStringLiteral("/without-records/startup.conf");
+    const Child made = run(probePath, {QStringLiteral("records"), with, without}, 600000);
+    const QStringList withApp{QStringLiteral("startup"), with};
+    const QStringList withoutApp{QStringLiteral("startup"), without};
+    startOnce(probePath, withApp, "homePeakRssKb");
+    startOnce(probePath, withoutApp, "homePeakRssKb");
+    std::vector<Start> withStarts, withoutStarts;
+    for (int i = 0; i < runs; ++i) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn + i) % 2 == 0)
+                withStarts.push_back(startOnce(probePath, withApp, "homePeakRssKb"));
+            else
+                withoutStarts.push_back(startOnce(probePath, withoutApp, "homePeakRssKb"));
+        }
+    }
+    const double withStart = medianAt(withStarts, "firstFrame");
+    const double withoutStart = medianAt(withoutStarts, "firstFrame");
+    std::printf("7. Cold start with a history of 10,000 attempts, median of %d: with the learning "
+                "records of their\n   answers (%.1f MB) %7.1f ms, without them %7.1f ms   ratio "
+                "%.2f   goal <= 1.00   %s\n",
+                runs, made.values.value("recordsMB"), withStart, withoutStart,
+                withStart / withoutStart, verdict(withStart / withoutStart <= 1.0));
+}
+
 void startupAndMemory(const QString &folder, int runs)
 {
     const QString settings = folder + QStringLiteral("/startup.conf");
@@ -729,6 +759,8 @@ int main(int argc, char *argv[])
         attempts(folder.path(), attemptCount);
     if (wanted("6") && !underX())
         pictureOptions(folder.path());
+    if (wanted("7") && !underX())
+        startupWithRecords(folder.path(), runs);
     if (!underX() && qEnvironmentVariable("BRAINHOP_BENCH_X") != QLatin1String("0"))
         runUnderX(only);
     return 0;
