@@ -7,9 +7,10 @@ JOBS ?= $(shell nproc)
 # below the checkout are cached relative to it.
 CMAKE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
-# A warning fails the build of this checkout (WERROR=OFF to look past one).
+# A warning fails the build of this checkout (WERROR=OFF to look past one). The
+# benchmarks are built with the tests, so that they keep building; `make bench` runs them.
 WERROR ?= ON
-CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER) -DBRAINHOP_WERROR=$(WERROR)
+CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER) -DBRAINHOP_WERROR=$(WERROR) -DBRAINHOP_BUILD_BENCH=ON
 
 .PHONY: run test build lint bench durability package gallery fuzz deps format clean screenshots
 

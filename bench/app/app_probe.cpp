@@ -928,24 +928,24 @@ int pictureOptions(const QString &folder)
     double longestStallMs = 0;
     for (int q = 1; q < pictureQuestions; ++q) {
         runFor(100); // the question before is read a moment
+        state->next();
+        if (!runUntil([&] { return servedAt != 0; }, 5000))
+            die(QStringLiteral("question %1 was not served").arg(q + 1));
+        const qint64 from = servedAt;
+        stalls.restart(from, std::numeric_limits<qint64>::max());
+        if (!runUntil([&] { return (pictures.size() == 4 || findPictures()) && shownAt != 0; },
+                      10000))
+            die(QStringLiteral("the pictures of question %1 were not shown").arg(q + 1));
+        stalls.closeAt(Probe::monotonicNs());
+        shown.push_back(double(shownAt - from) / 1e6);
+        longestStallMs = std::max(longestStallMs, double(stalls.longestNs()) / 1e6);
+        servedAt = 0;
     }
-    state->next();
-    if (!runUntil([&] { return servedAt != 0; }, 5000))
-        die(QStringLiteral("question %1 was not served").arg(q + 1));
-    const qint64 from = servedAt;
-    stalls.restart(from, std::numeric_limits<qint64>::max());
-    if (!runUntil([&] { return (pictures.size() == 4 || findPictures()) && shownAt != 0; }, 10000))
-        die(QStringLiteral("the pictures of question %1 were not shown").arg(q + 1));
-    stalls.closeAt(Probe::monotonicNs());
-    shown.push_back(double(shownAt - from) / 1e6);
-    longestStallMs = std::max(longestStallMs, double(stalls.longestNs()) / 1e6);
-    servedAt = 0;
-}
-std::sort(shown.begin(), shown.end());
-Probe::report("pictureShownMedianMs", shown[shown.size() / 2]);
-Probe::report("pictureShownWorstMs", shown.back());
-Probe::report("pictureLongestStallMs", longestStallMs);
-return 0;
+    std::sort(shown.begin(), shown.end());
+    Probe::report("pictureShownMedianMs", shown[shown.size() / 2]);
+    Probe::report("pictureShownWorstMs", shown.back());
+    Probe::report("pictureLongestStallMs", longestStallMs);
+    return 0;
 }
 
 // --- idle -------------------------------------------------------------------
