@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>ErrorPage</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>ERROR: Please try again.</source>
+        <translation>خطأ: يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Main menu. F10 or the Menu key opens the navigation drawer.</source>
@@ -74,6 +85,29 @@
         <source>Open…</source>
         <translation>فتح…</translation>
     </message>
+    <message>
+        <source>Version: 1.00</source>
+        <translation>الإصدار: 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveQuizDialog</name>
+    <message>
+        <source>Leave this quiz?</source>
+        <translation>أتغادر هذا الاختبار؟</translation>
+    </message>
+    <message>
+        <source>Your answers will not be kept.</source>
+        <translation>لن تُحفظ إجاباتك.</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>متابعة اللعب</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>مغادرة</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
@@ -108,6 +142,107 @@
     <message>
         <source>Open</source>
         <translation>فتح</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>Progress</source>
+        <translation>التقدّم</translation>
+    </message>
+    <message>
+        <source>By category</source>
+        <translation>حسب الفئة</translation>
+    </message>
+    <message>
+        <source>Categories played</source>
+        <translation>الفئات التي لُعبت</translation>
+    </message>
+    <message>
+        <source>By quiz</source>
+        <translation>حسب الاختبار</translation>
+    </message>
+    <message>
+        <source>Quizzes played</source>
+        <translation>الاختبارات التي لُعبت</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCategoryDetailsScreen</name>
+    <message>
+        <source>التمارين</source>
+        <translation>التمارين</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCategoryScreen</name>
+    <message>
+        <source>المحاور</source>
+        <translation>المحاور</translation>
+    </message>
+</context>
+<context>
+    <name>QuizHistoryScreen</name>
+    <message>
+        <source>Quiz History</source>
+        <translation>سجل الاختبارات</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدّم</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>البدء من جديد</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+</context>
+<context>
+    <name>QuizResultScreen</name>
+    <message>
+        <source>You have completed the quiz</source>
+        <translation>لقد أنهيت الاختبار</translation>
+    </message>
+    <message>
+        <source>Your Score</source>
+        <translation>نتيجتك</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>التصحيح</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReviewScreen</name>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>الإجابات</translation>
+    </message>
+</context>
+<context>
+    <name>QuizScreen</name>
+    <message>
+        <source>Choose all that apply</source>
+        <translation>اختر كل ما ينطبق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>ErrorPage</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ERROR: Please try again.</source>
+        <translation>ERROR: Please try again.</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Main menu. F10 or the Menu key opens the navigation drawer.</source>
@@ -74,12 +85,35 @@
         <source>Open…</source>
         <translation>Open…</translation>
     </message>
+    <message>
+        <source>Version: 1.00</source>
+        <translation>Version: 1.00</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveQuizDialog</name>
+    <message>
+        <source>Leave this quiz?</source>
+        <translation>Leave this quiz?</translation>
+    </message>
+    <message>
+        <source>Your answers will not be kept.</source>
+        <translation>Your answers will not be kept.</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Keep playing</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
     <message>
         <source>Open a question bank, or a quiz folder&apos;s category.json</source>
-        <translation>Open a question bank, or a quiz folder&apos;s category.json</translation>
+        <translation>Open a question bank, or a quiz folder's category.json</translation>
     </message>
     <message>
         <source>Up</source>
@@ -108,6 +142,107 @@
     <message>
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>By category</source>
+        <translation>By category</translation>
+    </message>
+    <message>
+        <source>Categories played</source>
+        <translation>Categories played</translation>
+    </message>
+    <message>
+        <source>By quiz</source>
+        <translation>By quiz</translation>
+    </message>
+    <message>
+        <source>Quizzes played</source>
+        <translation>Quizzes played</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCategoryDetailsScreen</name>
+    <message>
+        <source>التمارين</source>
+        <translation>Exercises</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCategoryScreen</name>
+    <message>
+        <source>المحاور</source>
+        <translation>Categories</translation>
+    </message>
+</context>
+<context>
+    <name>QuizHistoryScreen</name>
+    <message>
+        <source>Quiz History</source>
+        <translation>Quiz History</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <translation>Start Again</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+</context>
+<context>
+    <name>QuizResultScreen</name>
+    <message>
+        <source>You have completed the quiz</source>
+        <translation>You have completed the quiz</translation>
+    </message>
+    <message>
+        <source>Your Score</source>
+        <translation>Your Score</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReviewScreen</name>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Answers</translation>
+    </message>
+</context>
+<context>
+    <name>QuizScreen</name>
+    <message>
+        <source>Choose all that apply</source>
+        <translation>Choose all that apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ BrainhopPage {
                 id: errorTitle
                 anchors.verticalCenter: parent.verticalCenter
                 x: 16
-                text: "Error"
+                text: qsTr("Error")
                 color: ThemeHelper.onPrimary
                 font.pixelSize: ThemeHelper.titleLarge
             }
@@ -32,7 +32,7 @@ BrainhopPage {
         ThemedText {
             id: errorMessage
             anchors.centerIn: parent
-            text: "ERROR: Please try again."
+            text: qsTr("ERROR: Please try again.")
             font.pixelSize: 32
         }
     }

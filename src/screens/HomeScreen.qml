@@ -255,7 +255,7 @@ BrainhopPage {
                             Accessible.name: text
                         }
                         ThemedText {
-                            text: "Version: 1.00"
+                            text: qsTr("Version: 1.00")
                             color: ThemeHelper.onPrimary
                             font.pixelSize: 16
                             Accessible.role: Accessible.StaticText

@@ -11,7 +11,7 @@ Dialog {
     signal keepPlayingChosen()
 
     objectName: "leaveQuizDialog"
-    title: "Leave this quiz?"
+    title: qsTr("Leave this quiz?")
     modal: true
     anchors.centerIn: Overlay.overlay
     scale: Zoom.factor
@@ -45,7 +45,7 @@ Dialog {
     }
 
     ThemedText {
-        text: "Your answers will not be kept."
+        text: qsTr("Your answers will not be kept.")
         font.pixelSize: ThemeHelper.bodyLarge
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -62,7 +62,7 @@ Dialog {
         DiscoButton {
             id: keepButton
             objectName: "keepPlayingButton"
-            label: "Keep playing"
+            label: qsTr("Keep playing")
             labelColor: ThemeHelper.onPrimary
             labelFontSize: 18
             isActive: true
@@ -79,7 +79,7 @@ Dialog {
         DiscoButton {
             id: leaveButton
             objectName: "leaveButton"
-            label: "Leave"
+            label: qsTr("Leave")
             labelColor: ThemeHelper.textColor
             labelFontSize: 18
             isActive: false

@@ -12,7 +12,7 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: "Progress"
+    Accessible.name: qsTr("Progress")
 
     pageState: ProgressScreenState {
         id: progressState
@@ -32,7 +32,7 @@ BrainhopPage {
             width: parent.width
             iconPath: "assets/icons/back.png"
             onBackRequested: progressState.goBack()
-            title: "Progress"
+            title: qsTr("Progress")
         }
 
         Flickable {
@@ -91,7 +91,7 @@ BrainhopPage {
                 }
                 ThemedText {
                     visible: progressState.categories.length > 0
-                    text: "By category"
+                    text: qsTr("By category")
                     color: ThemeHelper.headlineMediumColor
                     font.pixelSize: 22
                     Accessible.role: Accessible.Heading
@@ -112,7 +112,7 @@ BrainhopPage {
                     keyNavigationEnabled: true
                     model: progressState.categories
                     Accessible.role: Accessible.List
-                    Accessible.name: "Categories played"
+                    Accessible.name: qsTr("Categories played")
                     ScrollBar.vertical: ScrollBar {
                         Accessible.ignored: true
                     }
@@ -158,7 +158,7 @@ BrainhopPage {
                 }
                 ThemedText {
                     visible: progressState.quizzes.length > 0
-                    text: "By quiz"
+                    text: qsTr("By quiz")
                     color: ThemeHelper.headlineMediumColor
                     font.pixelSize: 22
                     Accessible.role: Accessible.Heading
@@ -196,7 +196,7 @@ BrainhopPage {
                 keyNavigationEnabled: true
                 model: progressState.quizzes
                 Accessible.role: Accessible.List
-                Accessible.name: "Quizzes played"
+                Accessible.name: qsTr("Quizzes played")
                 onActiveFocusChanged: if (activeFocus && currentItem) scroller.revealCard(currentItem)
                 onCurrentItemChanged: if (activeFocus && currentItem) scroller.revealCard(currentItem)
 

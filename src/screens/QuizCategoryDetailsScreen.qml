@@ -13,7 +13,7 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: "التمارين"
+    Accessible.name: qsTr("التمارين")
 
     pageState: QuizCategoryDetailsState {
         id: pageState
@@ -35,7 +35,7 @@ BrainhopPage {
             width: parent.width
             iconPath: "assets/icons/back.png"
             onBackRequested: pageState.goBack()
-            title: "التمارين"
+            title: qsTr("التمارين")
         }
 
         LoadErrorText {

@@ -11,7 +11,7 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: "المحاور"
+    Accessible.name: qsTr("المحاور")
 
     pageState: QuizCategoryState {
         id: pageState
@@ -32,7 +32,7 @@ BrainhopPage {
             width: parent.width
             iconPath: "assets/icons/back.png"
             onBackRequested: pageState.goBack()
-            title: "المحاور"
+            title: qsTr("المحاور")
         }
 
         LoadErrorText {

@@ -10,7 +10,7 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: "Quiz History"
+    Accessible.name: qsTr("Quiz History")
 
     pageState: QuizHistoryScreenState {
         id: pageState
@@ -31,7 +31,7 @@ BrainhopPage {
             width: parent.width
             iconPath: "assets/icons/back.png"
             onBackRequested: pageState.goBack()
-            title: "Quiz History"
+            title: qsTr("Quiz History")
         }
 
         // Why the history could not be loaded, or what could not be read of it.
@@ -61,7 +61,7 @@ BrainhopPage {
             visible: pageState.quizHistoryList.length > 0
             anchors.top: historyMessages.bottom
             anchors.right: parent.right
-            label: "Progress"
+            label: qsTr("Progress")
             isActive: false
             buttonWidth: 100
             buttonHeight: 40
@@ -170,7 +170,7 @@ BrainhopPage {
                                 DiscoButton {
                                     id: startAgainButton
                                     objectName: "startAgainButton"
-                                    label: "Start Again"
+                                    label: qsTr("Start Again")
                                     isActive: false
                                     buttonWidth: 100
                                     buttonHeight: 50
@@ -184,7 +184,7 @@ BrainhopPage {
                                 DiscoButton {
                                     id: reviewButton
                                     objectName: "reviewButton"
-                                    label: "Review"
+                                    label: qsTr("Review")
                                     isActive: false
                                     buttonWidth: 100
                                     buttonHeight: 50

@@ -102,7 +102,7 @@ BrainhopPage {
                     id: completedText
                     objectName: "completedText"
                     Layout.alignment: Qt.AlignHCenter
-                    text: "You have completed the quiz"
+                    text: qsTr("You have completed the quiz")
                     color: ThemeHelper.headlineSmallColor
                     font.pixelSize: ThemeHelper.headlineSmall
                     Accessible.role: Accessible.StaticText
@@ -113,7 +113,7 @@ BrainhopPage {
                     id: yourScoreText
                     objectName: "yourScoreText"
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Your Score"
+                    text: qsTr("Your Score")
                     color: ThemeHelper.headlineMediumColor
                     font.pixelSize: ThemeHelper.headlineMedium
                     Accessible.role: Accessible.StaticText
@@ -176,7 +176,7 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "closeButton"
-                    label: "Close"
+                    label: qsTr("Close")
                     labelColor: ThemeHelper.swatchColor
                     labelFontSize: 20
                     isActive: false
@@ -191,7 +191,7 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "correctionButton"
-                    label: "Correction"
+                    label: qsTr("Correction")
                     labelColor: ThemeHelper.swatchColor
                     labelFontSize: 20
                     isActive: false
@@ -206,7 +206,7 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "historyButton"
-                    label: "History"
+                    label: qsTr("History")
                     labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
                     isActive: true

@@ -35,7 +35,7 @@ BrainhopPage {
             width: parent.width
             iconPath: "assets/icons/back.png"
             onBackRequested: reviewState.goBack()
-            title: "Review"
+            title: qsTr("Review")
         }
 
         Column {
@@ -104,7 +104,7 @@ BrainhopPage {
             cacheBuffer: 2000
             model: reviewState.rows
             Accessible.role: Accessible.List
-            Accessible.name: "Answers"
+            Accessible.name: qsTr("Answers")
             ScrollBar.vertical: ScrollBar {
                 Accessible.ignored: true
             }

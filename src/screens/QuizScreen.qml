@@ -286,7 +286,7 @@ BrainhopPage {
                             width: optionList.width
                             visible: screenState.multipleAnswers
                             bottomPadding: 6
-                            text: "Choose all that apply"
+                            text: qsTr("Choose all that apply")
                             horizontalAlignment: Text.AlignRight
                             color: ThemeHelper.headlineSmallColor
                             font.pixelSize: 18
@@ -427,7 +427,7 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "cancelButton"
-                    label: "Cancel"
+                    label: qsTr("Cancel")
                     labelColor: ThemeHelper.textColor
                     labelFontSize: 20
                     isActive: false
