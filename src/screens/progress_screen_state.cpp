@@ -28,7 +28,7 @@ void ProgressScreenState::start()
             std::reverse(entries.begin(), entries.end()); // oldest first
             _figures = ProgressFigures::of(entries);
             _loaded = true;
-            makeCharts();
+            markChartsChanged();
             emit figuresChanged();
             emit categoryNamesChanged();
             readPassMarks();
@@ -83,28 +83,40 @@ void ProgressScreenState::readPassMarks()
                         _passPercents.insert(key, quiz.passPercent);
                 }
                 _passMarksRead.insert(categoryId);
-                makeCharts();
+                markChartsChanged();
             },
             [this, categoryId](const std::exception_ptr &error) {
                 warnFailed("loading the quizzes' pass marks", error);
                 _passMarksRead.insert(categoryId);
-                makeCharts();
+                markChartsChanged();
             });
     }
 }
 
-void ProgressScreenState::makeCharts()
+void ProgressScreenState::markChartsChanged()
 {
-    _charts.clear();
-    _charts.reserve(_figures.quizzes.size());
-    for (const QuizProgress &quiz : _figures.quizzes) {
-        std::optional<qint64> pass;
-        if (_passMarksRead.contains(quiz.categoryId))
-            pass = _passPercents.value({quiz.categoryId, quiz.quizId}, Quiz::defaultPassPercent);
-        _charts.append(ProgressChart::of(quiz, pass));
-    }
     ++_chartsRevision;
     emit chartsChanged();
+}
+
+ProgressChart ProgressScreenState::chartAt(int index) const
+{
+    if (index < 0 || index >= _figures.quizzes.size())
+        return {};
+    const QuizProgress &quiz = _figures.quizzes.at(index);
+    std::optional<qint64> pass;
+    if (_passMarksRead.contains(quiz.categoryId))
+        pass = _passPercents.value({quiz.categoryId, quiz.quizId}, Quiz::defaultPassPercent);
+    return ProgressChart::of(quiz, pass);
+}
+
+QList<ProgressChart> ProgressScreenState::charts() const
+{
+    QList<ProgressChart> all;
+    all.reserve(_figures.quizzes.size());
+    for (qsizetype i = 0; i < _figures.quizzes.size(); ++i)
+        all.append(chartAt(int(i)));
+    return all;
 }
 
 QStringList ProgressScreenState::categoryNames() const

@@ -24,10 +24,7 @@ class ProgressScreenState : public PageState {
     // Most recently played first; empty until the history has been read.
     Q_PROPERTY(QList<QuizProgress> quizzes READ quizzes NOTIFY figuresChanged)
     Q_PROPERTY(QList<CategoryProgress> categories READ categories NOTIFY figuresChanged)
-    // The chart of each of `quizzes`, in their order. A pass mark shows once the quiz's
-    // category has been read: at the quiz's pass percentage, or the default one for a quiz
-    // the file no longer holds or a category that does not read.
-    Q_PROPERTY(QList<ProgressChart> charts READ charts NOTIFY chartsChanged)
+    // Grows whenever the charts change (chartAt), for bindings to follow.
     Q_PROPERTY(int chartsRevision READ chartsRevision NOTIFY chartsChanged)
     // The names of `categories`, in their order; "Category 7" where the category file does not
     // name one. Names read after the history still reach the cards shown.
@@ -41,16 +38,19 @@ public:
 
     const QList<QuizProgress> &quizzes() const { return _figures.quizzes; }
     const QList<CategoryProgress> &categories() const { return _figures.categories; }
-    const QList<ProgressChart> &charts() const { return _charts; }
+    // The chart of each of `quizzes`, in their order. A pass mark shows once the quiz's
+    // category has been read: at the quiz's pass percentage, or the default one for a quiz
+    // the file no longer holds or a category that does not read.
+    QList<ProgressChart> charts() const;
     bool loaded() const { return _loaded; }
     QString notice() const;
     QStringList categoryNames() const;
 
-    // "3 attempts · best 100% · last 25%"
-    // One chart by position, for the list's cards: a card never copies the whole list to read
-    // its own. chartsRevision grows with every change of the charts, for bindings to follow.
-    Q_INVOKABLE ProgressChart chartAt(int index) const { return _charts.value(index); }
+    // One chart of `charts()` by position, for the list's cards. It is made when asked for:
+    // only the cards in view ask, and a long history's charts are never all made at once.
+    Q_INVOKABLE ProgressChart chartAt(int index) const;
     int chartsRevision() const { return _chartsRevision; }
+    // "3 attempts · best 100% · last 25%"
     Q_INVOKABLE static QString quizFiguresText(const QuizProgress &quiz);
     // "4 attempts of 2 quizzes · 10 of 15 right (66.7%) · 00:04:45"
     Q_INVOKABLE static QString categoryFiguresText(const CategoryProgress &category);
@@ -65,10 +65,9 @@ protected:
 
 private:
     void readPassMarks();
-    void makeCharts();
+    void markChartsChanged();
 
     ProgressFigures _figures;
-    QList<ProgressChart> _charts;
     int _chartsRevision = 0;
     // Pass percentages by (category, quiz), of the categories read so far.
     QHash<std::pair<qint64, qint64>, qint64> _passPercents;

@@ -110,8 +110,12 @@ class TestProgressScreen : public QObject {
         QVERIFY(_root.reached(QStringLiteral("ProgressScreen")));
         auto *state = _root.state<ProgressScreenState>();
         QTRY_COMPARE(state->charts().size(), played.size());
-        QTRY_VERIFY(std::all_of(state->charts().begin(), state->charts().end(),
-                                [](const ProgressChart &chart) { return chart.passShown; }));
+        const auto allPassShown = [state] {
+            const QList<ProgressChart> charts = state->charts();
+            return std::all_of(charts.begin(), charts.end(),
+                               [](const ProgressChart &chart) { return chart.passShown; });
+        };
+        QTRY_VERIFY(allPassShown());
         QTRY_VERIFY(!itemsNamed(current(), "quizProgressCard").isEmpty());
         QVERIFY(_root.render());
     }
