@@ -15,7 +15,7 @@ qml6-module-qt5compat-graphicaleffects qml6-module-qttest
 qt6-l10n-tools qt6-tools-dev
 libgl-dev libboost-json1.81-dev libbenchmark-dev
 xvfb xauth fonts-dejavu-core
-dbus at-spi2-core python3-pyatspi
+dbus at-spi2-core python3 python3-pyatspi
 dpkg-dev desktop-file-utils lintian appstream
 "
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About us</source>
+        <translation>من نحن</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
     <name>ContentNoteRow</name>
     <message>
         <source>Close</source>
@@ -166,6 +177,10 @@
         <source>Quizzes played</source>
         <translation>الاختبارات التي لُعبت</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
 </context>
 <context>
     <name>QuizCategoryDetailsScreen</name>
@@ -233,6 +248,10 @@
         <source>Answers</source>
         <translation>الإجابات</translation>
     </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>المراجعة: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuizScreen</name>
@@ -244,12 +263,35 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
 </context>
 <context>
     <name>ScreenHeader</name>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProblemWindow</name>
+    <message>
+        <source>Your settings file cannot be read</source>
+        <translation>تتعذّر قراءة ملف إعداداتك</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Start a new history</source>
+        <translation>بدء سجلّ جديد</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About us</source>
+        <translation>About us</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>ContentNoteRow</name>
     <message>
         <source>Close</source>
@@ -113,7 +124,7 @@
     <name>OpenFileDialog</name>
     <message>
         <source>Open a question bank, or a quiz folder&apos;s category.json</source>
-        <translation>Open a question bank, or a quiz folder's category.json</translation>
+        <translation>Open a question bank, or a quiz folder&apos;s category.json</translation>
     </message>
     <message>
         <source>Up</source>
@@ -165,6 +176,10 @@
     <message>
         <source>Quizzes played</source>
         <translation>Quizzes played</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -233,6 +248,10 @@
         <source>Answers</source>
         <translation>Answers</translation>
     </message>
+    <message>
+        <source>Review: %1</source>
+        <translation>Review: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuizScreen</name>
@@ -244,12 +263,35 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
 </context>
 <context>
     <name>ScreenHeader</name>
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProblemWindow</name>
+    <message>
+        <source>Your settings file cannot be read</source>
+        <translation>Your settings file cannot be read</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Start a new history</source>
+        <translation>Start a new history</translation>
     </message>
 </context>
 <context>

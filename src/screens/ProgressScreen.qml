@@ -235,7 +235,7 @@ BrainhopPage {
                             id: quizTitle
                             objectName: "quizProgressTitle"
                             width: parent.width
-                            text: card.modelData.title === "" ? "Question"
+                            text: card.modelData.title === "" ? qsTr("Question")
                                                               : card.modelData.title
                             font.pixelSize: 20
                             wrapMode: Text.Wrap

@@ -13,7 +13,7 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title and score.
     Accessible.role: Accessible.Pane
-    Accessible.name: "Review: " + reviewState.titleText
+    Accessible.name: qsTr("Review: %1").arg(reviewState.titleText)
     Accessible.description: reviewState.scoreText
 
     pageState: QuizReviewScreenState {

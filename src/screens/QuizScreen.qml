@@ -442,7 +442,7 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "nextButton"
-                    label: screenState.answerShown ? "Continue" : "Next"
+                    label: screenState.answerShown ? qsTr("Continue") : qsTr("Next")
                     labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
                     isActive: true

@@ -6,7 +6,7 @@ import Brainhop
 Dialog {
     id: aboutDialog
 
-    title: "About us"
+    title: qsTr("About us")
     modal: true
     anchors.centerIn: Overlay.overlay
     // It lies over the window, outside the zoomed pages: drawn at the zoom about its centre.
@@ -53,7 +53,7 @@ Dialog {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: "Ok"
+            text: qsTr("Ok")
             palette.buttonText: ThemeHelper.onPrimary
             onClicked: aboutDialog.close()
             // Return and Enter close it as Space and Escape do.

@@ -39,7 +39,7 @@ ApplicationWindow {
         Text {
             objectName: "problemTitle"
             Layout.fillWidth: true
-            text: "Your settings file cannot be read"
+            text: qsTr("Your settings file cannot be read")
             font.family: ThemeHelper.fontFamily
             font.pixelSize: 24
             wrapMode: Text.Wrap
@@ -75,7 +75,7 @@ ApplicationWindow {
 
             DiscoButton {
                 objectName: "quitButton"
-                label: "Quit"
+                label: qsTr("Quit")
                 isActive: false
                 buttonWidth: 150
                 buttonHeight: 50
@@ -86,7 +86,7 @@ ApplicationWindow {
             DiscoButton {
                 objectName: "startFreshButton"
                 visible: problemWindow.canStartFresh
-                label: "Start a new history"
+                label: qsTr("Start a new history")
                 labelColor: ThemeHelper.onPrimary
                 isActive: true
                 buttonWidth: 220
