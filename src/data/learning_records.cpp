@@ -18,7 +18,7 @@ namespace {
 
 using Kind = RecordsError::Kind;
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 
 // Each version's statements, run in one transaction to bring the one before it up to date.
 const std::array<QStringList, schemaVersion> migrations{{
@@ -86,6 +86,12 @@ const std::array<QStringList, schemaVersion> migrations{{
                        " due INTEGER NOT NULL,"
                        " state INTEGER NOT NULL)"),
         QStringLiteral("CREATE INDEX reviews_by_question ON reviews (question_id, reviewed)"),
+    },
+    {
+        // A category's exam: the day, as the learner's calendar has it ("2025-06-30").
+        QStringLiteral("CREATE TABLE exam_dates ("
+                       " category_id INTEGER PRIMARY KEY,"
+                       " exam_date TEXT NOT NULL)"),
     },
 }};
 
@@ -609,6 +615,39 @@ QList<QuestionMemory> LearningRecords::memories()
         memories.append(memory);
     }
     return memories;
+}
+
+QList<ExamDate> LearningRecords::examDates()
+{
+    QSqlQuery rows(QSqlDatabase::database(_connection, false));
+    rows.setForwardOnly(true);
+    if (!rows.exec(
+            QStringLiteral("SELECT category_id, exam_date FROM exam_dates ORDER BY category_id")))
+        fail(QStringLiteral("cannot be read"), rows.lastError());
+    QList<ExamDate> dates;
+    while (rows.next()) {
+        const QDate date = QDate::fromString(rows.value(1).toString(), Qt::ISODate);
+        // A day that does not read (written by hand) is no exam.
+        if (date.isValid())
+            dates.append({rows.value(0).toLongLong(), date});
+    }
+    return dates;
+}
+
+void LearningRecords::setExamDate(qint64 categoryId, std::optional<QDate> date)
+{
+    QSqlQuery query(QSqlDatabase::database(_connection, false));
+    if (date && date->isValid()) {
+        query.prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO exam_dates (category_id, exam_date) VALUES (?, ?)"));
+        query.addBindValue(categoryId);
+        query.addBindValue(date->toString(Qt::ISODate));
+    } else {
+        query.prepare(QStringLiteral("DELETE FROM exam_dates WHERE category_id = ?"));
+        query.addBindValue(categoryId);
+    }
+    if (!query.exec())
+        fail(QStringLiteral("cannot be written"), query.lastError());
 }
 
 void LearningRecords::addReview(const QuestionReview &review)

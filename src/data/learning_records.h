@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/attempt_answers.h"
+#include "data/exam_date.h"
 #include "data/question_identity.h"
 #include "data/quiz_history.h"
 
@@ -86,7 +87,8 @@ struct AnswerRow {
 //
 // Tables: attempts (a round: its quiz, date, title, round, and whether its history entry was
 // still being written), questions (QuestionIdentity and the text), answers (of an attempt, in
-// the order asked), memory (one row per question) and reviews. The schema's version is
+// the order asked), memory (one row per question), reviews, and exam_dates (a category's
+// exam day). The schema's version is
 // PRAGMA user_version; an older one is brought up to date on opening.
 class QSqlError;
 
@@ -136,6 +138,11 @@ public:
     QList<QuestionMemory> memories();
     // Stores the review and the question's memory after it, in one transaction.
     void addReview(const QuestionReview &review);
+
+    // The categories' exam days, by category id.
+    QList<ExamDate> examDates();
+    // Sets the exam day of the category, or removes it with none (or an invalid date).
+    void setExamDate(qint64 categoryId, std::optional<QDate> date);
 
 private:
     class Transaction;

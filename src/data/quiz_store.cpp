@@ -1,5 +1,6 @@
 #include "data/quiz_store.h"
 
+#include "data/due_questions.h"
 #include "data/json_util.h"
 #include "data/records_session.h"
 #include "data/settings_file.h"
@@ -691,6 +692,61 @@ QFuture<void> QuizStore::saveReview(const QuestionReview &review) const
             throw RecordsError(RecordsError::Kind::Unavailable,
                                QStringLiteral("the learning records cannot be written"));
         records->addReview(review);
+    });
+}
+
+QFuture<QList<QuestionMemory>> QuizStore::loadDueQuestionsAsync(qint64 nowMicros) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<QList<QuestionMemory>>(std::current_exception());
+    }
+    return onHistoryWorker([location, nowMicros] {
+        LearningRecords *records = recordsOf(location.fileName).database();
+        if (!records)
+            return QList<QuestionMemory>();
+        return DueQuestions::select(records->memories(), nowMicros, records->examDates());
+    });
+}
+
+QFuture<QList<ExamDate>> QuizStore::loadExamDatesAsync() const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<QList<ExamDate>>(std::current_exception());
+    }
+    return onHistoryWorker([location] {
+        LearningRecords *records = recordsOf(location.fileName).database();
+        return records ? records->examDates() : QList<ExamDate>();
+    });
+}
+
+QFuture<void> QuizStore::saveExamDate(qint64 categoryId, std::optional<QDate> date) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    return onHistoryWorker([location, categoryId, date] {
+        QString lockError;
+        const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
+        if (!lock)
+            throw PrefsError(lockError.toStdString());
+        LearningRecords *records = recordsOf(location.fileName).database(date.has_value());
+        if (!records) {
+            // Nothing to clear where there are no records.
+            if (!date)
+                return;
+            throw RecordsError(RecordsError::Kind::Unavailable,
+                               QStringLiteral("the learning records cannot be written"));
+        }
+        records->setExamDate(categoryId, date);
     });
 }
 

@@ -140,6 +140,15 @@ public:
     // Keeps a review and the question's memory after it, in one transaction; fails with a
     // RecordsError when the records cannot be written.
     QFuture<void> saveReview(const QuestionReview &review) const;
+    // What a round of spaced review brings at `nowMicros` (DueQuestions::select over every
+    // question's memory and the exam dates), in the order it brings them.
+    QFuture<QList<QuestionMemory>> loadDueQuestionsAsync(qint64 nowMicros) const;
+
+    // The categories' exam days, by category id; none when the records hold none.
+    QFuture<QList<ExamDate>> loadExamDatesAsync() const;
+    // Sets the exam day of a category in the learning records, or removes it with none; fails
+    // with a RecordsError when the records cannot be written.
+    QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const;
 
     // Stores `value` under `key`, which must not be the history's, in turn with the history
     // saves and under the same lock; completes once the file holds it. An invalid `value`

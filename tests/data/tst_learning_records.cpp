@@ -486,7 +486,7 @@ private slots:
             LearningRecords records(_dbPath, true);
             records.add({entry(10, 1), AnswerRound::Quiz, answersOf(1)}, false);
         }
-        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 1);
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 2);
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM notes")), 0);
 
         {
@@ -528,6 +528,99 @@ private slots:
         QuizStore::closePrefs();
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM reviews")), 2);
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT sum(rating) FROM reviews")), 4);
+    }
+
+    // A database of the first schema, with answers in it, gains the exam dates and keeps its
+    // answers.
+    void aFirstSchemaGainsExamDates()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "first");
+            db.setDatabaseName(_dbPath);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE attempts (id INTEGER PRIMARY KEY, "
+                                              "category_id INTEGER NOT NULL, quiz_id INTEGER NOT "
+                                              "NULL, quiz_date TEXT NOT NULL, quiz_title TEXT NOT "
+                                              "NULL, round INTEGER NOT NULL, pending INTEGER NOT "
+                                              "NULL DEFAULT 0)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO attempts VALUES (1, 1, 10, "
+                                              "'2024-03-07 09:01:03.120417', 'Quiz 10', 0, 0)")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+        QSqlDatabase::removeDatabase("first");
+        LearningRecords records(_dbPath, true);
+        QCOMPARE(records.examDates(), QList<ExamDate>());
+        records.setExamDate(1, QDate(2025, 6, 30));
+        QCOMPARE(records.examDates(), (QList<ExamDate>{{1, QDate(2025, 6, 30)}}));
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts")), 1);
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 2);
+    }
+
+    // An exam day per category: set, moved, cleared, read back by category; one that does not
+    // read as a day is no exam. Clearing where there are no records makes none.
+    void examDatesAreKeptPerCategory()
+    {
+        openStore();
+        const QuizStore store;
+        store.saveExamDate(3, std::nullopt).waitForFinished();
+        QVERIFY(!QFileInfo::exists(_dbPath));
+        QCOMPARE(valueOf(store.loadExamDatesAsync()), QList<ExamDate>());
+
+        store.saveExamDate(3, QDate(2025, 6, 30)).waitForFinished();
+        store.saveExamDate(1, QDate(2025, 5, 2)).waitForFinished();
+        store.saveExamDate(3, QDate(2025, 7, 1)).waitForFinished();
+        QCOMPARE(valueOf(store.loadExamDatesAsync()),
+                 (QList<ExamDate>{{1, QDate(2025, 5, 2)}, {3, QDate(2025, 7, 1)}}));
+        store.saveExamDate(1, std::nullopt).waitForFinished();
+        QCOMPARE(valueOf(store.loadExamDatesAsync()), (QList<ExamDate>{{3, QDate(2025, 7, 1)}}));
+        QuizStore::closePrefs();
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM exam_dates WHERE "
+                                               "exam_date = '2025-07-01'")),
+                 1);
+
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "edit");
+            db.setDatabaseName(_dbPath);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(
+                QStringLiteral("INSERT INTO exam_dates VALUES (4, 'next Tuesday')")));
+        }
+        QSqlDatabase::removeDatabase("edit");
+        openStore();
+        QCOMPARE(valueOf(QuizStore().loadExamDatesAsync()),
+                 (QList<ExamDate>{{3, QDate(2025, 7, 1)}}));
+    }
+
+    // The round of review as the store brings it: the memories due, then those an exam asks
+    // for, from what the records hold.
+    void theStoreBringsTheDueQuestions()
+    {
+        openStore();
+        const QuizStore store;
+        const qint64 now = QDateTime(QDate(2025, 3, 10), QTime(12, 0)).toMSecsSinceEpoch() * 1000;
+        constexpr qint64 day = qint64(86400) * 1000 * 1000;
+        QCOMPARE(valueOf(store.loadDueQuestionsAsync(now)), QList<QuestionMemory>());
+        const QuestionIdentity due{1, 10, QuestionIdentity::hashOf("Due?")};
+        const QuestionIdentity weak{1, 10, QuestionIdentity::hashOf("Weak?")};
+        const QuestionIdentity later{2, 20, QuestionIdentity::hashOf("Later?")};
+        store
+            .saveReview({now - 3 * day, 3, {due, 2, 5, now - day, now - 3 * day, 0, 2, 2, 0, 0, 2}})
+            .waitForFinished();
+        store.saveReview({now - day, 3, {weak, 2, 5, now + day, now - day, 0, 2, 2, 0, 0, 2}})
+            .waitForFinished();
+        store.saveReview({now - day, 3, {later, 2, 5, now + day, now - day, 0, 2, 2, 0, 0, 2}})
+            .waitForFinished();
+        const auto identities = [](const QList<QuestionMemory> &memories) {
+            QList<QuestionIdentity> found;
+            for (const QuestionMemory &memory : memories)
+                found << memory.question;
+            return found;
+        };
+        QCOMPARE(identities(valueOf(store.loadDueQuestionsAsync(now))), {due});
+        store.saveExamDate(1, QDate(2025, 3, 20)).waitForFinished();
+        QCOMPARE(identities(valueOf(store.loadDueQuestionsAsync(now))),
+                 (QList<QuestionIdentity>{due, weak}));
     }
 
     // A practice round's answers are kept as such; they are no history entry's.
