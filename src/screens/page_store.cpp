@@ -8,11 +8,6 @@ QFuture<QList<Category>> LiveStore::loadCategoriesAsync() const
     return _store.loadCategoriesAsync();
 }
 
-QFuture<Category> LiveStore::getCategoryAsync(qint64 categoryId) const
-{
-    return _store.getCategoryAsync(categoryId);
-}
-
 QFuture<QList<Quiz>> LiveStore::loadQuizListByCategoryAsync(qint64 categoryId) const
 {
     return _store.loadQuizListByCategoryAsync(categoryId);
@@ -26,11 +21,6 @@ QFuture<Quiz> LiveStore::getQuizByIdAsync(qint64 quizId, qint64 categoryId) cons
 QFuture<Quiz> LiveStore::getRandomQuizAsync() const
 {
     return _store.getRandomQuizAsync();
-}
-
-QFuture<void> LiveStore::saveQuizHistory(const QuizHistory &history) const
-{
-    return _store.saveQuizHistory(history);
 }
 
 QFuture<QList<QuizHistory>> LiveStore::loadQuizHistoryAsync() const

@@ -23,11 +23,9 @@ public:
     using QObject::QObject;
 
     virtual QFuture<QList<Category>> loadCategoriesAsync() const = 0;
-    virtual QFuture<Category> getCategoryAsync(qint64 categoryId) const = 0;
     virtual QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const = 0;
     virtual QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const = 0;
     virtual QFuture<Quiz> getRandomQuizAsync() const = 0;
-    virtual QFuture<void> saveQuizHistory(const QuizHistory &history) const = 0;
     virtual QFuture<void> saveQuizHistory(const QuizHistory &history,
                                           const AttemptAnswers &answers) const = 0;
     virtual QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const = 0;
@@ -51,11 +49,9 @@ public:
     explicit LiveStore(QObject *parent = nullptr);
 
     QFuture<QList<Category>> loadCategoriesAsync() const override;
-    QFuture<Category> getCategoryAsync(qint64 categoryId) const override;
     QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const override;
     QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const override;
     QFuture<Quiz> getRandomQuizAsync() const override;
-    QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
     QFuture<void> saveQuizHistory(const QuizHistory &history,
                                   const AttemptAnswers &answers) const override;
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;

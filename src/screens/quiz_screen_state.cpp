@@ -471,26 +471,13 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     const QuizResult result(quiz, score);
     whileAlive(
         store()->saveQuizHistory(entry, _recorder.answers()),
-        [this, result] { findCategory(result); },
+        [this, result] { completed(result, CompletionStep::Saved); },
         [this, result](const std::exception_ptr &error) {
             // The learner still sees the result, and is told that it was not kept and why.
             warnFailed("saving the attempt", error);
             QuizResult unsaved = result;
             unsaved.notSavedReason = errorText(error);
             completed(unsaved, CompletionStep::Failed);
-        });
-}
-
-void QuizScreenState::findCategory(const QuizResult &result)
-{
-    setCompletionStep(CompletionStep::FindingCategory);
-    // The entry is stored by now; a category gone from the file does not hold back the result.
-    whileAlive(
-        store()->getCategoryAsync(result.quiz.categoryId),
-        [this, result](const Category &) { completed(result, CompletionStep::Saved); },
-        [this, result](const std::exception_ptr &error) {
-            warnFailed("finding the quiz's category", error);
-            completed(result, CompletionStep::Saved);
         });
 }
 

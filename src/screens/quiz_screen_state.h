@@ -25,9 +25,9 @@ class QuizEngine;
 // the questions and the one-second countdown, which only informs: the engine alone decides when
 // a question's time is up. When the attempt ends it saves one history entry at once, so that the
 // application can wait for it on the way out; once the save is over it puts the result screen in
-// the quiz screen's place, whether the entry was stored or not (the result then says why not),
-// and whether or not the quiz's category is still found. A covered quiz screen does that only
-// when it is on top again: another page's attempt is never thrown away.
+// the quiz screen's place, whether the entry was stored or not (the result then says why not).
+// A covered quiz screen does that only when it is on top again: another page's attempt is never
+// thrown away.
 class QuizScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
@@ -93,7 +93,7 @@ class QuizScreenState : public PageState {
 
 public:
     // How far the saving of a finished attempt has come; Failed: the entry was not stored.
-    enum class CompletionStep { None, Saving, FindingCategory, Saved, Failed };
+    enum class CompletionStep { None, Saving, Saved, Failed };
     Q_ENUM(CompletionStep)
 
     explicit QuizScreenState(QObject *parent = nullptr);
@@ -202,7 +202,6 @@ private:
     void setAnnouncement(const QString &text);
     void setRemainingSeconds(qint64 seconds);
 
-    void findCategory(const QuizResult &result);
     void completed(const QuizResult &result, CompletionStep step);
     // Replaces the screen by its result once it is on top.
     void showResultWhenOnTop();

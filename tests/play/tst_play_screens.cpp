@@ -426,12 +426,11 @@ private slots:
         QCOMPARE(state->questionText(), QStringLiteral("First"));
     }
 
-    // The category cannot be found: the attempt is stored (its save began when it ended) and
-    // the result opens all the same, with nothing said about the save.
+    // A quiz whose category is not in the file: the attempt is stored (its save began when it
+    // ended) and the result opens all the same, with nothing said about the save.
     void categoryMissing()
     {
         openQuiz(lost);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no category with id 99"));
         _root.click(option(0));
         advanceTo(500ms);
         QVERIFY(attemptEnded(quizState()));

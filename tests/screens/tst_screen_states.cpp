@@ -461,8 +461,8 @@ private slots:
         QCOMPARE(store.savedEntries.size(), 0);
     }
 
-    // The save starts the moment the attempt ends, before anything else is looked up; the
-    // result replaces the quiz once the entry is stored and the category found.
+    // The save starts the moment the attempt ends; the result replaces the quiz once the entry
+    // is stored, with nothing else looked up.
     void theSaveStartsWhenTheAttemptEnds()
     {
         WatchedNavigator nav;
@@ -474,15 +474,11 @@ private slots:
         _time.advance(500ms);
         QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::Saving);
         QCOMPARE(store.savedEntries.size(), 1);
-        QCOMPARE(store.categories.size(), 0);
         QCOMPARE(store.savedEntries.at(0).quizId, 5);
         QCOMPARE(store.savedEntries.at(0).categoryId, 4);
         QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/1"));
 
         PromisedStore::finishSave(store.saves.at(0));
-        settle();
-        QCOMPARE(store.categories.size(), 1);
-        store.categories.at(0).finish(category(4, "Geography"));
         settle();
         QCOMPARE(nav.replacements.size(), 1);
         QCOMPARE(WatchedNavigator::pageOf(nav.replacements),
@@ -517,8 +513,7 @@ private slots:
         QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
 
         QCOMPARE(store.savedAnswers.size(), 1);
-        QVERIFY(store.savedAnswers.at(0).has_value());
-        const QList<QuestionAnswer> answers = store.savedAnswers.at(0)->questions;
+        const QList<QuestionAnswer> answers = store.savedAnswers.at(0).questions;
         QCOMPARE(answers.size(), 4);
         using End = QuestionAnswer::End;
         const QList<std::tuple<qint64, End, bool>> expected{{0, End::Answered, true},
@@ -575,7 +570,7 @@ private slots:
         QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
 
         QCOMPARE(store.savedAnswers.size(), 1);
-        const QuestionAnswer ticked = store.savedAnswers.at(0)->questions.at(0);
+        const QuestionAnswer ticked = store.savedAnswers.at(0).questions.at(0);
         QVERIFY(ticked.multiple);
         QCOMPARE(ticked.chosenOptions, (QList<qint64>{0, 1}));
         QCOMPARE(ticked.correctOptions, (QList<qint64>{0, 1}));
@@ -583,7 +578,7 @@ private slots:
         QVERIFY(ticked.right());
         QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/2"));
         // Kept and read back with its sets; a record of the older form still reads.
-        const AttemptAnswers kept = *store.savedAnswers.at(0);
+        const AttemptAnswers kept = store.savedAnswers.at(0);
         QCOMPARE(AttemptAnswers::fromJson(kept.toJson()), kept);
         const AttemptAnswers older =
             AttemptAnswers::fromJson(boost::json::parse(R"([[1,"c",0,0,"answered",5]])"));
@@ -631,7 +626,7 @@ private slots:
         quiz.next();
         _time.advance(500ms);
         QCOMPARE(store.savedAnswers.size(), 1);
-        const QuestionAnswer answer = store.savedAnswers.at(0)->questions.at(0);
+        const QuestionAnswer answer = store.savedAnswers.at(0).questions.at(0);
         QCOMPARE(answer.end, end);
         QCOMPARE(answer.right(), right);
         QCOMPARE(store.savedEntries.at(0).score,
@@ -839,7 +834,6 @@ private slots:
         QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
         settle();
         QCOMPARE(store.savedEntries.size(), 0);
-        QCOMPARE(store.categories.size(), 0);
         QCOMPARE(store.savedRounds.size(), 1);
         const RoundAnswers &kept = store.savedRounds.at(0);
         QCOMPARE(kept.round, AnswerRound::Practice);
@@ -876,8 +870,6 @@ private slots:
         QCOMPARE(store.savedEntries.size(), 1);
         PromisedStore::finishSave(store.saves.at(0));
         settle();
-        store.categories.at(0).finish(category(4, "Geography"));
-        settle();
         QCOMPARE(nav.replacements.size(), 0);
         QCOMPARE(nav.pops.size(), 0);
 
@@ -900,8 +892,6 @@ private slots:
         _time.advance(10s);
         PromisedStore::finishSave(store.saves.at(0));
         settle();
-        store.categories.at(0).finish(category(4, "Geography"));
-        settle();
         below.setShown(true);
         below.cancel(); // before the queued replacement runs
         settle();
@@ -922,30 +912,24 @@ private slots:
         quiz.cancel();
         PromisedStore::finishSave(store.saves.at(0));
         settle();
-        QCOMPARE(store.categories.size(), 1);
-        store.categories.at(0).finish(category(4, "Geography"));
-        settle();
         QCOMPARE(nav.pops.size(), 1);
         QCOMPARE(nav.replacements.size(), 0);
     }
 
-    // However the save and the look-up end, the result replaces the quiz; a save that failed
-    // hands the result its reason, and the look-up is then not needed.
+    // However the save ends, the result replaces the quiz; a save that failed hands the result
+    // its reason.
     void theResultAlwaysFollows_data()
     {
         QTest::addColumn<bool>("saved");
-        QTest::addColumn<bool>("categoryFound");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("saved, category found") << true << true << QString();
-        QTest::newRow("saved, category missing") << true << false << QString();
+        QTest::newRow("saved") << true << QString();
         QTest::newRow("not saved")
-            << false << false << "the folder /home/someone/.config/Brainhop is read-only";
+            << false << "the folder /home/someone/.config/Brainhop is read-only";
     }
 
     void theResultAlwaysFollows()
     {
         QFETCH(bool, saved);
-        QFETCH(bool, categoryFound);
         QFETCH(QString, reason);
         WatchedNavigator nav;
         PromisedStore store;
@@ -963,14 +947,6 @@ private slots:
             store.saves.at(0)->setException(
                 std::make_exception_ptr(PrefsError(reason.toStdString())));
             store.saves.at(0)->finish();
-        }
-        settle();
-        QCOMPARE(store.categories.size(), saved ? 1 : 0);
-        if (saved && categoryFound) {
-            store.categories.at(0).finish(category(4, "Geography"));
-        } else if (saved) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no category with id 4"));
-            store.categories.at(0).fail(notFound("no category with id 4"));
         }
         settle();
         QCOMPARE(quiz.completionStep(), saved ? QuizScreenState::CompletionStep::Saved

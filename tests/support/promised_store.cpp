@@ -23,11 +23,6 @@ QFuture<QList<Category>> PromisedStore::loadCategoriesAsync() const
     return pending(categoryLists, "loadCategoriesAsync");
 }
 
-QFuture<Category> PromisedStore::getCategoryAsync(qint64 categoryId) const
-{
-    return pending(categories, "getCategoryAsync", {categoryId});
-}
-
 QFuture<QList<Quiz>> PromisedStore::loadQuizListByCategoryAsync(qint64 categoryId) const
 {
     return pending(quizLists, "loadQuizListByCategoryAsync", {categoryId});
@@ -43,22 +38,15 @@ QFuture<Quiz> PromisedStore::getRandomQuizAsync() const
     return pending(quizzes, "getRandomQuizAsync");
 }
 
-QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history) const
+QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history,
+                                             const AttemptAnswers &answers) const
 {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     savedEntries.append(history);
-    savedAnswers.append(std::nullopt);
+    savedAnswers.append(answers);
     saves.append(promise);
     return promise->future();
-}
-
-QFuture<void> PromisedStore::saveQuizHistory(const QuizHistory &history,
-                                             const AttemptAnswers &answers) const
-{
-    QFuture<void> future = saveQuizHistory(history);
-    savedAnswers.last() = answers;
-    return future;
 }
 
 QFuture<std::optional<AttemptAnswers>>

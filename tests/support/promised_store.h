@@ -40,12 +40,11 @@ public:
     };
 
     QFuture<QList<Category>> loadCategoriesAsync() const override;
-    QFuture<Category> getCategoryAsync(qint64 categoryId) const override;
     QFuture<QList<Quiz>> loadQuizListByCategoryAsync(qint64 categoryId) const override;
     QFuture<Quiz> getQuizByIdAsync(qint64 quizId, qint64 categoryId) const override;
     QFuture<Quiz> getRandomQuizAsync() const override;
-    QFuture<void> saveQuizHistory(const QuizHistory &history) const override;
-    // Noted as the one above, its answers in savedAnswers at the same position.
+    // Noted in savedEntries, its answers in savedAnswers at the same position; completes when
+    // the test finishes its promise in saves.
     QFuture<void> saveQuizHistory(const QuizHistory &history,
                                   const AttemptAnswers &answers) const override;
     QFuture<QList<QuizHistory>> loadQuizHistoryAsync() const override;
@@ -56,12 +55,11 @@ public:
 
     // What was asked for, in call order, per kind of result.
     mutable QList<Pending<QList<Category>>> categoryLists;
-    mutable QList<Pending<Category>> categories;
     mutable QList<Pending<QList<Quiz>>> quizLists;
     mutable QList<Pending<Quiz>> quizzes;
     mutable QList<QuizHistory> savedEntries;
-    // The answers saved with each entry of savedEntries; none for an entry saved without.
-    mutable QList<std::optional<AttemptAnswers>> savedAnswers;
+    // The answers saved with each entry of savedEntries.
+    mutable QList<AttemptAnswers> savedAnswers;
     mutable QList<std::shared_ptr<QPromise<void>>> saves;
     mutable QList<RoundAnswers> savedRounds;
     mutable QList<Pending<QList<QuizHistory>>> historyLoads;
