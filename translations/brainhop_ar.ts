@@ -324,6 +324,50 @@
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
+    <message>
+        <source>Exam date</source>
+        <translation>موعد الامتحان</translation>
+    </message>
+    <message>
+        <source>Until the day, the review of due questions also brings the questions of the category you would be unlikely to recall on it.</source>
+        <translation>حتى ذلك اليوم، تأتي مراجعة الأسئلة المستحقة أيضًا بأسئلة الفئة التي يُرجَّح ألّا تتذكرها فيه.</translation>
+    </message>
+    <message>
+        <source>%1 (exam on %2)</source>
+        <translation>%1 (الامتحان في %2)</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>سنة-شهر-يوم</translation>
+    </message>
+    <message>
+        <source>Exam date of %1, as year-month-day</source>
+        <translation>موعد امتحان %1، بصيغة سنة-شهر-يوم</translation>
+    </message>
+    <message>
+        <source>No exam date</source>
+        <translation>لا موعد للامتحان</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>تعيين</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Write the day as year-month-day, such as 2025-06-30.</source>
+        <translation>اكتب اليوم بصيغة سنة-شهر-يوم، مثل 2025-06-30.</translation>
+    </message>
+    <message>
+        <source>That day has passed: choose today or a later day.</source>
+        <translation>مضى ذلك اليوم: اختر اليوم أو يومًا بعده.</translation>
+    </message>
+    <message>
+        <source>The exam dates could not be read or kept: %1</source>
+        <translation>تعذّرت قراءة مواعيد الامتحانات أو حفظها: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

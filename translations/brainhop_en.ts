@@ -324,6 +324,50 @@
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Exam date</source>
+        <translation>Exam date</translation>
+    </message>
+    <message>
+        <source>Until the day, the review of due questions also brings the questions of the category you would be unlikely to recall on it.</source>
+        <translation>Until the day, the review of due questions also brings the questions of the category you would be unlikely to recall on it.</translation>
+    </message>
+    <message>
+        <source>%1 (exam on %2)</source>
+        <translation>%1 (exam on %2)</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>year-month-day</translation>
+    </message>
+    <message>
+        <source>Exam date of %1, as year-month-day</source>
+        <translation>Exam date of %1, as year-month-day</translation>
+    </message>
+    <message>
+        <source>No exam date</source>
+        <translation>No exam date</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Write the day as year-month-day, such as 2025-06-30.</source>
+        <translation>Write the day as year-month-day, such as 2025-06-30.</translation>
+    </message>
+    <message>
+        <source>That day has passed: choose today or a later day.</source>
+        <translation>That day has passed: choose today or a later day.</translation>
+    </message>
+    <message>
+        <source>The exam dates could not be read or kept: %1</source>
+        <translation>The exam dates could not be read or kept: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

@@ -2,10 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Brainhop
 
 // The learner's settings: time per question, the announcement of the last seconds, when the
-// answer is shown after each question, the zoom, the language.
+// answer is shown after each question, the zoom, the language, and a category's exam date.
 // Every choice applies at once and is kept.
 BrainhopPage {
     id: settingsScreen
@@ -168,6 +169,148 @@ BrainhopPage {
                 choices: pageState.languageChoices
                 current: pageState.languageChoice
                 onChosen: (position) => pageState.chooseLanguage(position)
+            }
+
+            // Shown once the categories have been read: the categories to choose from, each
+            // with its date where one is set, and the chosen one's date to set or clear.
+            RoundBoxDeco {
+                id: examGroup
+                objectName: "examGroup"
+                visible: pageState.examCategoryNames.length > 0
+                width: parent.width
+                height: examColumn.implicitHeight + 30
+                Accessible.role: Accessible.Grouping
+                Accessible.name: qsTr("Exam date")
+
+                Column {
+                    id: examColumn
+                    x: 20
+                    y: 15
+                    width: parent.width - 40
+                    spacing: 4
+
+                    ThemedText {
+                        anchors.left: parent.left
+                        text: qsTr("Exam date")
+                        color: ThemeHelper.headlineSmallColor
+                        font.pixelSize: ThemeHelper.headlineSmall
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    ThemedText {
+                        width: parent.width
+                        text: qsTr("Until the day, the review of due questions also brings the questions of the category you would be unlikely to recall on it.")
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Repeater {
+                        model: pageState.examCategoryNames
+
+                        ChoiceButton {
+                            required property int index
+                            required property string modelData
+
+                            objectName: "examCategory" + index
+                            anchors.left: parent?.left
+                            width: Math.min(implicitWidth, examColumn.width)
+                            text: pageState.examDates[index] === ""
+                                  ? modelData
+                                  : qsTr("%1 (exam on %2)").arg(modelData)
+                                    .arg(pageState.examDates[index])
+                            checked: index === pageState.examCategoryChoice
+                            onClicked: pageState.chooseExamCategory(index)
+                        }
+                    }
+
+                    Flow {
+                        width: parent.width
+                        topPadding: 10
+                        spacing: 12
+
+                        T.TextField {
+                            id: examDateField
+                            objectName: "examDateField"
+                            width: 220
+                            height: 50
+                            leftPadding: 12
+                            rightPadding: 12
+                            verticalAlignment: TextInput.AlignVCenter
+                            font.family: ThemeHelper.fontFamily
+                            font.pixelSize: ThemeHelper.bodyLarge
+                            color: ThemeHelper.textColor
+                            placeholderText: qsTr("year-month-day")
+                            placeholderTextColor: ThemeHelper.dividerColor
+                            selectByMouse: true
+                            // Always written left to right, as the date is kept.
+                            horizontalAlignment: TextInput.AlignLeft
+                            LayoutMirroring.enabled: false
+                            inputMethodHints: Qt.ImhDate
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: qsTr("Exam date of %1, as year-month-day").arg(
+                                                 pageState.examCategoryNames[
+                                                     pageState.examCategoryChoice] ?? "")
+                            Accessible.description: text === "" ? qsTr("No exam date") : text
+                            onAccepted: pageState.setExamDate(text)
+
+                            background: Rectangle {
+                                radius: 8
+                                color: ThemeHelper.cardColor
+                                border.width: examDateField.activeFocus ? 3 : 2
+                                border.color: examDateField.activeFocus ? ThemeHelper.secondary
+                                                                        : ThemeHelper.optionRingColor
+                            }
+
+                            // The chosen category's date, whenever it or its category changes.
+                            Connections {
+                                target: pageState
+                                function onExamDatesChanged() {
+                                    examDateField.text = pageState.examDateText
+                                }
+                            }
+                        }
+                        DiscoButton {
+                            objectName: "setExamDateButton"
+                            buttonWidth: 120
+                            label: qsTr("Set")
+                            Accessible.description: examDateField.Accessible.name
+                            onClicked: pageState.setExamDate(examDateField.text)
+                        }
+                        DiscoButton {
+                            objectName: "clearExamDateButton"
+                            buttonWidth: 120
+                            label: qsTr("Clear")
+                            Accessible.description: examDateField.Accessible.name
+                            onClicked: pageState.clearExamDate()
+                        }
+                    }
+
+                    ThemedText {
+                        objectName: "examDateProblem"
+                        width: parent.width
+                        visible: text !== ""
+                        text: pageState.examDateProblem === SettingsScreenState.NotADate
+                              ? qsTr("Write the day as year-month-day, such as 2025-06-30.")
+                              : pageState.examDateProblem === SettingsScreenState.Passed
+                                ? qsTr("That day has passed: choose today or a later day.")
+                                : ""
+                        color: ThemeHelper.accentColor
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
+                    }
+                    ThemedText {
+                        objectName: "examSaveError"
+                        width: parent.width
+                        visible: pageState.examSaveError !== ""
+                        text: qsTr("The exam dates could not be read or kept: %1")
+                              .arg(pageState.examSaveError)
+                        color: ThemeHelper.accentColor
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
+                    }
+                }
             }
         }
     }

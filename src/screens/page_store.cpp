@@ -49,3 +49,13 @@ QFuture<void> LiveStore::saveRoundAnswers(const RoundAnswers &round) const
 {
     return _store.saveRoundAnswers(round);
 }
+
+QFuture<QList<ExamDate>> LiveStore::loadExamDatesAsync() const
+{
+    return _store.loadExamDatesAsync();
+}
+
+QFuture<void> LiveStore::saveExamDate(qint64 categoryId, std::optional<QDate> date) const
+{
+    return _store.saveExamDate(categoryId, date);
+}

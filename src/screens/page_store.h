@@ -2,6 +2,7 @@
 
 #include "data/attempt_answers.h"
 #include "data/category.h"
+#include "data/exam_date.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
 #include "data/quiz_store.h"
@@ -36,6 +37,9 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const = 0;
     // The answers of a round the history does not keep (a practice round).
     virtual QFuture<void> saveRoundAnswers(const RoundAnswers &round) const = 0;
+    // The categories' exam days, and a change of one (none removes it).
+    virtual QFuture<QList<ExamDate>> loadExamDatesAsync() const = 0;
+    virtual QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const = 0;
 };
 
 // The application's store: the assets and the settings store that QuizStore opens. One per
@@ -59,6 +63,8 @@ public:
     QFuture<std::optional<AttemptAnswers>>
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
+    QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
+    QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
 
 private:
     // Stateless: every call reads its asset or the stored history anew.

@@ -76,6 +76,12 @@ class TestPlaySettings : public QObject {
     {
         QTest::keyClick(_root.window, Qt::Key(key), modifiers);
     }
+    // Types `text` into what has the focus, key by key.
+    void type(const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(_root.window, *c);
+    }
 
 private slots:
     void initTestCase()
@@ -194,6 +200,60 @@ private slots:
         press(Qt::Key_Up);
         press(Qt::Key_Return);
         QCOMPARE(_settings->questionTime(), QuestionTime::Double);
+    }
+
+    // An exam date through the screen: a category chosen, a day typed and kept with Enter, in
+    // the learning records and beside the category's name; a day that does not read said under
+    // the field and not kept; "Clear" takes it away. The field says whose date it is.
+    void anExamDateIsSetAndCleared()
+    {
+        openHome();
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
+        QTRY_VERIFY(item(QStringLiteral("examGroup"))->isVisible());
+        QVERIFY(accessible(item(QStringLiteral("examCategory0")))->state().checked);
+        _root.click(item(QStringLiteral("examCategory1")));
+        QVERIFY(accessible(item(QStringLiteral("examCategory1")))->state().checked);
+        QQuickItem *field = item(QStringLiteral("examDateField"));
+        QAccessibleInterface *fieldAccessible = accessible(field);
+        QCOMPARE(fieldAccessible->role(), QAccessible::EditableText);
+        QCOMPARE(fieldAccessible->text(QAccessible::Name),
+                 QStringLiteral("Exam date of Other, as year-month-day"));
+
+        _root.click(field);
+        type("2031-02-30");
+        press(Qt::Key_Return);
+        QQuickItem *problem = item(QStringLiteral("examDateProblem"));
+        QVERIFY(problem->isVisible());
+        QCOMPARE(problem->property("text").toString(),
+                 QStringLiteral("Write the day as year-month-day, such as 2025-06-30."));
+        QuizStore::waitForPendingSaves();
+        QCOMPARE(QuizStore().loadExamDatesAsync().result(), QList<ExamDate>());
+
+        field->setProperty("text", QString());
+        type("2031-02-03");
+        press(Qt::Key_Return);
+        QVERIFY(!problem->isVisible());
+        QuizStore::waitForPendingSaves();
+        QCOMPARE(QuizStore().loadExamDatesAsync().result(),
+                 (QList<ExamDate>{{2, QDate(2031, 2, 3)}}));
+        QTRY_COMPARE(item(QStringLiteral("examCategory1"))->property("text").toString(),
+                     QStringLiteral("Other (exam on 2031-02-03)"));
+        QCOMPARE(item(QStringLiteral("examCategory0"))->property("text").toString(),
+                 QStringLiteral("Fixtures"));
+
+        // Another category shows its own (none), and back.
+        _root.click(item(QStringLiteral("examCategory0")));
+        QCOMPARE(field->property("text").toString(), QString());
+        _root.click(item(QStringLiteral("examCategory1")));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("2031-02-03"));
+        _root.click(item(QStringLiteral("clearExamDateButton")));
+        QuizStore::waitForPendingSaves();
+        QCOMPARE(QuizStore().loadExamDatesAsync().result(), QList<ExamDate>());
+        QTRY_COMPARE(item(QStringLiteral("examCategory1"))->property("text").toString(),
+                     QStringLiteral("Other"));
+        QCOMPARE(field->property("text").toString(), QString());
+        QVERIFY(!item(QStringLiteral("examSaveError"))->isVisible());
     }
 
     // Ctrl+Comma opens the screen over any page that lets it, and never a second one.

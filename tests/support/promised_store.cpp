@@ -61,6 +61,20 @@ QFuture<void> PromisedStore::saveRoundAnswers(const RoundAnswers &round) const
     return QtFuture::makeReadyFuture();
 }
 
+QFuture<QList<ExamDate>> PromisedStore::loadExamDatesAsync() const
+{
+    return pending(examDateLoads, "loadExamDatesAsync");
+}
+
+QFuture<void> PromisedStore::saveExamDate(qint64 categoryId, std::optional<QDate> date) const
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    savedExamDates.append({categoryId, date});
+    examDateSaves.append(promise);
+    return promise->future();
+}
+
 QFuture<QList<QuizHistory>> PromisedStore::loadQuizHistoryAsync() const
 {
     return pending(historyLoads, "loadQuizHistoryAsync");

@@ -52,6 +52,9 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     // Noted in savedRounds; completes at once.
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
+    QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
+    // Noted in savedExamDates, completed by the test through examDateSaves.
+    QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
 
     // What was asked for, in call order, per kind of result.
     mutable QList<Pending<QList<Category>>> categoryLists;
@@ -64,6 +67,9 @@ public:
     mutable QList<RoundAnswers> savedRounds;
     mutable QList<Pending<QList<QuizHistory>>> historyLoads;
     mutable QList<Pending<std::optional<AttemptAnswers>>> answerLoads;
+    mutable QList<Pending<QList<ExamDate>>> examDateLoads;
+    mutable QList<std::pair<qint64, std::optional<QDate>>> savedExamDates;
+    mutable QList<std::shared_ptr<QPromise<void>>> examDateSaves;
 
     static void finishSave(const std::shared_ptr<QPromise<void>> &save);
 };
