@@ -48,15 +48,16 @@ T.CheckBox {
     contentItem: Row {
         spacing: 12
 
-        Rectangle {
+        // Painted, so that the box stays as sharp as the text at any zoom.
+        PaintedBox {
             objectName: "mark"
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
             radius: 6
             color: root.checked ? ThemeHelper.swatchColor : ThemeHelper.cardColor
-            border.width: 3
-            border.color: ThemeHelper.optionRingColor
+            borderWidth: 3
+            borderColor: ThemeHelper.optionRingColor
 
             // The tick: two strokes.
             Rectangle {

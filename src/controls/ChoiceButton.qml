@@ -47,17 +47,18 @@ T.RadioButton {
     contentItem: Row {
         spacing: 12
 
-        Rectangle {
+        // Painted, so that the ring stays as sharp as the text at any zoom.
+        PaintedBox {
             objectName: "marker"
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
             radius: 14
             color: ThemeHelper.cardColor
-            border.width: 3
-            border.color: ThemeHelper.optionRingColor
+            borderWidth: 3
+            borderColor: ThemeHelper.optionRingColor
 
-            Rectangle {
+            PaintedBox {
                 anchors.centerIn: parent
                 width: 14
                 height: 14

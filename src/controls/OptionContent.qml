@@ -24,15 +24,16 @@ RowLayout {
         Layout.preferredWidth: 50
         Layout.preferredHeight: 50
 
-        Rectangle {
+        // Painted, so that the ring stays as sharp as the text at any zoom.
+        PaintedBox {
             anchors.top: parent.top
             anchors.right: parent.right
             width: 40
             height: 40
             radius: content.square ? 8 : 20
             color: content.selected ? ThemeHelper.swatchColor : ThemeHelper.cardColor
-            border.width: 4
-            border.color: ThemeHelper.optionRingColor
+            borderWidth: 4
+            borderColor: ThemeHelper.optionRingColor
 
             // The tick, drawn as a path so that it stays sharp at any zoom.
             Shape {

@@ -22,17 +22,18 @@ Item {
     Accessible.description: qsTr("%1 of %2 seconds").arg(Math.max(0, timeLeft))
                                                       .arg(Math.max(0, totalTime))
 
-    Rectangle {
+    // Painted, so that the round ends stay as sharp as the text at any zoom.
+    PaintedBox {
         id: frame
         width: root.frameWidth
         height: root.frameHeight
         radius: root.frameHeight / 2
         color: "white"
-        border.width: root.borderWidth
-        border.color: ThemeHelper.brandColor
+        borderWidth: root.borderWidth
+        borderColor: ThemeHelper.brandColor
     }
 
-    Rectangle {
+    PaintedBox {
         id: bar
         objectName: "bar"
         x: root.borderWidth
@@ -43,7 +44,5 @@ Item {
         visible: width > 0
         radius: root.frameHeight / 2
         color: ThemeHelper.accentColor
-        border.width: 5
-        border.color: ThemeHelper.accentColor
     }
 }

@@ -58,7 +58,7 @@ qreal deviceScale(const QPainter *painter)
 
 } // namespace
 
-DiscoPainter::DiscoPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
+DiscoPainter::DiscoPainter(QQuickItem *parent) : ZoomedPaintedItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "controls/zoomed_painted_item.h"
 #include "theme/theme_helper.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +15,7 @@
 // The item is larger than the blob's box by `bleed` on every side, so that the
 // shadow and the outer half of the outline are not cut off at the box's edges;
 // a view places it with `anchors.margins: -bleed` around the box.
-class DiscoPainter : public QQuickPaintedItem {
+class DiscoPainter : public ZoomedPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 

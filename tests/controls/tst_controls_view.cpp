@@ -1,4 +1,6 @@
 #include "controls/disco_painter.h"
+#include "controls/painted_box.h"
+#include "data/app_settings.h"
 #include "data/asset_bundle.h"
 #include "navigation/navigator.h"
 #include "theme/theme_helper.h"
@@ -10,8 +12,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -80,7 +84,14 @@ private slots:
 
     void listCard_tapKeysAndAccessibility();
 
+    void zoom_paintedPartsAreMadeAtTheShownSize_data();
+    void zoom_paintedPartsAreMadeAtTheShownSize();
+    void zoom_paintedBoxDrawnAtTheZoom();
+
 private:
+    // The learner's zoom, as if read from the settings.
+    void setZoom(int percent);
+
     QQuickItem *show(const QByteArray &qml, QSize windowSize, QPoint offset = {});
     QImage grab() { return _window->grabWindow(); }
     void click(QQuickItem *item, QPointF local);
@@ -104,6 +115,7 @@ void TestControlsView::initTestCase()
 
 void TestControlsView::cleanup()
 {
+    AppSettings::instance()->load(nullptr);
     _window.reset();
     delete _engine;
     _engine = nullptr;
@@ -673,6 +685,123 @@ void TestControlsView::listCard_tapKeysAndAccessibility()
     QCOMPARE(actions->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.count(), 5);
+}
+
+// --- Zoom --------------------------------------------------------------------------
+
+void TestControlsView::setZoom(int percent)
+{
+    QSettings store(_assets.filePath(QStringLiteral("zoom.ini")), QSettings::IniFormat);
+    store.setValue(QLatin1String(AppSettings::zoomKey), percent);
+    AppSettings::instance()->load(&store);
+    QCOMPARE(AppSettings::instance()->zoomPercent(), percent);
+}
+
+namespace {
+
+// Every painted item under `item`.
+void paintedItems(QQuickItem *item, QList<QQuickPaintedItem *> &found)
+{
+    if (auto *painted = qobject_cast<QQuickPaintedItem *>(item))
+        found.append(painted);
+    for (QQuickItem *child : item->childItems())
+        paintedItems(child, found);
+}
+
+// The control in QML, inside the zoom as the root draws the pages.
+QByteArray zoomed(const QByteArray &control)
+{
+    return "Item { scale: Zoom.factor; transformOrigin: Item.TopLeft\n" + control + "\n}";
+}
+
+} // namespace
+
+// Each control with painted parts makes their pictures at the size they are shown at, and
+// again when the zoom changes, so that their edges stay as sharp as the text.
+void TestControlsView::zoom_paintedPartsAreMadeAtTheShownSize_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("DiscoButton, outlined") << buttonQml({130, 50}, false, "label: \"Cancel\"") << 1;
+    QTest::newRow("DiscoButton, filled") << buttonQml({150, 50}, true, "label: \"Next\"") << 1;
+    QTest::newRow("QuestionOption")
+        << QByteArray("QuestionOption { width: 300; isSelected: true; text: \"Paris\" }") << 1;
+    QTest::newRow("QuestionCheckOption")
+        << QByteArray("QuestionCheckOption { width: 300; text: \"Mars\" }") << 1;
+    QTest::newRow("ChoiceButton") << QByteArray(
+                                         "ChoiceButton { checked: true; text: \"No time limit\" }")
+                                  << 2;
+    QTest::newRow("CheckOption") << QByteArray("CheckOption { text: \"Announce\" }") << 1;
+    QTest::newRow("TimeIndicator")
+        << QByteArray("TimeIndicator { totalTime: 20; timeLeft: 7 }") << 2;
+}
+
+void TestControlsView::zoom_paintedPartsAreMadeAtTheShownSize()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(int, parts);
+    QQuickItem *root = show(zoomed(qml), QSize(800, 300), {10, 10});
+    QVERIFY(root);
+    QList<QQuickPaintedItem *> painted;
+    paintedItems(root, painted);
+    QCOMPARE(painted.size(), parts);
+
+    for (const int percent : {100, 150, 200, 125}) {
+        setZoom(percent);
+        for (QQuickPaintedItem *item : std::as_const(painted)) {
+            const QSizeF shown = item->mapRectToScene(QRectF(QPointF(), item->size())).size();
+            const QSize made =
+                item->textureSize().isEmpty() ? item->size().toSize() : item->textureSize();
+            QVERIFY2(qAbs(made.width() - shown.width()) < 1 &&
+                         qAbs(made.height() - shown.height()) < 1,
+                     qPrintable(QStringLiteral("at %1%: %2 shown at %3x%4 is made at %5x%6")
+                                    .arg(percent)
+                                    .arg(QString::fromLatin1(item->metaObject()->className()))
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(made.width())
+                                    .arg(made.height())));
+        }
+    }
+}
+
+// A box drawn after a change of zoom has its border, inside and rounded corners where the
+// zoom puts them, a pixel sharp.
+void TestControlsView::zoom_paintedBoxDrawnAtTheZoom()
+{
+    QQuickItem *root =
+        show(zoomed("PaintedBox { x: 10; y: 10; width: 40; height: 40; radius: 20; "
+                    "color: \"#673AB7\"; borderWidth: 4; borderColor: \"#E7073F\" }"),
+             QSize(140, 140));
+    QVERIFY(root);
+    auto *box = root->findChild<PaintedBox *>();
+    QVERIFY(box);
+    const QColor fill(0xFF673AB7u), border(0xFFE7073Fu);
+    for (const int percent : {100, 200, 150}) {
+        setZoom(percent);
+        const qreal zoom = percent / 100.0;
+        const QImage image = grab();
+        const QPointF centre = QPointF(30, 30) * zoom;
+        const auto at = [&](qreal dx, qreal dy) {
+            return image.pixelColor((centre + QPointF(dx, dy)).toPoint());
+        };
+        const QString where = QStringLiteral("at %1%").arg(percent);
+        // Along the horizontal through the centre: the border is 4 × zoom pixels wide, with a
+        // pixel at most of blending on each side, and nothing outside the circle.
+        int solidBorder = 0, between = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, int(centre.y()));
+            solidBorder += distance(c, border) <= 8;
+            between += distance(c, border) > 8 && distance(c, fill) > 8 && !isWhite(c);
+        }
+        QVERIFY2(qAbs(solidBorder - 2 * 4 * zoom) <= 2,
+                 qPrintable(where + QStringLiteral(": %1 pixels of border").arg(solidBorder)));
+        QVERIFY2(between <= 4, qPrintable(where + QStringLiteral(": %1 blended").arg(between)));
+        QVERIFY2(distance(at(0, 0), fill) <= 2, qPrintable(where));
+        QVERIFY2(distance(at(0, -18 * zoom), border) <= 2, qPrintable(where));
+        // The corner of the box's square lies outside the circle.
+        QVERIFY2(isWhite(at(-19 * zoom, -19 * zoom)), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestControlsView)

@@ -2,20 +2,27 @@
 // fonts, checked at a few telling pixels. With BRAINHOP_PLAY_SHOTS set to a folder, every
 // picture is also saved there as PNG.
 
+#include "controls/disco_painter.h"
+#include "controls/painted_box.h"
 #include "data/app_settings.h"
 #include "data/asset_bundle.h"
 #include "data/quiz_result.h"
 #include "play_fixture.h"
 #include "screens/quiz_screen_state.h"
 #include "support/virtual_time_source.h"
+#include "theme/theme_helper.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QQuickPaintedItem>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <chrono>
+#include <numbers>
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
@@ -39,6 +46,73 @@ int countNear(const QImage &image, const QRect &box, const QColor &colour, int t
             count += distance(image.pixelColor(x, y), colour) <= tolerance;
     }
     return count;
+}
+
+// The pixels of `image` inside `box` (and outside `skip`) near neither `ink` nor `paper`, per
+// pixel of the length of the edges between them: how many pixels wide the edges of a shape in
+// `ink` on `paper` are drawn. About 0.7 for a shape painted at the size it is shown at; a shape
+// painted smaller and enlarged has edges wider by the enlargement.
+double edgeWidth(const QImage &image, const QRect &box, const QColor &ink, const QColor &paper,
+                 double edgeLength, const QRect &skip = {})
+{
+    const int tolerance = 24;
+    int between = 0;
+    const QRect area = box.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            between += !skip.contains(x, y) && distance(c, ink) > tolerance &&
+                       distance(c, paper) > tolerance;
+        }
+    }
+    return between / edgeLength;
+}
+
+// The share of the pixels of `image` about `path` (outside `skip`) that are off the path
+// stroked with `pen` on `paper`, as a painter draws it at the size shown: a picture painted
+// smaller and enlarged is off along all its edges. The picture, made at `pictureAt`, lies on
+// whole pixels: the stroke is compared at the whole pixels on either side of that point.
+double offStroke(const QImage &image, const QPainterPath &path, const QPen &pen,
+                 const QColor &paper, QPointF pictureAt, const QRect &skip)
+{
+    QPainterPathStroker around;
+    around.setWidth(pen.widthF() + 6);
+    const QPainterPath near = around.createStroke(path);
+    const QRect box = near.boundingRect().toAlignedRect().intersected(image.rect());
+    const QPointF fraction(pictureAt.x() - std::floor(pictureAt.x()),
+                           pictureAt.y() - std::floor(pictureAt.y()));
+    double best = 1;
+    for (const qreal dx : {-fraction.x(), 1 - fraction.x()}) {
+        for (const qreal dy : {-fraction.y(), 1 - fraction.y()}) {
+            QImage drawn(image.size(), QImage::Format_ARGB32);
+            drawn.fill(paper);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(dx, dy);
+            painter.strokePath(path, pen);
+            painter.end();
+            int compared = 0, off = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (skip.contains(x, y) || !near.contains(QPointF(x + 0.5, y + 0.5)))
+                        continue;
+                    ++compared;
+                    off += distance(image.pixelColor(x, y), drawn.pixelColor(x, y)) > 40;
+                }
+            }
+            best = std::min(best, compared ? double(off) / compared : 1.0);
+        }
+    }
+    return best;
+}
+
+// Every painted item under `item`, shown or not.
+void paintedItems(QQuickItem *item, QList<QQuickPaintedItem *> &found)
+{
+    if (auto *painted = qobject_cast<QQuickPaintedItem *>(item))
+        found.append(painted);
+    for (QQuickItem *child : item->childItems())
+        paintedItems(child, found);
 }
 
 const QColor deepPurple(0xFF673AB7u);
@@ -245,6 +319,71 @@ private slots:
                                   "nextButton", "questionOptions"})
             QVERIFY2(QRect(QPoint(), window).contains(rectOf(piece)), piece);
         QVERIFY(countNear(image, rectOf("timeIndicator"), accent) > 0);
+
+        // Every painted piece makes its picture at the size it is shown at, as the text is drawn.
+        QList<QQuickPaintedItem *> painted;
+        paintedItems(_root.window->contentItem(), painted);
+        QVERIFY(painted.size() >= 4); // the buttons, the countdown's frame and bar
+        for (QQuickPaintedItem *item : std::as_const(painted)) {
+            const QSizeF shown = item->mapRectToScene(QRectF(QPointF(), item->size())).size();
+            // An item without a size of its own for its picture makes it at its own size.
+            const QSizeF made =
+                item->textureSize().isEmpty() ? item->size() : QSizeF(item->textureSize());
+            QVERIFY2(qAbs(made.width() - shown.width()) < 1 &&
+                         qAbs(made.height() - shown.height()) < 1,
+                     qPrintable(QStringLiteral("%1 shown at %2x%3 is painted at %4x%5")
+                                    .arg(PlayRoot::typeOf(item))
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(made.width())
+                                    .arg(made.height())));
+        }
+
+        // So the first option's ring has edges a pixel wide, and the outline of "Cancel" is the
+        // blob's path stroked at the size it is shown at.
+        const qreal zoom = percent / 100.0;
+        // At 800x600 the options scroll in a box too low to show the first ring whole.
+        if (window.width() >= 1000) {
+            QQuickItem *marker =
+                PlayRoot::find(_root.item(QStringLiteral("option0")), QStringLiteral("marker"));
+            QVERIFY(marker);
+            auto *ring = marker->findChild<PaintedBox *>();
+            QVERIFY(ring);
+            const QRect ringBox = ring->mapRectToScene(QRectF(QPointF(), ring->size()))
+                                      .toAlignedRect()
+                                      .adjusted(-2, -2, 2, 2);
+            const double ringEdges =
+                std::numbers::pi * (ring->width() + ring->width() - 2 * ring->borderWidth()) * zoom;
+            const double ringWidth =
+                edgeWidth(image, ringBox, ring->borderColor(), ThemeHelper::cardColor(), ringEdges);
+            QVERIFY2(
+                ringWidth < 0.9,
+                qPrintable(QStringLiteral("ring edges %1 pixels wide").arg(ringWidth, 0, 'f', 2)));
+        }
+
+        QQuickItem *cancel = _root.item(QStringLiteral("cancelButton"));
+        auto *painter = cancel->findChild<DiscoPainter *>();
+        QVERIFY(painter);
+        auto *label = cancel->findChild<QQuickItem *>(QStringLiteral("label"));
+        QVERIFY(label);
+        const QSizeF blob =
+            painter->size() - 2 * QSizeF(DiscoPainter::kBleed, DiscoPainter::kBleed);
+        const QPointF blobAt =
+            painter->mapToScene(QPointF(DiscoPainter::kBleed, DiscoPainter::kBleed));
+        const QPainterPath shown = QTransform::fromTranslate(blobAt.x(), blobAt.y())
+                                       .scale(zoom, zoom)
+                                       .map(DiscoPainter::blobPath(blob));
+        // The page's background inside the outline, above the label.
+        const QColor paper = image.pixelColor(
+            (blobAt + QPointF(0.3 * blob.width(), 0.3 * blob.height()) * zoom).toPoint());
+        const double off = offStroke(
+            image, shown, QPen(ThemeHelper::buttonColor(), DiscoPainter::kStrokeWidth * zoom),
+            paper, painter->mapToScene(QPointF(0, 0)),
+            label->mapRectToScene(QRectF(QPointF(), label->size())).toAlignedRect());
+        QVERIFY2(
+            off < 0.02,
+            qPrintable(
+                QStringLiteral("%1% of the outline's pixels are off").arg(100 * off, 0, 'f', 1)));
     }
 
     // Questions as teachers write them, from a folder of their own: all that apply ticked, the
