@@ -14,9 +14,9 @@ BankCategory &Bank::category(const QString &path)
     // Questions come in runs of one category.
     if (!categories.isEmpty() && categories.last().path == path)
         return categories.last();
-    for (BankCategory &category : categories)
-        if (category.path == path)
-            return category;
+    if (const auto found = categoryIndex.constFind(path); found != categoryIndex.cend())
+        return categories[*found];
+    categoryIndex.insert(path, categories.size());
     QString name = path.isEmpty() ? QFileInfo(file).completeBaseName() : categoryName(path);
     if (name.isEmpty())
         name = path.isEmpty() ? file : path;
@@ -26,7 +26,41 @@ BankCategory &Bank::category(const QString &path)
 
 void Bank::warn(qsizetype line, const QString &what)
 {
-    warnings.append(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(what));
+    if (warnings.size() < maxWarnings)
+        warnings.append(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(what));
+    else
+        ++unlistedWarnings;
+}
+
+void Bank::note(const QString &line)
+{
+    if (warnings.size() < maxWarnings)
+        warnings.append(line);
+    else
+        ++unlistedWarnings;
+}
+
+BankText::Converted Bank::plain(const QString &text, BankText::Format format, qsizetype line)
+{
+    const bool wasSpent = textBudget.spent();
+    BankText::Converted converted = BankText::toPlainText(text, format, &textBudget);
+    if (converted.bounded.isEmpty())
+        return converted;
+    if (!converted.overBudget)
+        warn(line, converted.bounded);
+    else if (!wasSpent)
+        warn(line,
+             QStringLiteral("%1, and so is every marked-up text after it").arg(converted.bounded));
+    return converted;
+}
+
+QStringList Bank::allWarnings() const
+{
+    if (unlistedWarnings == 0)
+        return warnings;
+    return warnings +
+           QStringList{
+               QStringLiteral("%1: %2 more warnings, not listed").arg(file).arg(unlistedWarnings)};
 }
 
 void Bank::skip(qsizetype line, const QString &reason)
@@ -64,12 +98,12 @@ QString Bank::decode(const QByteArray &bytes)
         if (BankBytes::firstBadUtf8(line) >= 0)
             ++lines;
     const QString where = QStringLiteral("%1:%2:%3: ").arg(file).arg(place.line).arg(place.column);
-    warnings.append(where + (lines > 1 ? QStringLiteral("bytes that are not UTF-8 show as "
-                                                        "\"\uFFFD\" (on this line and %1 more): "
-                                                        "save the file as UTF-8")
-                                             .arg(lines - 1)
-                                       : QStringLiteral("bytes that are not UTF-8 show as "
-                                                        "\"\uFFFD\": save the file as UTF-8")));
+    note(where + (lines > 1 ? QStringLiteral("bytes that are not UTF-8 show as "
+                                             "\"\uFFFD\" (on this line and %1 more): "
+                                             "save the file as UTF-8")
+                                  .arg(lines - 1)
+                            : QStringLiteral("bytes that are not UTF-8 show as "
+                                             "\"\uFFFD\": save the file as UTF-8")));
     return text;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/option.h"
+#include "importer/bank_text.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,15 +64,23 @@ struct BankCategory {
 // What one file held: its categories in order of first use, and what was
 // skipped or dropped on the way, one line each ("FILE:LINE: skipped: ...").
 struct Bank {
+    // The most warnings listed; the others are counted.
+    static constexpr qsizetype maxWarnings = 100000;
+
     QString file; // as named to the importer
     QList<BankCategory> categories;
     QStringList warnings;
+    qsizetype unlistedWarnings = 0; // beyond maxWarnings
+    // What Qt's HTML and Markdown readers may still spend on the bank's texts.
+    BankText::Budget textBudget;
     // Questions of the format met, kept or skipped: none means the file is no
     // question bank at all.
     qsizetype questionsMet = 0;
     // Where the first byte that is not UTF-8 stands, when the text had any.
     qsizetype badByteLine = 0;
     qsizetype badByteColumn = 0;
+    // Categories by path, for banks of many.
+    QHash<QString, qsizetype> categoryIndex;
 
     explicit Bank(QString fileName);
 
@@ -78,6 +88,14 @@ struct Bank {
     // category named after the file.
     BankCategory &category(const QString &path);
     void warn(qsizetype line, const QString &what);
+    // A warning line as it is, "FILE:LINE:COLUMN: ...".
+    void note(const QString &line);
+    // A text of the bank as plain text (BankText::toPlainText within textBudget), with a
+    // warning at `line` when its markup was beyond the bounds, and once when the budget
+    // ran out.
+    BankText::Converted plain(const QString &text, BankText::Format format, qsizetype line);
+    // The warnings, with a last line for those not listed.
+    QStringList allWarnings() const;
     // "skipped: <reason>"
     void skip(qsizetype line, const QString &reason);
     // "skipped: <kind> is not multiple choice or true/false"

@@ -1,14 +1,13 @@
 #include "importer/bank_text.h"
 
+#include "importer/html_tags.h"
+#include "importer/plain_markup.h"
+
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
-
-#include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace BankText {
 
@@ -26,74 +25,12 @@ QString withoutObjects(QString text)
     return text.trimmed();
 }
 
-// The elements of HTML, sorted: a `<` followed by one of these names opens a
-// tag, as it does in a browser; any other is text.
-constexpr auto htmlElements = std::to_array<std::string_view>({
-    "a",      "abbr",       "address",  "area",   "article",    "aside",   "audio",   "b",
-    "big",    "blockquote", "body",     "br",     "button",     "caption", "center",  "cite",
-    "code",   "col",        "colgroup", "dd",     "del",        "details", "dfn",     "div",
-    "dl",     "dt",         "em",       "embed",  "figcaption", "figure",  "font",    "footer",
-    "form",   "h1",         "h2",       "h3",     "h4",         "h5",      "h6",      "head",
-    "header", "hr",         "html",     "i",      "iframe",     "img",     "input",   "ins",
-    "kbd",    "label",      "li",       "link",   "main",       "map",     "mark",    "math",
-    "meta",   "nav",        "nobr",     "object", "ol",         "p",       "param",   "picture",
-    "pre",    "q",          "s",        "samp",   "script",     "section", "select",  "small",
-    "source", "span",       "strike",   "strong", "style",      "sub",     "summary", "sup",
-    "svg",    "table",      "tbody",    "td",     "textarea",   "tfoot",   "th",      "thead",
-    "title",  "tr",         "tt",       "u",      "ul",         "var",     "video",   "wbr",
-});
-static_assert(std::is_sorted(htmlElements.begin(), htmlElements.end()));
-
-bool isElement(QStringView name)
-{
-    if (name.isEmpty() || name.size() > 10)
-        return false;
-    std::array<char, 10> lower{};
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).toLower().unicode();
-        if (c > 0x7F)
-            return false;
-        lower[std::size_t(i)] = char(c);
-    }
-    const std::string_view key(lower.data(), std::size_t(name.size()));
-    return std::binary_search(htmlElements.begin(), htmlElements.end(), key);
-}
-
-bool isNameChar(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-}
-
-// Whether the `<` at `at` opens a tag (or a comment, or a declaration).
-bool opensTag(QStringView html, qsizetype at)
-{
-    qsizetype i = at + 1;
-    if (i >= html.size())
-        return false;
-    if (html.at(i) == QLatin1Char('!'))
-        return html.mid(i).startsWith(u"!--") ||
-               html.mid(i).startsWith(u"!doctype", Qt::CaseInsensitive);
-    if (html.at(i) == QLatin1Char('/'))
-        ++i;
-    const qsizetype nameStart = i;
-    while (i < html.size() && isNameChar(html.at(i)))
-        ++i;
-    if (!isElement(html.mid(nameStart, i - nameStart)))
-        return false;
-    if (i < html.size() && !html.at(i).isSpace() && html.at(i) != QLatin1Char('>') &&
-        html.at(i) != QLatin1Char('/'))
-        return false;
-    return html.indexOf(QLatin1Char('>'), i) >= 0;
-}
-
 // The value of an attribute within one tag's text ("img src=x alt='y'"), or null.
 QString attribute(QStringView tag, QLatin1String name)
 {
+    const QString wanted(name);
     for (qsizetype i = 0; i + name.size() < tag.size(); ++i) {
-        if (!tag.at(i).isSpace() ||
-            !tag.mid(i + 1).startsWith(QStringView(QString(name)), Qt::CaseInsensitive))
+        if (!tag.at(i).isSpace() || !tag.mid(i + 1).startsWith(wanted, Qt::CaseInsensitive))
             continue;
         qsizetype at = i + 1 + name.size();
         while (at < tag.size() && tag.at(at).isSpace())
@@ -118,11 +55,16 @@ QString attribute(QStringView tag, QLatin1String name)
     return QString();
 }
 
-// Entities in an attribute's value, read by Qt's HTML reader.
-QString plainAttribute(const QString &value)
+// What Qt's readers take for a small text, in microseconds, measured.
+constexpr qint64 documentMicroseconds = 5;
+
+// Entities in an attribute's value, read by Qt's HTML reader while the budget lasts.
+QString plainAttribute(const QString &value, Budget *budget)
 {
     if (!value.contains(QLatin1Char('&')))
         return value.simplified();
+    if (budget && !budget->take(documentMicroseconds + value.size() / 100))
+        return PlainMarkup::withEntitiesRead(value).simplified();
     QTextDocument document;
     document.setUndoRedoEnabled(false);
     document.setHtml(QStringLiteral("<span>%1</span>").arg(value));
@@ -130,17 +72,18 @@ QString plainAttribute(const QString &value)
 }
 
 // The <img> tags of the HTML, in order.
-QList<Picture> htmlPictures(const QString &html)
+QList<Picture> htmlPictures(const QString &html, Budget *budget)
 {
     QList<Picture> pictures;
+    HtmlTags::CloseFinder closes;
     for (qsizetype at = html.indexOf(u"<img", 0, Qt::CaseInsensitive); at >= 0;
          at = html.indexOf(u"<img", at + 4, Qt::CaseInsensitive)) {
-        if (!opensTag(html, at))
+        const qsizetype end = HtmlTags::tagEnd(html, at, closes);
+        if (end < 0)
             continue;
-        const qsizetype end = html.indexOf(QLatin1Char('>'), at);
         const QStringView tag = QStringView(html).mid(at, end - at);
         pictures.append({attribute(tag, QLatin1String("src")).trimmed(),
-                         plainAttribute(attribute(tag, QLatin1String("alt")))});
+                         plainAttribute(attribute(tag, QLatin1String("alt")), budget)});
     }
     return pictures;
 }
@@ -168,17 +111,106 @@ QString trimmedLines(const QString &text)
     return lines.join(QLatin1Char('\n')).trimmed();
 }
 
-Converted fromHtml(const QString &given)
+// Why an HTML text is not given to Qt's reader; empty when it may be.
+QString htmlBeyondBounds(qsizetype length, const PlainMarkup::HtmlShape &shape)
+{
+    if (shape.depth > Bounds::maxDepth)
+        return QStringLiteral("HTML nested %1 levels deep, deeper than %2")
+            .arg(shape.depth)
+            .arg(Bounds::maxDepth);
+    if (shape.tags > Bounds::maxTags)
+        return QStringLiteral("HTML of %1 tags, more than %2").arg(shape.tags).arg(Bounds::maxTags);
+    if (length > Bounds::maxLength)
+        return QStringLiteral("HTML of %1 characters, more than %2")
+            .arg(length)
+            .arg(Bounds::maxLength);
+    return {};
+}
+
+QString markdownBeyondBounds(qsizetype length, const PlainMarkup::MarkdownShape &shape)
+{
+    if (shape.marks > Bounds::maxMarks)
+        return QStringLiteral("Markdown of %1 marks (* _ ` [ ] | ~ < >, and - + # opening a "
+                              "line), more than %2")
+            .arg(shape.marks)
+            .arg(Bounds::maxMarks);
+    if (shape.lines > Bounds::maxLines)
+        return QStringLiteral("Markdown of %1 lines, more than %2")
+            .arg(shape.lines)
+            .arg(Bounds::maxLines);
+    if (length > Bounds::maxLength)
+        return QStringLiteral("Markdown of %1 characters, more than %2")
+            .arg(length)
+            .arg(Bounds::maxLength);
+    return {};
+}
+
+QString budgetReason(const Budget &budget)
+{
+    return QStringLiteral("the bank's HTML and Markdown texts would keep Qt's readers busy for "
+                          "more than %1 s")
+        .arg(double(budget.total()) / 1e6);
+}
+
+const QString asPlainText = QStringLiteral(": read as plain text");
+
+Converted fromHtml(const QString &given, Budget *budget)
 {
     const QString html = withLiteralBrackets(given);
+    QList<Picture> pictures =
+        html.contains(u"<img", Qt::CaseInsensitive) ? htmlPictures(html, budget) : QList<Picture>{};
+    const PlainMarkup::HtmlShape shape = PlainMarkup::htmlShape(html);
+    QString bounded = htmlBeyondBounds(html.size(), shape);
+    bool overBudget = false;
+    if (bounded.isEmpty() && budget &&
+        !budget->take(documentMicroseconds + 2 * shape.tags + html.size() / 100)) {
+        overBudget = true;
+        bounded = budgetReason(*budget);
+    }
+    if (!bounded.isEmpty())
+        return {trimmedLines(withoutObjects(PlainMarkup::htmlAsText(html))), std::move(pictures),
+                bounded + asPlainText + QStringLiteral(", its tags dropped"), overBudget};
     QTextDocument document;
     document.setUndoRedoEnabled(false);
     document.setHtml(html);
-    return {trimmedLines(withoutObjects(document.toPlainText())),
-            html.contains(u"<img", Qt::CaseInsensitive) ? htmlPictures(html) : QList<Picture>{}};
+    return {trimmedLines(withoutObjects(document.toPlainText())), std::move(pictures), {}, false};
+}
+
+Converted fromMarkdown(const QString &text, Budget *budget)
+{
+    const PlainMarkup::MarkdownShape shape = PlainMarkup::markdownShape(text);
+    QString bounded = markdownBeyondBounds(text.size(), shape);
+    bool overBudget = false;
+    // Qt's Markdown reader takes time that grows with the square of the marks in a
+    // paragraph: 3 s for 5,000 emphasised words in a row.
+    if (bounded.isEmpty() && budget &&
+        !budget->take(documentMicroseconds + 5 * shape.lines + shape.marks * shape.marks / 32 +
+                      text.size() / 100)) {
+        overBudget = true;
+        bounded = budgetReason(*budget);
+    }
+    if (!bounded.isEmpty())
+        return {trimmedLines(text),
+                {},
+                bounded + asPlainText + QStringLiteral(", as written"),
+                overBudget};
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setMarkdown(text);
+    return {withoutObjects(document.toPlainText()), documentPictures(document), {}, false};
 }
 
 } // namespace
+
+bool Budget::take(qint64 microseconds)
+{
+    if (_spent || microseconds > _left) {
+        _spent = true;
+        return false;
+    }
+    _left -= microseconds;
+    return true;
+}
 
 Format formatNamed(QStringView name)
 {
@@ -193,27 +225,24 @@ Format formatNamed(QStringView name)
 
 bool looksLikeHtml(QStringView text)
 {
+    HtmlTags::CloseFinder closes;
     for (qsizetype at = text.indexOf(QLatin1Char('<')); at >= 0;
          at = text.indexOf(QLatin1Char('<'), at + 1))
-        if (opensTag(text, at))
+        if (HtmlTags::tagEnd(text, at, closes) >= 0)
             return true;
     static const QRegularExpression entity(
         QStringLiteral("&(lt|gt|amp|quot|nbsp|#[0-9]+|#x[0-9a-fA-F]+);"));
     return text.contains(QLatin1Char('&')) && entity.match(text).hasMatch();
 }
 
-qsizetype tagEnd(QStringView html, qsizetype at)
-{
-    return opensTag(html, at) ? html.indexOf(QLatin1Char('>'), at) : -1;
-}
-
 QString withLiteralBrackets(const QString &html)
 {
     QString text;
     qsizetype copied = 0;
+    HtmlTags::CloseFinder closes;
     for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0;
          at = html.indexOf(QLatin1Char('<'), at + 1)) {
-        if (opensTag(html, at))
+        if (HtmlTags::tagEnd(html, at, closes) >= 0)
             continue;
         if (text.isEmpty())
             text.reserve(html.size() + 16);
@@ -227,32 +256,28 @@ QString withLiteralBrackets(const QString &html)
     return text;
 }
 
-Converted toPlainText(const QString &given, Format format)
+Converted toPlainText(const QString &given, Format format, Budget *budget)
 {
     QString text = given;
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     switch (format) {
     case Format::Plain:
-        return {trimmedLines(text), {}};
+        return {trimmedLines(text), {}, {}, false};
     case Format::Html:
         // Text without tags or entities reads as itself with white space
-        // collapsed; Qt's reader costs some 70 microseconds a text.
+        // collapsed, without Qt's reader.
         if (!hasMarkup(text))
-            return {text.simplified(), {}};
-        return fromHtml(text);
+            return {text.simplified(), {}, {}, false};
+        return fromHtml(text, budget);
     case Format::Moodle:
         if (!hasMarkup(text))
-            return {trimmedLines(text), {}};
-        return fromHtml(text.replace(QLatin1Char('\n'), QLatin1String("<br>")));
-    case Format::Markdown: {
-        QTextDocument document;
-        document.setUndoRedoEnabled(false);
-        document.setMarkdown(text);
-        return {withoutObjects(document.toPlainText()), documentPictures(document)};
+            return {trimmedLines(text), {}, {}, false};
+        return fromHtml(text.replace(QLatin1Char('\n'), QLatin1String("<br>")), budget);
+    case Format::Markdown:
+        return fromMarkdown(text, budget);
     }
-    }
-    return {text, {}};
+    return {text, {}, {}, false};
 }
 
 } // namespace BankText

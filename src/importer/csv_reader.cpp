@@ -139,11 +139,11 @@ public:
                                                              : QString();
         };
         // A text cell as the app shows it: HTML where it holds any, as some sheets do.
-        const auto text = [&field](qsizetype column) {
+        const auto text = [this, &field, &row](qsizetype column) {
             QString cell = field(column);
             if ((cell.contains(QLatin1Char('<')) || cell.contains(QLatin1Char('&'))) &&
                 BankText::looksLikeHtml(cell))
-                cell = BankText::toPlainText(cell, BankText::Format::Html).text;
+                cell = _bank.plain(cell, BankText::Format::Html, row.line).text;
             return cell;
         };
         bool blank = true;

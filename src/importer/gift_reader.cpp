@@ -2,6 +2,7 @@
 
 #include "importer/bank_pictures.h"
 #include "importer/bank_text.h"
+#include "importer/html_tags.h"
 
 #include <QUrl>
 
@@ -59,21 +60,6 @@ QString unescape(QStringView text)
     return plain;
 }
 
-// A GIFT text as plain text. Most texts hold no escape, markup or line
-// break in the default formats: they are themselves, trimmed, copied once.
-BankText::Converted plainText(QStringView escaped, BankText::Format format)
-{
-    const QStringView text = escaped.trimmed();
-    const bool asWritten = format == BankText::Format::Moodle || format == BankText::Format::Plain;
-    const bool special = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == backslash || c == QLatin1Char('<') || c == QLatin1Char('&') ||
-               c == QLatin1Char('\n');
-    });
-    if (asWritten && !special)
-        return {text.toString(), {}};
-    return BankText::toPlainText(unescape(text), format);
-}
-
 struct Answer {
     bool right = false; // '=' rather than '~'
     std::optional<double> weight;
@@ -90,6 +76,7 @@ QList<Answer> splitAnswers(QStringView block)
     answers.reserve(8);
     qsizetype textStart = -1;     // of the last answer's text, while it runs
     qsizetype feedbackStart = -1; // of its feedback, while it runs
+    HtmlTags::CloseFinder closes;
     const auto endText = [&](qsizetype end) {
         if (textStart >= 0)
             answers.last().text = block.mid(textStart, end - textStart);
@@ -105,7 +92,7 @@ QList<Answer> splitAnswers(QStringView block)
         } else if (c == QLatin1Char('<')) {
             // Within an HTML tag a mark is part of it (<img src="x">, <font color="#f00">),
             // though the format would have it escaped.
-            if (const qsizetype end = BankText::tagEnd(block, i); end > 0)
+            if (const qsizetype end = HtmlTags::tagEnd(block, i, closes); end > 0)
                 i = end;
         } else if (c == QLatin1Char('=') || c == QLatin1Char('~')) {
             endText(i);
@@ -170,6 +157,22 @@ public:
     void block(QStringView given, qsizetype line) { question(given.trimmed(), line); }
 
 private:
+    // A GIFT text as plain text. Most texts hold no escape, markup or line
+    // break in the default formats: they are themselves, trimmed, copied once.
+    BankText::Converted plainText(QStringView escaped, BankText::Format format, qsizetype line)
+    {
+        const QStringView text = escaped.trimmed();
+        const bool asWritten =
+            format == BankText::Format::Moodle || format == BankText::Format::Plain;
+        const bool special = std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c == backslash || c == QLatin1Char('<') || c == QLatin1Char('&') ||
+                   c == QLatin1Char('\n');
+        });
+        if (asWritten && !special)
+            return {text.toString(), {}, {}, false};
+        return _bank.plain(unescape(text), format, line);
+    }
+
     void question(QStringView text, qsizetype line)
     {
         // "::name::" titles the question; the app shows it only for a text
@@ -210,9 +213,9 @@ private:
         question.line = line;
         const BankText::Converted plainStem =
             after.isEmpty()
-                ? plainText(before, format)
-                : BankText::toPlainText(
-                      unescape(before) + QStringLiteral(" _____ ") + unescape(after), format);
+                ? plainText(before, format, line)
+                : _bank.plain(unescape(before) + QStringLiteral(" _____ ") + unescape(after),
+                              format, line);
         const bool pictured = !plainStem.pictures.isEmpty();
         const auto shown = BankPictures::shown(
             plainStem, pictured ? picturesBeside(line) : BankPictures::Resolve(),
@@ -243,7 +246,7 @@ private:
         // "####" opens the general feedback, which runs to the end.
         const qsizetype general = findUnescaped(block, u"####");
         if (general >= 0)
-            question.explanation = feedback(block.mid(general + 4), format);
+            question.explanation = feedback(block.mid(general + 4), format, line);
         const QStringView answerBlock = general < 0 ? block : block.left(general);
 
         const qsizetype firstHash = findUnescaped(answerBlock, QLatin1Char('#'));
@@ -254,9 +257,9 @@ private:
             const QStringView feedbacks =
                 firstHash < 0 ? QStringView() : answerBlock.mid(firstHash + 1);
             const qsizetype second = findUnescaped(feedbacks, QLatin1Char('#'));
-            const QString wrong = feedback(feedbacks.left(second), format);
+            const QString wrong = feedback(feedbacks.left(second), format, line);
             const QString right =
-                second < 0 ? QString() : feedback(feedbacks.mid(second + 1), format);
+                second < 0 ? QString() : feedback(feedbacks.mid(second + 1), format, line);
             question.options = {BankOption::of(QStringLiteral("True"), isTrue),
                                 BankOption::of(QStringLiteral("False"), !isTrue)};
             question.options[0].explanation = isTrue ? right : wrong;
@@ -319,7 +322,7 @@ private:
             const Answer &answer = answers.at(i);
             QStringView text = answer.text.trimmed();
             const BankText::Format answerFormat = takeFormat(text).value_or(format);
-            const BankText::Converted plain = plainText(text, answerFormat);
+            const BankText::Converted plain = plainText(text, answerFormat, line);
             // Most options are words alone: no picture to look up, no title to make.
             const bool pictured = !plain.pictures.isEmpty();
             const auto shown = BankPictures::shown(
@@ -337,7 +340,7 @@ private:
             if (shown->untitled)
                 ++untitled;
             BankOption option = BankOption::of(shown->text, isCorrect(answer), shown->picture);
-            option.explanation = feedback(answer.feedback, answerFormat);
+            option.explanation = feedback(answer.feedback, answerFormat, line);
             question.options.append(std::move(option));
         }
         return true;
@@ -349,13 +352,13 @@ private:
     }
 
     // Feedback as the texts are read; its pictures are not shown.
-    static QString feedback(QStringView escaped, BankText::Format format)
+    QString feedback(QStringView escaped, BankText::Format format, qsizetype line)
     {
         QStringView text = escaped.trimmed();
         if (text.isEmpty())
             return {};
         const BankText::Format own = takeFormat(text).value_or(format);
-        return plainText(text, own).text;
+        return plainText(text, own, line).text;
     }
 
     // Pictures of a GIFT text: files beside the bank (the platform's export

@@ -185,12 +185,13 @@ private:
     };
 
     // A text element (feedback) as plain text; its pictures are not shown.
-    static QString plainText(const Node &element)
+    QString plainText(const Node &element)
     {
         const QStringView format = element.attribute(QLatin1String("format"));
-        return BankText::toPlainText(element.childText(QLatin1String("text")),
-                                     format.isEmpty() ? BankText::Format::Html
-                                                      : BankText::formatNamed(format))
+        return _bank
+            .plain(element.childText(QLatin1String("text")),
+                   format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format),
+                   element.line)
             .text;
     }
 
@@ -211,9 +212,10 @@ private:
                                                  const QString &others)
     {
         const QStringView format = element.attribute(QLatin1String("format"));
-        const BankText::Converted converted = BankText::toPlainText(
-            element.childText(QLatin1String("text")),
-            format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format));
+        const BankText::Converted converted =
+            _bank.plain(element.childText(QLatin1String("text")),
+                        format.isEmpty() ? BankText::Format::Html : BankText::formatNamed(format),
+                        element.line);
         QList<const Node *> files;
         for (const Node &child : element.children)
             if (child.name == u"file")

@@ -200,7 +200,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
     QList<Gathered> gathered;
     QHash<QString, qsizetype> byKey;
     for (const Bank &bank : banks) {
-        folder.warnings += bank.warnings;
+        folder.warnings += bank.allWarnings();
         for (const BankCategory &category : bank.categories) {
             const QString key =
                 category.path.isEmpty() ? QStringLiteral("file:") + category.name : category.path;
