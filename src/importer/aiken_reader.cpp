@@ -86,8 +86,9 @@ private:
         const qsizetype index =
             letter.size() == 1 ? _pending.letters.indexOf(letter.at(0).toUpper()) : -1;
         if (index < 0) {
-            _bank.skip(_pending.line,
-                       QStringLiteral("ANSWER: %1 names no option").arg(letter.toString()));
+            // "ANSWER: D names no option", or for a blank one "ANSWER: names no option".
+            const QString given = letter.isEmpty() ? QString() : letter.toString() + u' ';
+            _bank.skip(_pending.line, QStringLiteral("ANSWER: %1names no option").arg(given));
             return;
         }
         BankQuestion question;

@@ -3,7 +3,9 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace CsvHeader {
 
@@ -283,22 +285,57 @@ QString missing(const Columns &columns)
     if (lacks.isEmpty())
         return {};
 
-    // A line that would map the columns found, guessed: the question first, the
-    // last column the key, the options between.
+    // A line that would map the columns found, guessed. The columns already read
+    // keep their roles; else the question is the first column left, the key the
+    // one named like a key ("correct_option_ids", "Solution") or else the last
+    // one left, and the options the columns between.
     const QStringList &found = columns.found;
     QString suggestion;
     if (found.size() >= 4) {
-        const qsizetype question = columns.question >= 0 ? columns.question : 0;
-        const qsizetype key = columns.correct >= 0 ? columns.correct : found.size() - 1;
-        QStringList options;
+        QList<qsizetype> options;
+        if (columns.optionCell >= 0)
+            options.append(columns.optionCell);
+        else if (hasOptions)
+            std::copy_if(columns.options.cbegin(), columns.options.cend(),
+                         std::back_inserter(options), [](qsizetype column) { return column >= 0; });
+        const auto other = [&columns, &options](qsizetype i) {
+            return i == columns.question || i == columns.correct || i == columns.category ||
+                   i == columns.quiz || i == columns.explanation || i == columns.duration ||
+                   i == columns.picture || i == columns.type || options.contains(i);
+        };
+        QList<qsizetype> left;
         for (qsizetype i = 0; i < found.size(); ++i)
-            if (i != question && i != key && i != columns.category && i != columns.quiz &&
-                i != columns.explanation && i != columns.duration && i != columns.picture &&
-                i != columns.type)
-                options.append(found.at(i));
+            if (!other(i))
+                left.append(i);
+        const qsizetype question =
+            columns.question >= 0 ? columns.question : left.value(0, found.size() - 1);
+        left.removeOne(question);
+        qsizetype key = columns.correct;
+        if (key < 0) {
+            // The likeliest name first: "topic_key" is less a key than "correct_option_ids".
+            static constexpr std::array<const char *, 5> keyWords{"correct", "answer", "solution",
+                                                                  "right", "key"};
+            for (const char *word : keyWords) {
+                const auto named = std::find_if(left.cbegin(), left.cend(), [&](qsizetype i) {
+                    return normalized(found.at(i)).contains(QLatin1String(word));
+                });
+                if (named != left.cend()) {
+                    key = *named;
+                    break;
+                }
+            }
+            if (key < 0)
+                key = left.value(left.size() - 1, found.size() - 1);
+        }
+        left.removeOne(key);
+        if (options.isEmpty())
+            options = left;
+        QStringList optionNames;
+        for (const qsizetype i : options)
+            optionNames.append(found.at(i));
         suggestion =
             QStringLiteral("; map them with --columns \"question=%1,options=%2,correct=%3\"")
-                .arg(found.at(question), options.join(QLatin1Char('|')), found.at(key));
+                .arg(found.at(question), optionNames.join(QLatin1Char('|')), found.at(key));
     }
     return QStringLiteral("the header row names its columns in no way this importer knows: %1 "
                           "(found %2)%3")

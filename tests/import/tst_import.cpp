@@ -355,7 +355,7 @@ void ImportTest::formats_data()
                "  Which is correct? [Incorrect, Correct*, Also incorrect] 30s",
                "  What does\nU.S. history cover? [Its states*, Its rivers] 30s",
            }
-        << QStringList{};
+        << QStringList{"no-space.aiken:13: skipped: ANSWER: names no option"};
     QTest::newRow("moodle xml: true/false in other words")
         << QStringList{"truefalse-words.xml"} << kept
         << QStringList{
@@ -618,6 +618,15 @@ void ImportTest::failures_data()
                "(\"Option 1\", \"Option 2\"...), no column gives the right answer "
                "(\"Correct\") (found \"Q\", \"Opt1\", \"Opt2\", \"Solution\"); map them with "
                "--columns \"question=Q,options=Opt1|Opt2,correct=Solution\"";
+    // The columns it did read keep their roles in that line; the key is the one named so.
+    QTest::newRow("csv whose key column is named otherwise")
+        << QStringList{fixtures + "/keyed-by-ids.csv"} << 1
+        << fixtures +
+               "/keyed-by-ids.csv:1: the header row names its columns in no way this importer "
+               "knows: no column gives the right answer (\"Correct\") (found \"id\", "
+               "\"topic_key\", \"question\", \"option_1\", \"option_2\", \"option_3\", "
+               "\"correct_option_ids\", \"source\"); map them with --columns \"question=question,"
+               "options=option_1|option_2|option_3,correct=correct_option_ids\"";
     QTest::newRow("--columns of no role")
         << QStringList{"--columns", "question=Q,answers=A|B", "x.csv"} << 2
         << "brainhop-import: --columns: \"answers=A|B\": expected ROLE=COLUMN, ROLE one of "
