@@ -9,6 +9,8 @@
 
 #include <boost/json/fwd.hpp>
 
+#include <optional>
+
 // How one question of a finished attempt was answered.
 struct QuestionAnswer {
     Q_GADGET
@@ -46,6 +48,9 @@ public:
     // The question's text when it was asked, which tells which question it is
     // (QuestionIdentity); empty in answers kept before it was noted.
     QString text;
+    // The question's time limit as it was served; none without one (or in answers kept before
+    // it was noted). How quickly a right answer came rates it for spaced review.
+    std::optional<qint64> limitMilliseconds = std::nullopt;
 
     bool right() const
     {

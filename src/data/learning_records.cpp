@@ -1,5 +1,7 @@
 #include "data/learning_records.h"
 
+#include "data/json_format_error.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,14 +13,16 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <stdexcept>
 
 namespace {
 
 using Kind = RecordsError::Kind;
 
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 
 // Each version's statements, run in one transaction to bring the one before it up to date.
 const std::array<QStringList, schemaVersion> migrations{{
@@ -93,7 +97,23 @@ const std::array<QStringList, schemaVersion> migrations{{
                        " category_id INTEGER PRIMARY KEY,"
                        " exam_date TEXT NOT NULL)"),
     },
+    // Every answer reviews its question, and is that review: the answers stored before review
+    // theirs, in their order, once these have run (LearningRecords::reviewStoredAnswers).
+    {
+        // When the round ended, in microseconds since 1970 (UTC): when its answers reviewed
+        // their questions. Null when its date does not read.
+        QStringLiteral("ALTER TABLE attempts ADD COLUMN ended INTEGER"),
+        // The question's time limit as it was served; null without one.
+        QStringLiteral("ALTER TABLE answers ADD COLUMN time_limit_ms INTEGER"),
+        // The review the answer made of its question (Fsrs::Rating); null when it made none
+        // (the question's text was not noted).
+        QStringLiteral("ALTER TABLE answers ADD COLUMN rating INTEGER"),
+        // The due questions are those of the quiz files: every memory is read to find them.
+        QStringLiteral("DROP INDEX IF EXISTS memory_by_due"),
+    },
 }};
+// The version whose migration reviews the answers stored before it.
+constexpr int reviewingVersion = 3;
 
 std::atomic<int> busyTimeoutMs{10000};
 std::atomic<int> connectionCount{0};
@@ -186,7 +206,7 @@ QList<qint64> positionsOf(const QString &text)
 }
 
 // An answer from the columns position, digest, chosen, correct, ending, multiple,
-// milliseconds and text, from `at` on.
+// milliseconds, text and time limit, from `at` on.
 QuestionAnswer answerFrom(const QSqlQuery &row, int at)
 {
     QuestionAnswer answer;
@@ -208,6 +228,8 @@ QuestionAnswer answerFrom(const QSqlQuery &row, int at)
     }
     answer.milliseconds = row.value(at + 6).toLongLong();
     answer.text = row.value(at + 7).toString();
+    if (const QVariant limit = row.value(at + 8); !limit.isNull())
+        answer.limitMilliseconds = limit.toLongLong();
     return answer;
 }
 
@@ -221,6 +243,28 @@ struct EntryKey {
 size_t qHash(const EntryKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.quizId, key.categoryId, key.date);
+}
+
+// The scheduler with its published defaults.
+const Fsrs::Scheduler &scheduler()
+{
+    static const Fsrs::Scheduler defaults;
+    return defaults;
+}
+
+// When a round ended, as the scheduler counts time.
+qint64 microsOf(const QuizHistory &entry)
+{
+    return entry.quizDate.toMSecsSinceEpoch() * 1000 + entry.quizDateMicros;
+}
+
+Fsrs::Rating ratingOf(const QuestionAnswer &answer)
+{
+    std::optional<std::chrono::milliseconds> limit;
+    if (answer.limitMilliseconds)
+        limit = std::chrono::milliseconds(*answer.limitMilliseconds);
+    return Fsrs::ratingOfAnswer(answer.right(), std::chrono::milliseconds(answer.milliseconds),
+                                limit);
 }
 
 } // namespace
@@ -259,6 +303,156 @@ public:
 private:
     const LearningRecords &_records;
     bool _done = false;
+};
+
+// Each question's memory, moved on by a review or made again from its reviews, on statements
+// prepared once for a transaction's many questions.
+class LearningRecords::MemoryWriter {
+public:
+    explicit MemoryWriter(const LearningRecords &records)
+        : _records(records), _read(database()), _write(database()), _answered(database()),
+          _reviewed(database()), _amend(database()), _forget(database())
+    {
+        _read.prepare(QStringLiteral(
+            "SELECT stability, difficulty, due, last_review, elapsed_days, scheduled_days, reps, "
+            "lapses, learning_step, state FROM memory WHERE question_id = ?"));
+        _write.prepare(QStringLiteral(
+            "INSERT OR REPLACE INTO memory (question_id, stability, difficulty, due, last_review, "
+            "elapsed_days, scheduled_days, reps, lapses, learning_step, state) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        _answered.prepare(QStringLiteral(
+            "SELECT a.ended, n.rating FROM answers n JOIN attempts a ON a.id = n.attempt_id "
+            "WHERE n.question_id = ? AND n.rating IS NOT NULL AND a.ended IS NOT NULL "
+            "ORDER BY n.id"));
+        _reviewed.prepare(QStringLiteral(
+            "SELECT reviewed, rating, id FROM reviews WHERE question_id = ? ORDER BY id"));
+        _amend.prepare(QStringLiteral("UPDATE reviews SET stability = ?, difficulty = ?, due = ?, "
+                                      "state = ? WHERE id = ?"));
+        _forget.prepare(QStringLiteral("DELETE FROM memory WHERE question_id = ?"));
+    }
+
+    // The question reviewed with `rating` at `micros`: its memory moves on from what is stored
+    // (or from new).
+    void review(qint64 question, Fsrs::Rating rating, qint64 micros)
+    {
+        const Fsrs::Time now = Fsrs::timeOf(micros);
+        store(question, next(stored(question).value_or(Fsrs::newCard(now)), rating, now));
+    }
+
+    // The question's memory made again from the reviews it still has, its answers' and any
+    // made elsewhere, by their time (in the order made at the same time); none without one.
+    // A review made elsewhere keeps the memory after it.
+    void rebuild(qint64 question)
+    {
+        struct Review {
+            qint64 micros = 0;
+            qint64 rating = 0;
+            std::optional<qint64> elsewhere; // its id in reviews
+        };
+        QList<Review> reviews;
+        read(_answered, question, [&](const QSqlQuery &row) {
+            reviews.append({row.value(0).toLongLong(), row.value(1).toLongLong(), std::nullopt});
+        });
+        read(_reviewed, question, [&](const QSqlQuery &row) {
+            reviews.append(
+                {row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toLongLong()});
+        });
+        std::stable_sort(reviews.begin(), reviews.end(),
+                         [](const Review &a, const Review &b) { return a.micros < b.micros; });
+        if (reviews.isEmpty()) {
+            _forget.addBindValue(question);
+            exec(_forget);
+            return;
+        }
+        std::optional<Fsrs::Card> card;
+        for (const Review &review : std::as_const(reviews)) {
+            const Fsrs::Time at = Fsrs::timeOf(review.micros);
+            card = next(card.value_or(Fsrs::newCard(at)),
+                        Fsrs::Rating(std::clamp<qint64>(review.rating, 1, 4)), at);
+            if (!review.elsewhere)
+                continue;
+            _amend.addBindValue(card->stability);
+            _amend.addBindValue(card->difficulty);
+            _amend.addBindValue(Fsrs::microsOf(card->due));
+            _amend.addBindValue(int(card->state));
+            _amend.addBindValue(*review.elsewhere);
+            exec(_amend);
+        }
+        store(question, *card);
+    }
+
+private:
+    QSqlDatabase database() const { return QSqlDatabase::database(_records._connection, false); }
+
+    void exec(QSqlQuery &query) const
+    {
+        if (!query.exec())
+            _records.fail(QStringLiteral("cannot be written"), query.lastError());
+    }
+
+    template <typename Visit> void read(QSqlQuery &query, qint64 question, Visit visit) const
+    {
+        query.addBindValue(question);
+        if (!query.exec())
+            _records.fail(QStringLiteral("cannot be read"), query.lastError());
+        while (query.next())
+            visit(query);
+        query.finish();
+    }
+
+    // A memory that the scheduler cannot take (damaged) starts afresh.
+    static Fsrs::Card next(const Fsrs::Card &card, Fsrs::Rating rating, Fsrs::Time now)
+    {
+        try {
+            return scheduler().next(card, rating, now);
+        } catch (const std::invalid_argument &) {
+            return scheduler().next(Fsrs::newCard(now), rating, now);
+        }
+    }
+
+    std::optional<Fsrs::Card> stored(qint64 question)
+    {
+        _read.addBindValue(question);
+        if (!_read.exec())
+            _records.fail(QStringLiteral("cannot be read"), _read.lastError());
+        if (!_read.next())
+            return std::nullopt;
+        QuestionMemory memory;
+        memory.stability = _read.value(0).toDouble();
+        memory.difficulty = _read.value(1).toDouble();
+        memory.dueMicros = _read.value(2).toLongLong();
+        if (!_read.value(3).isNull())
+            memory.lastReviewMicros = _read.value(3).toLongLong();
+        memory.elapsedDays = _read.value(4).toLongLong();
+        memory.scheduledDays = _read.value(5).toLongLong();
+        memory.reps = _read.value(6).toLongLong();
+        memory.lapses = _read.value(7).toLongLong();
+        memory.learningStep = _read.value(8).toLongLong();
+        memory.state = _read.value(9).toInt();
+        _read.finish();
+        return memory.card();
+    }
+
+    void store(qint64 question, const Fsrs::Card &card)
+    {
+        const QuestionMemory memory = QuestionMemory::of({}, card);
+        _write.addBindValue(question);
+        _write.addBindValue(memory.stability);
+        _write.addBindValue(memory.difficulty);
+        _write.addBindValue(memory.dueMicros);
+        _write.addBindValue(memory.lastReviewMicros ? QVariant(*memory.lastReviewMicros)
+                                                    : nullInteger());
+        _write.addBindValue(memory.elapsedDays);
+        _write.addBindValue(memory.scheduledDays);
+        _write.addBindValue(memory.reps);
+        _write.addBindValue(memory.lapses);
+        _write.addBindValue(memory.learningStep);
+        _write.addBindValue(memory.state);
+        exec(_write);
+    }
+
+    const LearningRecords &_records;
+    QSqlQuery _read, _write, _answered, _reviewed, _amend, _forget;
 };
 
 QString LearningRecords::pathFor(const QString &settingsFile)
@@ -348,10 +542,75 @@ void LearningRecords::migrate()
             if (!query.exec(statement))
                 fail(QStringLiteral("cannot be brought up to date"), query.lastError());
         }
+        if (step + 1 == reviewingVersion)
+            reviewStoredAnswers();
     }
     if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion)))
         fail(QStringLiteral("cannot be brought up to date"), query.lastError());
     transaction.commit();
+}
+
+void LearningRecords::reviewStoredAnswers()
+{
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT a.id, a.quiz_date, n.id, n.question_id, n.right, "
+                                  "n.milliseconds FROM attempts a LEFT JOIN answers n ON "
+                                  "n.attempt_id = a.id AND n.question_id IS NOT NULL "
+                                  "ORDER BY a.id, n.id")))
+        fail(QStringLiteral("cannot be brought up to date"), rows.lastError());
+    struct Answered {
+        qint64 attempt = 0;
+        QString date;
+        std::optional<qint64> answer, question;
+        bool right = false;
+        qint64 milliseconds = 0;
+    };
+    QList<Answered> answered;
+    while (rows.next()) {
+        Answered row{rows.value(0).toLongLong(), rows.value(1).toString(), {}, {}, false, 0};
+        if (!rows.value(2).isNull()) {
+            row.answer = rows.value(2).toLongLong();
+            row.question = rows.value(3).toLongLong();
+            row.right = rows.value(4).toBool();
+            row.milliseconds = rows.value(5).toLongLong();
+        }
+        answered.append(row);
+    }
+    rows.finish();
+    QSqlQuery ended(db);
+    ended.prepare(QStringLiteral("UPDATE attempts SET ended = ? WHERE id = ?"));
+    QSqlQuery rated(db);
+    rated.prepare(QStringLiteral("UPDATE answers SET rating = ? WHERE id = ?"));
+    MemoryWriter memory(*this);
+    std::optional<qint64> attempt, micros;
+    for (const Answered &row : std::as_const(answered)) {
+        if (row.attempt != attempt) {
+            attempt = row.attempt;
+            micros.reset();
+            try {
+                const auto [when, within] = QuizHistory::readDate(row.date.toStdString());
+                micros = when.toMSecsSinceEpoch() * 1000 + within;
+            } catch (const JsonFormatError &) {
+                continue; // a round whose date does not read reviews nothing
+            }
+            ended.addBindValue(*micros);
+            ended.addBindValue(row.attempt);
+            if (!ended.exec())
+                fail(QStringLiteral("cannot be brought up to date"), ended.lastError());
+        }
+        if (!micros || !row.answer)
+            continue;
+        // As answers without a time limit, which is all they noted.
+        const Fsrs::Rating rating = Fsrs::ratingOfAnswer(
+            row.right, std::chrono::milliseconds(row.milliseconds), std::nullopt);
+        rated.addBindValue(int(rating));
+        rated.addBindValue(*row.answer);
+        if (!rated.exec())
+            fail(QStringLiteral("cannot be brought up to date"), rated.lastError());
+        memory.review(*row.question, rating, *micros);
+    }
 }
 
 QString LearningRecords::keepAside(const QString &path)
@@ -406,15 +665,19 @@ qint64 LearningRecords::insert(const RoundAnswers &round, bool pending)
 {
     const QSqlDatabase db = QSqlDatabase::database(_connection, false);
     const QuizHistory &entry = round.entry;
+    // Every answer to a known question reviews it as the round ended.
+    const qint64 ended = microsOf(entry);
     QSqlQuery attempt(db);
     attempt.prepare(QStringLiteral("INSERT INTO attempts (category_id, quiz_id, quiz_date, "
-                                   "quiz_title, round, pending) VALUES (?, ?, ?, ?, ?, ?)"));
+                                   "quiz_title, round, pending, ended) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"));
     attempt.addBindValue(entry.categoryId);
     attempt.addBindValue(entry.quizId);
     attempt.addBindValue(entry.writtenDate());
     attempt.addBindValue(notNull(entry.quizTitle));
     attempt.addBindValue(int(round.round));
     attempt.addBindValue(pending ? 1 : 0);
+    attempt.addBindValue(ended);
     if (!attempt.exec())
         fail(QStringLiteral("cannot be written"), attempt.lastError());
     const qint64 attemptId = attempt.lastInsertId().toLongLong();
@@ -422,7 +685,9 @@ qint64 LearningRecords::insert(const RoundAnswers &round, bool pending)
     QSqlQuery answer(db);
     answer.prepare(QStringLiteral(
         "INSERT INTO answers (attempt_id, question_id, position, digest, chosen, correct, "
-        "ending, multiple, right, milliseconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "ending, multiple, right, milliseconds, time_limit_ms, rating) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    MemoryWriter memory(*this);
     for (const QuestionAnswer &given : round.answers.questions) {
         const QVariant question = given.text.isEmpty()
                                       ? nullInteger()
@@ -445,8 +710,14 @@ qint64 LearningRecords::insert(const RoundAnswers &round, bool pending)
         answer.addBindValue(given.multiple ? 1 : 0);
         answer.addBindValue(given.right() ? 1 : 0);
         answer.addBindValue(given.milliseconds);
+        answer.addBindValue(given.limitMilliseconds ? QVariant(*given.limitMilliseconds)
+                                                    : nullInteger());
+        const Fsrs::Rating rating = ratingOf(given);
+        answer.addBindValue(question.isNull() ? nullInteger() : QVariant(int(rating)));
         if (!answer.exec())
             fail(QStringLiteral("cannot be written"), answer.lastError());
+        if (!question.isNull())
+            memory.review(question.toLongLong(), rating, ended);
     }
     return attemptId;
 }
@@ -476,11 +747,36 @@ void LearningRecords::confirm(qint64 attempt)
 
 void LearningRecords::remove(qint64 attempt)
 {
-    QSqlQuery query(QSqlDatabase::database(_connection, false));
-    query.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
-    query.addBindValue(attempt);
-    if (!query.exec())
-        fail(QStringLiteral("cannot be written"), query.lastError());
+    Transaction transaction(*this);
+    drop({attempt});
+    transaction.commit();
+}
+
+void LearningRecords::drop(const QList<qint64> &attempts)
+{
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery reviewed(db);
+    reviewed.prepare(QStringLiteral("SELECT DISTINCT question_id FROM answers WHERE attempt_id = ? "
+                                    "AND rating IS NOT NULL"));
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
+    QSet<qint64> questions;
+    for (qint64 attempt : attempts) {
+        reviewed.addBindValue(attempt);
+        if (!reviewed.exec())
+            fail(QStringLiteral("cannot be read"), reviewed.lastError());
+        while (reviewed.next())
+            questions.insert(reviewed.value(0).toLongLong());
+        reviewed.finish();
+        // Its answers go with it, and the reviews they made.
+        remove.addBindValue(attempt);
+        if (!remove.exec())
+            fail(QStringLiteral("cannot be written"), remove.lastError());
+    }
+    // The memory of each question it reviewed, as if the round had never been.
+    MemoryWriter memory(*this);
+    for (qint64 question : std::as_const(questions))
+        memory.rebuild(question);
 }
 
 void LearningRecords::settlePending(const std::function<QList<QuizHistory>()> &history)
@@ -504,14 +800,17 @@ void LearningRecords::settlePending(const std::function<QList<QuizHistory>()> &h
     Transaction transaction(*this);
     QSqlQuery confirm(db);
     confirm.prepare(QStringLiteral("UPDATE attempts SET pending = 0 WHERE id = ?"));
-    QSqlQuery drop(db);
-    drop.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
+    QList<qint64> dropped;
     for (const auto &[id, key] : found) {
-        QSqlQuery &query = entries.contains(key) ? confirm : drop;
-        query.addBindValue(id);
-        if (!query.exec())
-            fail(QStringLiteral("cannot be written"), query.lastError());
+        if (!entries.contains(key)) {
+            dropped.append(id);
+            continue;
+        }
+        confirm.addBindValue(id);
+        if (!confirm.exec())
+            fail(QStringLiteral("cannot be written"), confirm.lastError());
     }
+    drop(dropped);
     transaction.commit();
 }
 
@@ -553,7 +852,8 @@ std::optional<AttemptAnswers> LearningRecords::answersOf(const QuizHistory &entr
     QSqlQuery rows(db);
     rows.prepare(QStringLiteral(
         "SELECT n.position, n.digest, n.chosen, n.correct, n.ending, n.multiple, n.milliseconds, "
-        "coalesce(q.text, '') FROM answers n LEFT JOIN questions q ON q.id = n.question_id "
+        "coalesce(q.text, ''), n.time_limit_ms FROM answers n "
+        "LEFT JOIN questions q ON q.id = n.question_id "
         "WHERE n.attempt_id = ? ORDER BY n.id"));
     rows.addBindValue(attempt.value(0));
     if (!rows.exec())
@@ -571,7 +871,8 @@ void LearningRecords::forEachAnswer(const std::function<void(const AnswerRow &)>
     if (!rows.exec(QStringLiteral(
             "SELECT a.quiz_date, a.category_id, a.quiz_id, a.quiz_title, a.round, n.position, "
             "n.digest, n.chosen, n.correct, n.ending, n.multiple, n.milliseconds, "
-            "coalesce(q.text, '') FROM answers n JOIN attempts a ON a.id = n.attempt_id "
+            "coalesce(q.text, ''), n.time_limit_ms FROM answers n "
+            "JOIN attempts a ON a.id = n.attempt_id "
             "LEFT JOIN questions q ON q.id = n.question_id WHERE a.pending = 0 "
             "ORDER BY a.id, n.id")))
         fail(QStringLiteral("cannot be read"), rows.lastError());

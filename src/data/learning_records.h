@@ -3,6 +3,7 @@
 #include "data/attempt_answers.h"
 #include "data/exam_date.h"
 #include "data/question_identity.h"
+#include "data/question_memory.h"
 #include "data/quiz_history.h"
 
 #include <QList>
@@ -43,25 +44,6 @@ private:
     Kind _kind;
 };
 
-// What the spaced-review scheduler keeps of one question, as stored: times in microseconds
-// since 1970 (UTC), the state as the scheduler numbers it (0 new, 1 learning, 2 review, 3
-// relearning).
-struct QuestionMemory {
-    QuestionIdentity question;
-    double stability = 0;
-    double difficulty = 0;
-    qint64 dueMicros = 0;
-    std::optional<qint64> lastReviewMicros;
-    qint64 elapsedDays = 0;
-    qint64 scheduledDays = 0;
-    qint64 reps = 0;
-    qint64 lapses = 0;
-    qint64 learningStep = 0;
-    int state = 0;
-
-    friend bool operator==(const QuestionMemory &, const QuestionMemory &) = default;
-};
-
 // One review of a question: when, how it was rated (1 again, 2 hard, 3 good, 4 easy), and its
 // memory after it.
 struct QuestionReview {
@@ -85,10 +67,11 @@ struct AnswerRow {
 // that opened it. The journal is a write-ahead log; a database another process writes is
 // waited for (the busy timeout); each call that writes is one transaction.
 //
-// Tables: attempts (a round: its quiz, date, title, round, and whether its history entry was
-// still being written), questions (QuestionIdentity and the text), answers (of an attempt, in
-// the order asked), memory (one row per question), reviews, and exam_dates (a category's
-// exam day). The schema's version is
+// Tables: attempts (a round: its quiz, date, title, round, when it ended, and whether its
+// history entry was still being written), questions (QuestionIdentity and the text), answers
+// (of an attempt, in the order asked; an answer to a known question is also its review, with
+// its rating), memory (one row per question), reviews (those made elsewhere than by an
+// answer), and exam_dates (a category's exam day). The schema's version is
 // PRAGMA user_version; an older one is brought up to date on opening.
 class QSqlError;
 
@@ -116,10 +99,15 @@ public:
     // How long a write waits for another process's write to end (10 s unless set; tests).
     static void setBusyTimeoutMs(int ms);
 
-    // Adds the round and its answers; its id. A `pending` round counts as not written until
-    // confirm(): the history entry it goes with is being written.
+    // Adds the round and its answers; its id. Each answer to a question whose text is known
+    // reviews that question as the round ended (the entry's date), in the same transaction:
+    // the answer keeps its rating (Fsrs::ratingOfAnswer), and the question's memory moves on
+    // by the scheduler (FSRS-6 with its defaults). A `pending` round counts as not written
+    // until confirm(): the history entry it goes with is being written.
     qint64 add(const RoundAnswers &round, bool pending);
     void confirm(qint64 attempt);
+    // Removes the round with its answers and reviews; the memory of each question it reviewed
+    // is made again from the reviews left, as if the round had never been.
     void remove(qint64 attempt);
     // Settles the rounds left pending by a process that ended before it confirmed them: each
     // is confirmed when `history` holds its entry and removed otherwise. `history` is asked
@@ -136,7 +124,7 @@ public:
 
     // Every question's memory.
     QList<QuestionMemory> memories();
-    // Stores the review and the question's memory after it, in one transaction.
+    // Stores a review made elsewhere and the question's memory after it, in one transaction.
     void addReview(const QuestionReview &review);
 
     // The categories' exam days, by category id.
@@ -146,8 +134,14 @@ public:
 
 private:
     class Transaction;
+    class MemoryWriter;
 
     void migrate();
+    // The answers stored before answers reviewed their questions review them, oldest round
+    // first, as answers without a time limit.
+    void reviewStoredAnswers();
+    // Removes the rounds, and makes the memories they moved again (see remove()).
+    void drop(const QList<qint64> &attempts);
     [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
     qint64 questionId(const QuestionIdentity &identity, const QString &text);
     qint64 insert(const RoundAnswers &round, bool pending);

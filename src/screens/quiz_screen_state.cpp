@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -433,7 +434,13 @@ void QuizScreenState::onNextQuestion(const Question &question)
     // Without a limit there is nothing to count down.
     _remainingSeconds = _limitSeconds.value_or(0);
     setAnnouncement({});
-    _recorder.served(question, _currentQuestionPosition, _time->now());
+    std::optional<std::chrono::milliseconds> limit;
+    if (_limitSeconds) {
+        // The longest limit a millisecond count holds; far beyond any real one.
+        constexpr qint64 longest = std::numeric_limits<qint64>::max() / 1000;
+        limit = std::chrono::milliseconds(std::clamp<qint64>(*_limitSeconds, 0, longest) * 1000);
+    }
+    _recorder.served(question, _currentQuestionPosition, _time->now(), limit);
     _optionSelections.clear();
     for (int position = 0; position < question.options.size(); ++position)
         _optionSelections.insert(position, OptionSelection(false, letterOf(position)));

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 void AnswerRecorder::served(const Question &question, qint64 position,
-                            std::chrono::microseconds now)
+                            std::chrono::microseconds now,
+                            std::optional<std::chrono::milliseconds> limit)
 {
     if (_finished)
         return;
     endShown(now);
-    _shown = Shown{question, position, now, -1, {}, false};
+    _shown = Shown{question, position, now, limit, -1, {}, false};
 }
 
 void AnswerRecorder::chose(qint64 option)
@@ -73,6 +74,8 @@ void AnswerRecorder::endShown(std::chrono::microseconds now)
                                      : QuestionAnswer::End::TimedOut;
     answer.milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(now - _shown->since).count();
+    if (_shown->limit)
+        answer.limitMilliseconds = _shown->limit->count();
     _answers.questions.append(answer);
     _shown.reset();
 }

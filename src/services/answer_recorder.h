@@ -11,9 +11,10 @@
 // Fed by the quiz screen as the engine serves questions and the person answers.
 class AnswerRecorder {
 public:
-    // `question`, at `position` in the quiz's questions, is shown from `now` on; the question
-    // shown before it ends here.
-    void served(const Question &question, qint64 position, std::chrono::microseconds now);
+    // `question`, at `position` in the quiz's questions, is shown from `now` on with `limit`
+    // (none: no time limit); the question shown before it ends here.
+    void served(const Question &question, qint64 position, std::chrono::microseconds now,
+                std::optional<std::chrono::milliseconds> limit);
     // The option at `option` of the question shown is chosen (again).
     void chose(qint64 option);
     // The option at `option` of the multiple-answer question shown is ticked or unticked.
@@ -35,6 +36,7 @@ private:
         Question question;
         qint64 position = -1;
         std::chrono::microseconds since{};
+        std::optional<std::chrono::milliseconds> limit;
         qint64 chosen = -1;
         QList<qint64> ticked; // sorted
         bool nextAsked = false;

@@ -4,6 +4,7 @@
 // scheduler's memory and reviews, and practice rounds kept apart from the history.
 
 #include "data/asset_bundle.h"
+#include "data/fsrs.h"
 #include "data/learning_records.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
@@ -23,6 +24,8 @@
 #include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -68,24 +71,66 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// One number from the database at `path`, read on a connection of its own.
-qint64 count(const QString &path, const QString &sql)
+// One value from the database at `path`, read on a connection of its own; invalid when the
+// query fails.
+QVariant valueAt(const QString &path, const QString &sql)
 {
-    qint64 value = -1;
+    QVariant value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "count");
         db.setDatabaseName(path);
         QSqlQuery query(db);
         if (db.open() && query.exec(sql) && query.next())
-            value = query.value(0).toLongLong();
+            value = query.value(0);
     }
     QSqlDatabase::removeDatabase("count");
     return value;
 }
 
+// One number from the database at `path`; -1 when the query fails.
+qint64 count(const QString &path, const QString &sql)
+{
+    const QVariant value = valueAt(path, sql);
+    return value.isValid() ? value.toLongLong() : -1;
+}
+
 template <typename T> T valueOf(QFuture<T> future)
 {
     return future.result();
+}
+
+// The end of the round `played`, as the scheduler counts time.
+qint64 endOf(const QuizHistory &played)
+{
+    return played.quizDate.toMSecsSinceEpoch() * 1000 + played.quizDateMicros;
+}
+
+// The memory of each question by its text, of quiz 10 in category 1.
+QuestionMemory memoryOf(const QList<QuestionMemory> &memories, const QString &text)
+{
+    const QuestionIdentity question{1, 10, QuestionIdentity::hashOf(text)};
+    for (const QuestionMemory &memory : memories)
+        if (memory.question == question)
+            return memory;
+    return {};
+}
+
+// What the scheduler makes of `before` (new when none) reviewed with `rating` at `micros`.
+QuestionMemory reviewed(const QString &text, std::optional<QuestionMemory> before,
+                        Fsrs::Rating rating, qint64 micros)
+{
+    const Fsrs::Time at = Fsrs::timeOf(micros);
+    const Fsrs::Card card = before ? before->card() : Fsrs::newCard(at);
+    return QuestionMemory::of({1, 10, QuestionIdentity::hashOf(text)},
+                              Fsrs::Scheduler().next(card, rating, at));
+}
+
+QList<QuestionMemory> sorted(QList<QuestionMemory> memories)
+{
+    std::sort(memories.begin(), memories.end(), [](const auto &a, const auto &b) {
+        return a.question.textHash < b.question.textHash;
+    });
+    return memories;
 }
 
 // Files beside the settings file whose names start with `prefix`.
@@ -486,7 +531,7 @@ private slots:
             LearningRecords records(_dbPath, true);
             records.add({entry(10, 1), AnswerRound::Quiz, answersOf(1)}, false);
         }
-        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 2);
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 3);
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM notes")), 0);
 
         {
@@ -546,6 +591,9 @@ private slots:
                                               "NULL DEFAULT 0)")));
             QVERIFY(query.exec(QStringLiteral("INSERT INTO attempts VALUES (1, 1, 10, "
                                               "'2024-03-07 09:01:03.120417', 'Quiz 10', 0, 0)")));
+            QVERIFY(query.exec(QStringLiteral(
+                "CREATE TABLE answers (id INTEGER PRIMARY KEY, attempt_id INTEGER NOT NULL, "
+                "question_id INTEGER, right INTEGER NOT NULL, milliseconds INTEGER NOT NULL)")));
             QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 1")));
         }
         QSqlDatabase::removeDatabase("first");
@@ -554,7 +602,7 @@ private slots:
         records.setExamDate(1, QDate(2025, 6, 30));
         QCOMPARE(records.examDates(), (QList<ExamDate>{{1, QDate(2025, 6, 30)}}));
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts")), 1);
-        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 2);
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 3);
     }
 
     // An exam day per category: set, moved, cleared, read back by category; one that does not
@@ -621,6 +669,132 @@ private slots:
         store.saveExamDate(1, QDate(2025, 3, 20)).waitForFinished();
         QCOMPARE(identities(valueOf(store.loadDueQuestionsAsync(now))),
                  (QList<QuestionIdentity>{due, weak}));
+    }
+
+    // Each answer to a known question moves that question's memory on by the scheduler, as the
+    // answer rates, when the round ends: a quiz's and then a practice round's.
+    void everyAnswerReviewsItsQuestion()
+    {
+        openStore();
+        const QuizStore store;
+        const QuizHistory played = entry(10, 5);
+        QuestionAnswer quick = single(0, 1, 1, End::Answered, QStringLiteral("Quick?"));
+        quick.milliseconds = 2000;
+        quick.limitMilliseconds = 10000;
+        QuestionAnswer slow = single(1, 1, 1, End::Answered, QStringLiteral("Slow?"));
+        slow.milliseconds = 9000;
+        slow.limitMilliseconds = 10000;
+        AttemptAnswers answers;
+        answers.questions = {quick, slow, single(2, 0, 2, End::Answered, QStringLiteral("Wrong?")),
+                             single(3, -1, 0, End::TimedOut, QStringLiteral("Out?")),
+                             single(4, 1, 1, End::Answered, QString())};
+        store.saveQuizHistory(played, answers).waitForFinished();
+
+        const qint64 end = endOf(played);
+        const QList<QuestionMemory> memories = valueOf(store.loadQuestionMemoryAsync());
+        QCOMPARE(memories.size(), 4); // an answer without its text reviews nothing
+        QCOMPARE(memoryOf(memories, "Quick?"), reviewed("Quick?", {}, Fsrs::Rating::Easy, end));
+        QCOMPARE(memoryOf(memories, "Slow?"), reviewed("Slow?", {}, Fsrs::Rating::Hard, end));
+        QCOMPARE(memoryOf(memories, "Wrong?"), reviewed("Wrong?", {}, Fsrs::Rating::Again, end));
+        QCOMPARE(memoryOf(memories, "Out?"), reviewed("Out?", {}, Fsrs::Rating::Again, end));
+        // A missed question comes back at the first learning step, a minute on.
+        QCOMPARE(memoryOf(memories, "Wrong?").dueMicros, end + qint64(60) * 1000000);
+        QCOMPARE(memoryOf(memories, "Wrong?").state, int(Fsrs::State::Learning));
+        QCOMPARE(memoryOf(memories, "Quick?").state, int(Fsrs::State::Review));
+
+        // Practised five minutes on, without a time limit: right is Good.
+        const QuizHistory practised = entry(10, 10);
+        AttemptAnswers again;
+        again.questions = {single(0, 1, 1, End::Answered, QStringLiteral("Wrong?"))};
+        store.saveRoundAnswers({practised, AnswerRound::Practice, again}).waitForFinished();
+        const QList<QuestionMemory> after = valueOf(store.loadQuestionMemoryAsync());
+        QCOMPARE(memoryOf(after, "Wrong?"), reviewed("Wrong?", memoryOf(memories, "Wrong?"),
+                                                     Fsrs::Rating::Good, endOf(practised)));
+        QCOMPARE(memoryOf(after, "Quick?"), memoryOf(memories, "Quick?"));
+        QuizStore::closePrefs();
+        // Each answer keeps the review it made: easy, hard, again, again, none; then good.
+        QCOMPARE(valueAt(_dbPath, QStringLiteral("SELECT group_concat(coalesce(rating, '-')) FROM "
+                                                 "(SELECT rating FROM answers ORDER BY id)"))
+                     .toString(),
+                 QStringLiteral("4,2,1,1,-,3"));
+    }
+
+    // A round taken back (its history entry was not written, now or before a kill) takes its
+    // reviews with it, and each memory it moved is as if it had never been, rounds after it
+    // included.
+    void aRoundTakenBackTakesItsReviews()
+    {
+        AttemptAnswers answers = answersOf(1);
+        answers.questions[0].chosen = 0; // right
+        QList<QuestionMemory> without;
+        {
+            const QString other = _dbPath + QStringLiteral(".without");
+            LearningRecords records(other, true);
+            records.add({entry(10, 1), AnswerRound::Quiz, answers}, false);
+            records.add({entry(10, 9), AnswerRound::Practice, answersOf(1)}, false);
+            without = sorted(records.memories());
+        }
+        LearningRecords records(_dbPath, true);
+        records.add({entry(10, 1), AnswerRound::Quiz, answers}, false);
+        const qint64 failed = records.add({entry(10, 2), AnswerRound::Quiz, answersOf(1)}, true);
+        const qint64 killed = records.add({entry(10, 3), AnswerRound::Quiz, answers}, true);
+        records.add({entry(10, 9), AnswerRound::Practice, answersOf(1)}, false);
+        QVERIFY(sorted(records.memories()) != without);
+        records.remove(failed);
+        records.settlePending([] { return QList<QuizHistory>{entry(10, 1)}; });
+        QCOMPARE(sorted(records.memories()), without);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM answers WHERE rating")), 4);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts WHERE id IN (%1, %2)")
+                                    .arg(failed)
+                                    .arg(killed)),
+                 0);
+        // A question with no review left has no memory.
+        records.remove(records.add({entry(10, 4), AnswerRound::Quiz, answersOf(4)}, true));
+        QCOMPARE(sorted(records.memories()), without);
+    }
+
+    // A database of the version before, whose answers reviewed nothing: once brought up to
+    // date, its answers have reviewed their questions in the order of their rounds.
+    void theAnswersStoredBeforeReviewTheirQuestions()
+    {
+        AttemptAnswers answers = answersOf(1);
+        answers.questions[0].chosen = 0; // right
+        const QList<RoundAnswers> rounds{{entry(10, 1), AnswerRound::Quiz, answers},
+                                         {entry(10, 7), AnswerRound::Practice, answersOf(1)}};
+        QList<QuestionMemory> expected;
+        {
+            LearningRecords records(_dbPath + QStringLiteral(".now"), true);
+            for (const RoundAnswers &round : rounds)
+                records.add(round, false);
+            expected = sorted(records.memories());
+        }
+        {
+            LearningRecords records(_dbPath, true);
+            for (const RoundAnswers &round : rounds)
+                records.add(round, false);
+        }
+        // As the version before left it: no memory, no ratings, no time limits, no ends.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "before");
+            db.setDatabaseName(_dbPath);
+            QVERIFY(db.open());
+            const QStringList statements{
+                QStringLiteral("DELETE FROM memory"),
+                QStringLiteral("CREATE INDEX memory_by_due ON memory (due)"),
+                QStringLiteral("ALTER TABLE answers DROP COLUMN time_limit_ms"),
+                QStringLiteral("ALTER TABLE answers DROP COLUMN rating"),
+                QStringLiteral("ALTER TABLE attempts DROP COLUMN ended"),
+                QStringLiteral("PRAGMA user_version = 2")};
+            for (const QString &statement : statements)
+                QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        }
+        QSqlDatabase::removeDatabase("before");
+        LearningRecords records(_dbPath, true);
+        QCOMPARE(sorted(records.memories()), expected);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM answers WHERE rating")), 4);
+        QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts WHERE ended = %1")
+                                    .arg(endOf(entry(10, 7)))),
+                 1);
     }
 
     // A practice round's answers are kept as such; they are no history entry's.

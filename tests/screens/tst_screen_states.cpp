@@ -1,3 +1,6 @@
+#include "data/app_settings.h"
+#include "data/fsrs.h"
+#include "data/learning_records.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
 #include "data/shown_text.h"
@@ -16,7 +19,9 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json/parse.hpp>
@@ -535,6 +540,66 @@ private slots:
         QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/4"));
     }
 
+    // How an answer reviews its question in the learning records: by whether it was right and
+    // how much of its time, as served, it took.
+    void anAnswerRatesByItsTime_data()
+    {
+        using Time = AppSettings::QuestionTime;
+        using Fsrs::Rating;
+        QTest::addColumn<AppSettings::QuestionTime>("time");
+        QTest::addColumn<int>("seconds"); // before the option is chosen, or before the end
+        QTest::addColumn<int>("option");  // 0 right, 1 wrong, -1 none
+        QTest::addColumn<Fsrs::Rating>("rating");
+        // A question of 12 s: a quarter is 3 s, two thirds 8 s.
+        QTest::newRow("right within a quarter") << Time::AsTheQuizSets << 2 << 0 << Rating::Easy;
+        QTest::newRow("right in between") << Time::AsTheQuizSets << 5 << 0 << Rating::Good;
+        QTest::newRow("right after two thirds") << Time::AsTheQuizSets << 9 << 0 << Rating::Hard;
+        QTest::newRow("wrong at once") << Time::AsTheQuizSets << 1 << 1 << Rating::Again;
+        QTest::newRow("the time ran out") << Time::AsTheQuizSets << 13 << -1 << Rating::Again;
+        QTest::newRow("right after 9 s of 24") << Time::Double << 9 << 0 << Rating::Good;
+        QTest::newRow("right within a quarter of 24") << Time::Double << 5 << 0 << Rating::Easy;
+        QTest::newRow("right at once, no limit") << Time::NoLimit << 1 << 0 << Rating::Good;
+        QTest::newRow("right slowly, no limit") << Time::NoLimit << 40 << 0 << Rating::Good;
+    }
+
+    void anAnswerRatesByItsTime()
+    {
+        QFETCH(AppSettings::QuestionTime, time);
+        QFETCH(int, seconds);
+        QFETCH(int, option);
+        QFETCH(Fsrs::Rating, rating);
+        AppSettings::instance()->setQuestionTime(time);
+        const auto restore = qScopeGuard([] {
+            AppSettings::instance()->setQuestionTime(AppSettings::QuestionTime::AsTheQuizSets);
+        });
+        WatchedNavigator nav;
+        PromisedStore store;
+        QuizScreenState quiz;
+        Quiz played = quizOf(7, 1);
+        played.questions[0].duration = 12;
+        quiz.setQuiz(played);
+        placeOnTop(quiz, nav.navigator, store);
+        _time.advance(std::chrono::seconds(seconds));
+        if (option >= 0) {
+            quiz.selectOption(option);
+            quiz.next();
+        }
+        _time.advance(500ms);
+        QCOMPARE(store.savedAnswers.size(), 1);
+
+        // Kept as the store keeps a finished quiz's answers.
+        QTemporaryDir dir;
+        LearningRecords records(dir.filePath(QStringLiteral("Brainhop.db")), false);
+        const QuizHistory &ended = store.savedEntries.at(0);
+        records.add({ended, AnswerRound::Quiz, store.savedAnswers.at(0)}, false);
+        const Fsrs::Time at =
+            Fsrs::timeOf(ended.quizDate.toMSecsSinceEpoch() * 1000 + ended.quizDateMicros);
+        const QuestionMemory expected =
+            QuestionMemory::of({4, 7, QuestionIdentity::hashOf(QStringLiteral("Q0"))},
+                               Fsrs::Scheduler().next(Fsrs::newCard(at), rating, at));
+        QCOMPARE(records.memories(), QList<QuestionMemory>{expected});
+    }
+
     // A multiple-answer question ticks and unticks by key and by press; "Next" takes the
     // options ticked then, and the attempt keeps the set, right only when it is exact.
     void multipleAnswersTickByKeyAndPress()
@@ -577,8 +642,12 @@ private slots:
         QCOMPARE(ticked.end, QuestionAnswer::End::Answered);
         QVERIFY(ticked.right());
         QCOMPARE(store.savedEntries.at(0).score, QStringLiteral("1.0/2"));
-        // Kept and read back with its sets; a record of the older form still reads.
-        const AttemptAnswers kept = store.savedAnswers.at(0);
+        // Kept and read back with its sets; a record of the older form still reads. That form
+        // has no time limits.
+        QCOMPARE(ticked.limitMilliseconds.value_or(-1), qint64(10000));
+        AttemptAnswers kept = store.savedAnswers.at(0);
+        for (QuestionAnswer &answer : kept.questions)
+            answer.limitMilliseconds.reset();
         QCOMPARE(AttemptAnswers::fromJson(kept.toJson()), kept);
         const AttemptAnswers older =
             AttemptAnswers::fromJson(boost::json::parse(R"([[1,"c",0,0,"answered",5]])"));
