@@ -1,7 +1,10 @@
 // Start-up, memory, list loading, idle cost and memory over many attempts of
 // the real application, each figure printed beside its goal. Every figure comes
-// from child processes (bench_app_probe, bench_empty_window) so that each start
-// is a fresh process and each resident size is that process's own.
+// from child processes (bench_app_probe, bench_floor_window) so that each start
+// is a fresh process and each resident size is that process's own. Start-up and
+// memory are measured against two yardsticks: the content floor, a window that
+// draws only what the app must draw (the goals are set against it), and an empty
+// window.
 //
 // Cold start is measured twice: on the machine as it is, and with one core kept
 // busy by another process (this program started with "spin"), on two processors
@@ -28,13 +31,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sched.h>
 #include <vector>
 
 namespace {
 
 QString probePath;
-QString emptyWindowPath;
+QString floorWindowPath;
 double renderer = 0; // the scene graph's graphics API in the app, as reported
 
 int envInt(const char *name, int fallback)
@@ -219,6 +223,10 @@ Start startOnce(const QString &program, const QStringList &arguments, const char
     if (child.values.contains("firstFrameIsSplash") && value(child, "firstFrameIsSplash") != 1)
         die(QStringLiteral("the first frame of the app did not show the splash screen with its "
                            "pictures"));
+    if (child.values.contains("firstFrameShowsContent") &&
+        value(child, "firstFrameShowsContent") != 1)
+        die(QStringLiteral("the first frame of the content floor did not show its pictures, the "
+                           "background cut to the window"));
     value(child, "firstFrameNs");
     start.rssMb = value(child, rssName) / 1024;
     return start;
@@ -240,40 +248,66 @@ double medianRss(const std::vector<Start> &starts)
     return median(values);
 }
 
-// Cold start of the empty window and of the app on two processors while another
+// One start of a yardstick window (bench_floor_window): "empty" or "content".
+Start floorOnce(const char *kind, const QProcessEnvironment &env = childEnvironment)
+{
+    return startOnce(floorWindowPath, {QLatin1String(kind)}, "peakRssKb", env);
+}
+
+// `runs` starts of each kind, taking turns so that any drift in the machine's load
+// spreads over all of them; with `warmUp`, one start of each first, not counted: all
+// then find their files in the page cache, as on any start but the first after booting.
+std::vector<std::vector<Start>>
+takingTurns(int runs, const std::vector<std::function<Start()>> &kinds, bool warmUp = true)
+{
+    if (warmUp)
+        for (const auto &start : kinds)
+            start();
+    const int count = int(kinds.size());
+    std::vector<std::vector<Start>> starts(kinds.size());
+    for (int i = 0; i < runs; ++i) {
+        for (int turn = 0; turn < count; ++turn) {
+            const int kind = (turn + i) % count;
+            starts[std::size_t(kind)].push_back(kinds[std::size_t(kind)]());
+        }
+    }
+    return starts;
+}
+
+// The goal row of a figure: the app against the content floor, its goal, and the
+// empty window beside them.
+void printAgainstFloors(const char *unit, double content, double app, double empty)
+{
+    std::printf("   content floor %7.1f %s   app %7.1f %s   ratio %.2f   goal <= 1.15   %s\n",
+                content, unit, app, unit, app / content, verdict(app / content <= 1.15));
+    std::printf("   empty window  %7.1f %s   (the app %.2fx, the content floor %.2fx that)\n",
+                empty, unit, app / empty, content / empty);
+}
+
+// Cold start of the yardsticks and of the app on two processors while another
 // process keeps one of them busy, median of `runs` each, printed with its goal;
 // with `noPictures` (a folder "pictures ... none" wrote), the app with no pictures
 // too, for what they weigh there.
-void startupWithBusyCore(const QStringList &app, int runs, const QString &noPictures = {},
-                         const QProcessEnvironment &emptyEnv = childEnvironment)
+void startupWithBusyCore(const QStringList &app, int runs, const QString &noPictures = {})
 {
     const TwoProcessors two;
     const BusyCore busy;
-    const int kinds = noPictures.isEmpty() ? 2 : 3;
-    std::vector<Start> empty, full, none;
-    for (int i = 0; i < runs; ++i) {
-        for (int turn = 0; turn < kinds; ++turn) {
-            switch ((turn + i) % kinds) {
-            case 0:
-                empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb", emptyEnv));
-                break;
-            case 1:
-                full.push_back(startOnce(probePath, app, "homePeakRssKb"));
-                break;
-            default:
-                none.push_back(
-                    startOnce(probePath, app + QStringList{noPictures}, "homePeakRssKb"));
-            }
-        }
-    }
-    const double emptyStart = medianAt(empty, "firstFrame");
-    const double appStart = medianAt(full, "firstFrame");
-    std::printf("   on two processors, one kept busy by another process: empty window %7.1f ms   "
-                "app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
-                emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
-    if (!none.empty())
-        std::printf("   there, the app with no pictures %.1f ms (%.2f)\n",
-                    medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
+    std::vector<std::function<Start()>> kinds{
+        [] { return floorOnce("empty"); }, [] { return floorOnce("content"); },
+        [&] { return startOnce(probePath, app, "homePeakRssKb"); }};
+    if (!noPictures.isEmpty())
+        kinds.emplace_back(
+            [&] { return startOnce(probePath, app + QStringList{noPictures}, "homePeakRssKb"); });
+    const auto starts = takingTurns(runs, kinds, false);
+    const double emptyStart = medianAt(starts[0], "firstFrame");
+    const double contentStart = medianAt(starts[1], "firstFrame");
+    const double appStart = medianAt(starts[2], "firstFrame");
+    std::printf("   on two processors, one kept busy by another process:\n");
+    printAgainstFloors("ms", contentStart, appStart, emptyStart);
+    if (starts.size() > 3)
+        std::printf("   there, the app with no pictures %.1f ms (%.2f the content floor)\n",
+                    medianAt(starts[3], "firstFrame"),
+                    medianAt(starts[3], "firstFrame") / contentStart);
 }
 
 // Start-up with a long history and the learning records of its 100,000 answers, against the
@@ -286,19 +320,11 @@ void startupWithRecords(const QString &folder, int runs)
     const Child made = run(probePath, {QStringLiteral("records"), with, without}, 600000);
     const QStringList withApp{QStringLiteral("startup"), with};
     const QStringList withoutApp{QStringLiteral("startup"), without};
-    startOnce(probePath, withApp, "homePeakRssKb");
-    startOnce(probePath, withoutApp, "homePeakRssKb");
-    std::vector<Start> withStarts, withoutStarts;
-    for (int i = 0; i < runs; ++i) {
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn + i) % 2 == 0)
-                withStarts.push_back(startOnce(probePath, withApp, "homePeakRssKb"));
-            else
-                withoutStarts.push_back(startOnce(probePath, withoutApp, "homePeakRssKb"));
-        }
-    }
-    const double withStart = medianAt(withStarts, "firstFrame");
-    const double withoutStart = medianAt(withoutStarts, "firstFrame");
+    const auto starts =
+        takingTurns(runs, {[&] { return startOnce(probePath, withApp, "homePeakRssKb"); },
+                           [&] { return startOnce(probePath, withoutApp, "homePeakRssKb"); }});
+    const double withStart = medianAt(starts[0], "firstFrame");
+    const double withoutStart = medianAt(starts[1], "firstFrame");
     std::printf("7. Cold start with a history of 10,000 attempts, median of %d: with the learning "
                 "records of their\n   answers (%.1f MB) %7.1f ms, without them %7.1f ms   ratio "
                 "%.2f   goal <= 1.00   %s\n",
@@ -317,121 +343,95 @@ void startupAndMemory(const QString &folder, int runs)
         pictures.append(folder + QStringLiteral("/pictures-") + kind);
         run(probePath, {QStringLiteral("pictures"), pictures.last(), kind}, 60000);
     }
-    // One start of each first, not counted: all then find their files in the
-    // page cache, as on any start but the first after booting.
-    startOnce(emptyWindowPath, {}, "peakRssKb");
-    startOnce(probePath, app, "homePeakRssKb");
-    std::vector<Start> empty, full, drawn, none;
-    for (int i = 0; i < runs; ++i) {
-        // Taking turns spreads any drift in the machine's load over all four.
-        for (int turn = 0; turn < 4; ++turn) {
-            switch ((turn + i) % 4) {
-            case 0:
-                empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb"));
-                break;
-            case 1:
-                full.push_back(startOnce(probePath, app, "homePeakRssKb"));
-                break;
-            case 2:
-                drawn.push_back(
-                    startOnce(probePath, app + QStringList{pictures.at(0)}, "homePeakRssKb"));
-                break;
-            default:
-                none.push_back(
-                    startOnce(probePath, app + QStringList{pictures.at(1)}, "homePeakRssKb"));
-            }
-        }
-    }
+    const auto starts = takingTurns(
+        runs,
+        {[] { return floorOnce("empty"); }, [] { return floorOnce("content"); },
+         [&] { return startOnce(probePath, app, "homePeakRssKb"); },
+         [&] { return startOnce(probePath, app + QStringList{pictures.at(0)}, "homePeakRssKb"); },
+         [&] { return startOnce(probePath, app + QStringList{pictures.at(1)}, "homePeakRssKb"); }});
+    const std::vector<Start> &empty = starts[0], &content = starts[1], &full = starts[2],
+                             &drawn = starts[3], &none = starts[4];
 
     const double emptyStart = medianAt(empty, "firstFrame");
+    const double contentStart = medianAt(content, "firstFrame");
     const double appStart = medianAt(full, "firstFrame");
     std::printf("Scene graph renderer: %s\n\n", rendererName(renderer));
     std::printf("1. Cold start, process start to the first frame (of the splash screen), median "
-                "of %d\n",
+                "of %d; the content floor\n   draws only what that frame shows (the splash "
+                "pictures) and one text in the app's font\n",
                 runs);
-    std::printf("   empty window %7.1f ms   app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
-                emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
-    std::printf("   moments (ms, empty / app): main() %.0f / %.0f, application object %.0f / %.0f, "
-                "fonts and style - / %.0f,\n   settings store open - / %.0f, root view made %.0f "
-                "/ %.0f, first frame %.0f / %.0f\n",
-                medianAt(empty, "main"), medianAt(full, "main"), medianAt(empty, "app"),
-                medianAt(full, "app"), medianAt(full, "prepared"), medianAt(full, "storeOpen"),
-                medianAt(empty, "rootLoaded"), medianAt(full, "rootLoaded"), emptyStart, appStart);
+    printAgainstFloors("ms", contentStart, appStart, emptyStart);
+    std::printf("   moments (ms, empty / content / app): main() %.0f / %.0f / %.0f, application "
+                "object %.0f / %.0f / %.0f,\n   fonts and style - / - / %.0f, settings store "
+                "open - / - / %.0f, root view made %.0f / %.0f / %.0f,\n   first frame %.0f / "
+                "%.0f / %.0f\n",
+                medianAt(empty, "main"), medianAt(content, "main"), medianAt(full, "main"),
+                medianAt(empty, "app"), medianAt(content, "app"), medianAt(full, "app"),
+                medianAt(full, "prepared"), medianAt(full, "storeOpen"),
+                medianAt(empty, "rootLoaded"), medianAt(content, "rootLoaded"),
+                medianAt(full, "rootLoaded"), emptyStart, contentStart, appStart);
     std::printf("   the app with the full-window pictures at the size drawn %.1f ms (ratio %.2f), "
                 "with no pictures %.1f ms (%.2f)\n",
-                medianAt(drawn, "firstFrame"), medianAt(drawn, "firstFrame") / emptyStart,
-                medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / emptyStart);
+                medianAt(drawn, "firstFrame"), medianAt(drawn, "firstFrame") / contentStart,
+                medianAt(none, "firstFrame"), medianAt(none, "firstFrame") / contentStart);
     startupWithBusyCore(app, runs, pictures.at(1));
 
     const double emptyRss = medianRss(empty);
+    const double contentRss = medianRss(content);
     const double appRss = medianRss(full);
-    std::printf("2. Peak resident memory, home screen shown vs the empty window shown, median of "
-                "%d\n",
+    std::printf("2. Peak resident memory, home screen shown vs the content floor shown, median "
+                "of %d\n",
                 runs);
-    std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n",
-                emptyRss, appRss, appRss / emptyRss, verdict(appRss / emptyRss <= 1.3));
+    printAgainstFloors("MB", contentRss, appRss, emptyRss);
     std::printf("   the app with the full-window pictures at the size drawn %.1f MB (ratio %.2f), "
                 "with no pictures %.1f MB (%.2f)\n\n",
-                medianRss(drawn), medianRss(drawn) / emptyRss, medianRss(none),
-                medianRss(none) / emptyRss);
+                medianRss(drawn), medianRss(drawn) / contentRss, medianRss(none),
+                medianRss(none) / contentRss);
     std::fflush(stdout);
 }
 
-// Under a real X server: the empty window as Qt sets it up there (OpenGL), the
-// app as it chooses its scene graph, and the app with OpenGL forced.
+// Under a real X server: the yardsticks as Qt sets them up there (OpenGL), the app as
+// it chooses its scene graph, and the app with OpenGL forced.
 void startupUnderX(const QString &folder, int runs)
 {
     const QStringList app = {QStringLiteral("startup"), folder + QStringLiteral("/startup-x.conf")};
-    startOnce(emptyWindowPath, {}, "peakRssKb");
-    startOnce(probePath, app, "homePeakRssKb");
-    // The yardstick once more with the software scene graph, to weigh the app
-    // against an empty window that draws the same way.
+    // The yardsticks once more with the software scene graph, to weigh the app
+    // against windows that draw the same way.
     QProcessEnvironment software = childEnvironment;
     software.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    std::vector<Start> empty, emptySoftware, chosen, gl;
-    for (int i = 0; i < runs; ++i) {
-        for (int turn = 0; turn < 4; ++turn) {
-            switch ((turn + i) % 4) {
-            case 0:
-                empty.push_back(startOnce(emptyWindowPath, {}, "peakRssKb"));
-                break;
-            case 1:
-                chosen.push_back(startOnce(probePath, app, "homePeakRssKb"));
-                break;
-            case 2:
-                emptySoftware.push_back(startOnce(emptyWindowPath, {}, "peakRssKb", software));
-                break;
-            default:
-                gl.push_back(startOnce(probePath, app, "homePeakRssKb", withOpenGl()));
-            }
-        }
-    }
-    const double emptyStart = medianAt(empty, "firstFrame");
+    const auto starts = takingTurns(
+        runs, {[] { return floorOnce("empty"); }, [] { return floorOnce("content"); },
+               [&] { return startOnce(probePath, app, "homePeakRssKb"); },
+               [&] { return floorOnce("empty", software); },
+               [&] { return floorOnce("content", software); },
+               [&] { return startOnce(probePath, app, "homePeakRssKb", withOpenGl()); }});
+    const std::vector<Start> &empty = starts[0], &content = starts[1], &chosen = starts[2],
+                             &emptySoftware = starts[3], &contentSoftware = starts[4],
+                             &gl = starts[5];
     const double appStart = medianAt(chosen, "firstFrame");
-    const double emptyRss = medianRss(empty);
     const double appRss = medianRss(chosen);
     std::printf("Under a real X server (Xvfb, Mesa's OpenGL in software), median of %d; the app "
-                "chose the %s scene graph,\nthe empty window has Qt's default (OpenGL)\n",
+                "chose the %s scene graph,\nthe yardsticks have Qt's default (OpenGL)\n",
                 runs, rendererName(chosen.front().renderer));
     std::printf("1. Cold start, process start to the first frame (window mapped and drawn)\n");
-    std::printf("   empty window %7.1f ms   app %7.1f ms   ratio %.2f   goal <= 1.30   %s\n",
-                emptyStart, appStart, appStart / emptyStart, verdict(appStart / emptyStart <= 1.3));
+    printAgainstFloors("ms", medianAt(content, "firstFrame"), appStart,
+                       medianAt(empty, "firstFrame"));
     std::printf("   the app's first frame %.1f ms   goal <= 200 ms (half a peer desktop quiz "
                 "app's 400 ms)   %s\n",
                 appStart, verdict(appStart <= 200));
     startupWithBusyCore(app, runs);
     std::printf("2. Peak resident memory, home screen shown\n");
-    std::printf("   empty window %7.1f MB   app %7.1f MB   ratio %.2f   goal <= 1.30   %s\n",
-                emptyRss, appRss, appRss / emptyRss, verdict(appRss / emptyRss <= 1.3));
+    printAgainstFloors("MB", medianRss(content), appRss, medianRss(empty));
     std::printf("   the app's peak %.1f MB   goal <= 136 MB (the peer's)   %s\n", appRss,
                 verdict(appRss <= 136));
     std::printf("   for comparison, the app with OpenGL forced (%s): first frame %.1f ms, peak "
-                "%.1f MB;\n   the empty window with the software scene graph: first frame %.1f "
-                "ms, peak %.1f MB (the app %.2fx and %.2fx that)\n\n",
+                "%.1f MB;\n   the yardsticks with the software scene graph: content floor %.1f "
+                "ms, %.1f MB (the app %.2fx and %.2fx that),\n   empty window %.1f ms, %.1f MB\n\n",
                 rendererName(gl.front().renderer), medianAt(gl, "firstFrame"), medianRss(gl),
-                medianAt(emptySoftware, "firstFrame"), medianRss(emptySoftware),
-                appStart / medianAt(emptySoftware, "firstFrame"),
-                appRss / medianRss(emptySoftware));
+                medianAt(contentSoftware, "firstFrame"), medianRss(contentSoftware),
+                appStart / medianAt(contentSoftware, "firstFrame"),
+                appRss / medianRss(contentSoftware), medianAt(emptySoftware, "firstFrame"),
+                medianRss(emptySoftware));
     std::fflush(stdout);
 }
 
@@ -725,7 +725,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
     probePath = here + QStringLiteral("/bench_app_probe");
-    emptyWindowPath = here + QStringLiteral("/bench_empty_window");
+    floorWindowPath = here + QStringLiteral("/bench_floor_window");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     childEnvironment = QProcessEnvironment::systemEnvironment();
