@@ -1,16 +1,11 @@
 #pragma once
 
+#include "data/json_form.h"
+
 #include <QObject>
 #include <QString>
 
 #include <boost/json/fwd.hpp>
-
-#include <array>
-#include <string_view>
-
-namespace JsonStream {
-template <typename T> class Fields;
-}
 
 // One category of quizzes; quizzes name their category by its id.
 struct Category {
@@ -24,11 +19,9 @@ public:
     QString name;
     QString imagePath;
 
-    static constexpr std::array<std::string_view, 3> jsonKeys{"id", "name", "imagePath"};
-    // Reads the record from the keys of one object (see JsonStream), asking for
-    // them in the order of jsonKeys; throws JsonFormatError.
-    static Category read(const JsonStream::Fields<Category> &fields);
-    // {"id", "name", "imagePath"}
+    static constexpr auto jsonForm =
+        JsonForm::record(JsonForm::key("id", &Category::id), JsonForm::key("name", &Category::name),
+                         JsonForm::key("imagePath", &Category::imagePath, JsonForm::Text::Picture));
     boost::json::object toJson() const;
 
     friend bool operator==(const Category &, const Category &) = default;

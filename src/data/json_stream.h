@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json_form.h"
 #include "data/json_format_error.h"
 
 #include <QList>
@@ -22,20 +23,15 @@
 
 // The app's JSON reader. It reads a JSON array of records straight from its
 // text, without building a document: the parser's events fill the keys of one
-// object at a time, and when the object closes the record's reader (T::read)
-// checks and takes them, in its own order. A value is taken only in its own
-// JSON type, without conversion: integers are numbers written without fraction
-// or exponent, in the signed 64-bit range; a required key that is missing or
-// null fails; keys that are not asked for are ignored. The first violation in
-// reading order fails the read, with its JSON path, and a text that is not JSON
-// fails as such even when a record before the bad spot was wrong.
-//
-// A record type T provides:
-//   static constexpr std::array<std::string_view, N> jsonKeys;  the keys it reads
-//   static T read(const JsonStream::Fields<T> &);  asks for them in that order
-// and, when one of its keys holds an array of records U:
-//   using JsonListElement = U;  static constexpr std::string_view jsonListKey;
-// A key that is given twice counts with its last value, as in a decoded object.
+// object at a time, and when the object closes its record is made from them,
+// key by key in the order of the record's form (T::jsonForm, see JsonForm). A
+// value is taken only in its own JSON type, without conversion: integers are
+// numbers written without fraction or exponent, in the signed 64-bit range; a
+// required key that is missing or null fails; keys that the form does not name
+// are ignored. The first violation in the form's order fails the read, with its
+// JSON path, and a text that is not JSON fails as such even when a record before
+// the bad spot was wrong. A key that is given twice counts with its last value,
+// as in a decoded object.
 namespace JsonStream {
 
 // Arrays and objects nest at most this deep; deeper text is not read at all,
@@ -113,14 +109,21 @@ struct DuplicateKey {
     std::string key;
 };
 
-// Sees each text that a record's reader takes, where it stands: a read that only
+// A string key of a record's form, as a TextWatch is told of it.
+struct TextKey {
+    std::string_view name;
+    JsonForm::Text text = JsonForm::Text::Words;
+    bool optional = false; // missing, null or empty is none
+};
+
+// Sees each string that a record's form takes, where it stands: a read that only
 // checks texts looks at their bytes without making a QString of each.
 class TextWatch {
 public:
     virtual ~TextWatch() = default;
     // `places` holds the index of each record open around the text, outermost first
     // ({3, 2} for a key of question 2 of record 3); `key` is the text's key.
-    virtual void text(const std::vector<std::size_t> &places, std::string_view key,
+    virtual void text(const std::vector<std::size_t> &places, const TextKey &key,
                       std::string_view utf8) = 0;
 };
 
@@ -177,27 +180,89 @@ bool run(Source &text, Frame &document, Context &context);
 // The whole text, read from its start.
 std::string readAll(Source &text);
 
-template <typename T, typename = void> struct ListElementOf {
-    using type = void;
-};
-template <typename T> struct ListElementOf<T, std::void_t<typename T::JsonListElement>> {
-    using type = typename T::JsonListElement;
-};
-template <typename T> using ListElement = typename ListElementOf<T>::type;
+template <typename T> using ListElement = JsonForm::ListElement<T>;
 
 template <typename T> class ListFrame;
 template <typename T> class RecordFrame;
 
-// The keys of one object read from the text, as T::read asks for them.
+// The keys of one object read from the text, taken into its record as T's form says.
 template <typename T> class Fields {
 public:
-    static constexpr std::size_t size = T::jsonKeys.size();
+    static constexpr std::size_t size = JsonForm::size<T>;
     using Element = ListElement<T>;
     static constexpr bool hasList = !std::is_void_v<Element>;
 
-    qint64 integer(std::string_view key) const
+    // The record, its keys taken in the form's order; throws JsonFormatError, with the
+    // key, at the first violation.
+    T record() const
     {
-        const Value &value = required(key, "an integer");
+        T made;
+        JsonForm::forEach<T>([&](std::size_t index, const auto &key) { take(index, key, made); });
+        return made;
+    }
+
+    static constexpr int indexOf(std::string_view key) { return JsonForm::indexOf<T>(key); }
+
+private:
+    friend class RecordFrame<T>;
+    using Presence = JsonForm::Presence;
+
+    void take(std::size_t index, const JsonForm::Integer<T> &key, T &record) const
+    {
+        record.*key.member = key.presence == Presence::Optional && isUnset(index)
+                                 ? key.fallback
+                                 : integer(index, key.key);
+    }
+
+    void take(std::size_t index, const JsonForm::Boolean<T> &key, T &record) const
+    {
+        record.*key.member = key.presence == Presence::Optional && isUnset(index)
+                                 ? key.fallback
+                                 : boolean(index, key.key);
+    }
+
+    void take(std::size_t index, const JsonForm::String<T> &key, T &record) const
+    {
+        const bool optional = key.presence == Presence::Optional;
+        if (optional && isUnset(index)) {
+            record.*key.member = QString();
+            return;
+        }
+        const std::string_view text = utf8(index, key.key);
+        if (_context->observers.texts)
+            _context->observers.texts->text(_context->places, {key.key, key.text, optional}, text);
+        // Empty for a record that is only checked.
+        record.*key.member =
+            _build ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString();
+    }
+
+    template <typename U>
+    void take(std::size_t index, const JsonForm::List<T, U> &key, T &record) const
+    {
+        const Value &value = _values[index];
+        if (key.presence == Presence::EmptyIfMissing) {
+            if (value.kind == Value::Kind::Absent || value.kind == Value::Kind::Null) {
+                record.*key.member = {};
+                return;
+            }
+            if (value.kind != Value::Kind::Array)
+                fail(key.key, "expected an array or null, found " + value.describe());
+        } else {
+            required(index, key.key, "an array");
+            if (value.kind != Value::Kind::Array)
+                fail(key.key, "expected an array, found " + value.describe());
+        }
+        record.*key.member = takeList<U>();
+    }
+
+    void take(std::size_t index, const JsonForm::Converted<T> &key, T &record) const
+    {
+        key.read(record, utf8(index, key.key));
+    }
+
+    qint64 integer(std::size_t index, std::string_view key) const
+    {
+        const Value &value = required(index, key, "an integer");
         if (value.kind == Value::Kind::Integer)
             return value.integer;
         if (value.kind == Value::Kind::OutOfRange)
@@ -206,107 +271,36 @@ public:
         fail(key, "expected an integer, found " + value.describe());
     }
 
-    bool boolean(std::string_view key) const
+    bool boolean(std::size_t index, std::string_view key) const
     {
-        const Value &value = required(key, "true or false");
+        const Value &value = required(index, key, "true or false");
         if (value.kind != Value::Kind::Boolean)
             fail(key, "expected true or false, found " + value.describe());
         return value.boolean;
     }
 
-    std::string_view utf8(std::string_view key) const
+    std::string_view utf8(std::size_t index, std::string_view key) const
     {
-        const Value &value = required(key, "a string");
+        const Value &value = required(index, key, "a string");
         if (value.kind != Value::Kind::String)
             fail(key, "expected a string, found " + value.describe());
         return value.text;
     }
-
-    // Empty for a record that is only checked.
-    QString string(std::string_view key) const
-    {
-        const std::string_view text = utf8(key);
-        if (_context->observers.texts)
-            _context->observers.texts->text(_context->places, key, text);
-        if (!_build)
-            return {};
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    }
-
-    // The optional keys: a missing or null key gives `fallback`; any other kind
-    // than the key's own fails as a required key does.
-    bool optionalBoolean(std::string_view key, bool fallback) const
-    {
-        if (isUnset(key))
-            return fallback;
-        return boolean(key);
-    }
-
-    qint64 optionalInteger(std::string_view key, qint64 fallback) const
-    {
-        if (isUnset(key))
-            return fallback;
-        return integer(key);
-    }
-
-    QString optionalString(std::string_view key) const
-    {
-        if (isUnset(key))
-            return {};
-        return string(key);
-    }
-
-    template <typename U> QList<U> list(std::string_view key) const
-    {
-        const Value &value = required(key, "an array");
-        if (value.kind != Value::Kind::Array)
-            fail(key, "expected an array, found " + value.describe());
-        return takeList<U>();
-    }
-
-    template <typename U> QList<U> optionalList(std::string_view key) const
-    {
-        const Value &value = at(key);
-        if (value.kind == Value::Kind::Absent || value.kind == Value::Kind::Null)
-            return {};
-        if (value.kind != Value::Kind::Array)
-            fail(key, "expected an array or null, found " + value.describe());
-        return takeList<U>();
-    }
-
-private:
-    friend class RecordFrame<T>;
 
     [[noreturn]] static void fail(std::string_view key, std::string reason)
     {
         throw JsonFormatError(std::move(reason), std::string(key));
     }
 
-    static constexpr int indexOf(std::string_view key)
+    bool isUnset(std::size_t index) const
     {
-        for (std::size_t i = 0; i < size; ++i)
-            if (T::jsonKeys[i] == key)
-                return int(i);
-        return -1;
-    }
-
-    const Value &at(std::string_view key) const
-    {
-        // T::read asks in the order of jsonKeys; anything else is a slip.
-        const int index = indexOf(key);
-        Q_ASSERT(index >= 0);
-        return _values[std::size_t(index)];
-    }
-
-    bool isUnset(std::string_view key) const
-    {
-        const Value::Kind kind = at(key).kind;
+        const Value::Kind kind = _values[index].kind;
         return kind == Value::Kind::Absent || kind == Value::Kind::Null;
     }
 
-    const Value &required(std::string_view key, const char *expected) const
+    const Value &required(std::size_t index, std::string_view key, const char *expected) const
     {
-        const Value &value = at(key);
+        const Value &value = _values[index];
         if (value.kind == Value::Kind::Absent)
             fail(key, "required key is missing");
         if (value.kind == Value::Kind::Null)
@@ -316,7 +310,7 @@ private:
 
     template <typename U> QList<U> takeList() const
     {
-        static_assert(std::is_same_v<U, Element>, "T::JsonListElement names the list's records");
+        static_assert(std::is_same_v<U, Element>, "a record's one list key");
         if (_listError)
             throw *_listError;
         return std::move(_list);
@@ -374,8 +368,8 @@ public:
             if (_current == listIndex) {
                 _listBuilt = mayKeep();
                 if (!_children)
-                    _children =
-                        std::make_unique<ListFrame<Element>>(_context, T::jsonListKey, this);
+                    _children = std::make_unique<ListFrame<Element>>(
+                        _context, JsonForm::keys<T>[std::size_t(listIndex)], this);
                 _children->start(_listBuilt, _listBuilt && _texts, nullptr);
                 return _children.get();
             }
@@ -395,7 +389,7 @@ public:
         // Files usually give the keys in the reader's order: try the next one first.
         const int next = _current + 1;
         if (next >= 0 && std::size_t(next) < Fields<T>::size &&
-            T::jsonKeys[std::size_t(next)] == key)
+            JsonForm::keys<T>[std::size_t(next)] == key)
             _current = next;
         else
             _current = Fields<T>::indexOf(key);
@@ -435,7 +429,7 @@ public:
             _context.redo = true;
         _fields._build = kept && _texts;
         try {
-            _parent.element(T::read(_fields), kept);
+            _parent.element(_fields.record(), kept);
         } catch (const JsonFormatError &error) {
             _parent.failed(error);
         }
@@ -451,12 +445,7 @@ public:
     }
 
 private:
-    static constexpr int listIndex = [] {
-        if constexpr (hasList)
-            return Fields<T>::indexOf(T::jsonListKey);
-        else
-            return -1;
-    }();
+    static constexpr int listIndex = JsonForm::listIndex<T>;
 
     const Value *keyValue() const
     {

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "data/json_form.h"
+
 #include <QObject>
 #include <QString>
 
 #include <boost/json/fwd.hpp>
-
-#include <array>
-#include <string_view>
-
-namespace JsonStream {
-template <typename T> class Fields;
-}
 
 // One answer option of a question.
 struct Option {
@@ -35,13 +30,12 @@ public:
         return option;
     }
 
-    static constexpr std::array<std::string_view, 4> jsonKeys{"text", "isCorrect", "explanation",
-                                                              "imagePath"};
-    // Reads the record from the keys of one object (see JsonStream), asking for
-    // them in the order of jsonKeys; throws JsonFormatError.
-    static Option read(const JsonStream::Fields<Option> &fields);
-    // {"text", "isCorrect"}, then "explanation" and "imagePath" when they are not empty
-    // (so that a file without them is written back as it was read)
+    // The optional keys are written only when they are not empty, so that a file without
+    // them is written back as it was read.
+    static constexpr auto jsonForm = JsonForm::record(
+        JsonForm::key("text", &Option::text), JsonForm::key("isCorrect", &Option::isCorrect),
+        JsonForm::optional("explanation", &Option::explanation),
+        JsonForm::optional("imagePath", &Option::imagePath, JsonForm::Text::Picture));
     boost::json::object toJson() const;
 
     friend bool operator==(const Option &, const Option &) = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json_form.h"
 #include "data/option.h"
 
 #include <QList>
@@ -7,13 +8,6 @@
 #include <QString>
 
 #include <boost/json/fwd.hpp>
-
-#include <array>
-#include <string_view>
-
-namespace JsonStream {
-template <typename T> class Fields;
-}
 
 // One question of a quiz; it owns its options in stored order.
 struct Question {
@@ -36,15 +30,14 @@ public:
     bool multipleAnswers = false;
     QString explanation; // why the right answer is right; optional
 
-    static constexpr std::array<std::string_view, 7> jsonKeys{
-        "text", "test", "duration", "shuffleOptions", "options", "multipleAnswers", "explanation"};
-    using JsonListElement = Option;
-    static constexpr std::string_view jsonListKey = "options";
-    // Reads the record from the keys of one object (see JsonStream), asking for
-    // them in the order of jsonKeys; throws JsonFormatError.
-    static Question read(const JsonStream::Fields<Question> &fields);
-    // {"text", "test", "duration", "shuffleOptions", "options"}, then "multipleAnswers" and
-    // "explanation" when they differ from their defaults
+    static constexpr auto jsonForm =
+        JsonForm::record(JsonForm::key("text", &Question::text),
+                         JsonForm::key("test", &Question::picture, JsonForm::Text::Picture),
+                         JsonForm::key("duration", &Question::duration),
+                         JsonForm::key("shuffleOptions", &Question::shuffleOptions),
+                         JsonForm::key("options", &Question::options),
+                         JsonForm::optional("multipleAnswers", &Question::multipleAnswers),
+                         JsonForm::optional("explanation", &Question::explanation));
     boost::json::object toJson() const;
 
     friend bool operator==(const Question &, const Question &) = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json_form.h"
 #include "data/question.h"
 
 #include <QList>
@@ -7,13 +8,6 @@
 #include <QString>
 
 #include <boost/json/fwd.hpp>
-
-#include <array>
-#include <string_view>
-
-namespace JsonStream {
-template <typename T> class Fields;
-}
 
 // One quiz; it owns its questions in stored order.
 struct Quiz {
@@ -39,16 +33,14 @@ public:
     qint64 passPercent = defaultPassPercent;
 
     static constexpr qint64 defaultPassPercent = 50;
-    static constexpr std::array<std::string_view, 8> jsonKeys{
-        "id",        "title",      "description", "shuffleQuestions",
-        "imagePath", "categoryId", "questions",   "passPercent"};
-    using JsonListElement = Question;
-    static constexpr std::string_view jsonListKey = "questions";
-    // Reads the record from the keys of one object (see JsonStream), asking for
-    // them in the order of jsonKeys; throws JsonFormatError.
-    static Quiz read(const JsonStream::Fields<Quiz> &fields);
-    // {"id", "title", "description", "shuffleQuestions", "imagePath", "categoryId", "questions"},
-    // then "passPercent" when it is not the default
+    static constexpr auto jsonForm =
+        JsonForm::record(JsonForm::key("id", &Quiz::id), JsonForm::key("title", &Quiz::title),
+                         JsonForm::key("description", &Quiz::description),
+                         JsonForm::key("shuffleQuestions", &Quiz::shuffleQuestions),
+                         JsonForm::key("imagePath", &Quiz::imagePath, JsonForm::Text::Picture),
+                         JsonForm::key("categoryId", &Quiz::categoryId),
+                         JsonForm::emptyIfMissing("questions", &Quiz::questions),
+                         JsonForm::optional("passPercent", &Quiz::passPercent, defaultPassPercent));
     boost::json::object toJson() const;
 
     friend bool operator==(const Quiz &, const Quiz &) = default;

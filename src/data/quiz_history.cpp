@@ -1,12 +1,10 @@
 #include "data/quiz_history.h"
 
-#include "data/json_stream.h"
+#include "data/json_format_error.h"
 #include "data/json_writer.h"
 #include "data/local_date_time.h"
 
 #include <QTimeZone>
-
-#include <boost/json/object.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -115,17 +113,9 @@ QuizHistory::QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QS
       quizDateMicros(quizDateMicros), status(std::move(status))
 {}
 
-QuizHistory QuizHistory::read(const JsonStream::Fields<QuizHistory> &fields)
+void QuizHistory::takeDate(QuizHistory &entry, std::string_view text)
 {
-    QuizHistory entry;
-    entry.quizId = fields.integer("quizId");
-    entry.quizTitle = fields.string("quizTitle");
-    entry.categoryId = fields.integer("categoryId");
-    entry.score = fields.string("score");
-    entry.timeTaken = fields.string("timeTaken");
-    std::tie(entry.quizDate, entry.quizDateMicros) = readDate(fields.utf8("quizDate"));
-    entry.status = fields.string("status");
-    return entry;
+    std::tie(entry.quizDate, entry.quizDateMicros) = readDate(text);
 }
 
 QString QuizHistory::writtenDate() const
@@ -153,17 +143,7 @@ QString QuizHistory::writtenDate() const
 
 boost::json::object QuizHistory::toJson() const
 {
-    const QByteArray date = writtenDate().toLatin1();
-    boost::json::object json;
-    json.reserve(7);
-    json.emplace("quizId", quizId);
-    json.emplace("quizTitle", JsonWriter::string(quizTitle));
-    json.emplace("categoryId", categoryId);
-    json.emplace("score", JsonWriter::string(score));
-    json.emplace("timeTaken", JsonWriter::string(timeTaken));
-    json.emplace("quizDate", boost::json::string_view(date.constData(), std::size_t(date.size())));
-    json.emplace("status", JsonWriter::string(status));
-    return json;
+    return JsonWriter::object(*this);
 }
 
 std::pair<QDateTime, int> QuizHistory::now()

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "data/json_form.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <boost/json/fwd.hpp>
 
-#include <array>
 #include <string_view>
 #include <utility>
-
-namespace JsonStream {
-template <typename T> class Fields;
-}
 
 // One finished attempt, as kept in the stored history.
 struct QuizHistory {
@@ -46,24 +43,28 @@ public:
     QuizHistory(qint64 quizId, QString quizTitle, qint64 categoryId, QString score,
                 QString timeTaken, QDateTime quizDate, QString status, int quizDateMicros = 0);
 
-    static constexpr std::array<std::string_view, 7> jsonKeys{
-        "quizId", "quizTitle", "categoryId", "score", "timeTaken", "quizDate", "status"};
-    // Reads the record from the keys of one object (see JsonStream), asking for
-    // them in the order of jsonKeys; throws JsonFormatError, also for a
-    // "quizDate" that is not an ISO 8601 date and time (see readDate).
-    static QuizHistory read(const JsonStream::Fields<QuizHistory> &fields);
     // The value of "quizDate" as quizDate and quizDateMicros: the writer's form,
     // or any ISO 8601 date and time (one with a zone is taken to local time).
     // Throws JsonFormatError at "quizDate".
     static std::pair<QDateTime, int> readDate(std::string_view text);
-    // The keys in the order quizId, quizTitle, categoryId, score, timeTaken,
-    // quizDate, status. "quizDate" is the local date and time without a zone,
-    // yyyy-MM-ddTHH:mm:ss.zzz, followed by three more digits when
-    // quizDateMicros is not 0. Throws JsonFormatError when quizDate is not
-    // valid or its year lies outside 0..9999.
-    boost::json::object toJson() const;
-    // The value of "quizDate" as toJson() writes it; throws as toJson() does.
+    // The value of "quizDate" as written: the local date and time without a zone,
+    // yyyy-MM-ddTHH:mm:ss.zzz, followed by three more digits when quizDateMicros
+    // is not 0. Throws JsonFormatError when quizDate is not valid or its year lies
+    // outside 0..9999.
     QString writtenDate() const;
+    static void takeDate(QuizHistory &entry, std::string_view text);
+    static QString dateOf(const QuizHistory &entry) { return entry.writtenDate(); }
+
+    static constexpr auto jsonForm = JsonForm::record(
+        JsonForm::key("quizId", &QuizHistory::quizId),
+        JsonForm::key("quizTitle", &QuizHistory::quizTitle),
+        JsonForm::key("categoryId", &QuizHistory::categoryId),
+        JsonForm::key("score", &QuizHistory::score),
+        JsonForm::key("timeTaken", &QuizHistory::timeTaken),
+        JsonForm::converted("quizDate", &QuizHistory::takeDate, &QuizHistory::dateOf),
+        JsonForm::key("status", &QuizHistory::status));
+    // Throws as writtenDate() does.
+    boost::json::object toJson() const;
 
     // The current local date and time to the microsecond, for quizDate and
     // quizDateMicros.

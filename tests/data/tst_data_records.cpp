@@ -557,34 +557,42 @@ private slots:
     }
 
     // A read that checks texts sees each one that a reader takes, escapes decoded, with
-    // the places of the records around it, wherever the pieces cut it; it makes none.
+    // the places of the records around it and what its key names (a picture, an optional
+    // text), wherever the pieces cut it; it makes none. An optional key left out is none.
     void textsSeenWhereTheyStand()
     {
         class Seen final : public JsonStream::TextWatch {
         public:
             QStringList texts;
-            void text(const std::vector<std::size_t> &places, std::string_view key,
+            void text(const std::vector<std::size_t> &places, const JsonStream::TextKey &key,
                       std::string_view utf8) override
             {
                 QStringList at;
                 for (const std::size_t place : places)
                     at.append(QString::number(place));
-                texts.append(at.join('.') + ' ' +
-                             QString::fromUtf8(key.data(), qsizetype(key.size())) + '=' +
+                QString name = QString::fromUtf8(key.name.data(), qsizetype(key.name.size()));
+                if (key.text == JsonForm::Text::Picture)
+                    name += QStringLiteral(" picture");
+                if (key.optional)
+                    name += QStringLiteral(" optional");
+                texts.append(at.join('.') + ' ' + name + '=' +
                              QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
             }
         };
         const std::string_view json = R"([{"id": 1, "title": "T\u00e9", "description": "D",
             "shuffleQuestions": false, "imagePath": "p.png", "categoryId": 2,
             "questions": [{"text": "Q", "test": "q.png", "duration": 30, "shuffleOptions": false,
-              "options": [{"text": "A", "isCorrect": true}, {"text": "B", "isCorrect": false}]}]}])";
+              "options": [{"text": "A", "isCorrect": true, "imagePath": "a.png"},
+                          {"text": "B", "isCorrect": false, "explanation": "E"}]}]}])";
         const QStringList expected{"0.0.0 text=A",
+                                   "0.0.0 imagePath picture optional=a.png",
                                    "0.0.1 text=B",
+                                   "0.0.1 explanation optional=E",
                                    "0.0 text=Q",
-                                   "0.0 test=q.png",
+                                   "0.0 test picture=q.png",
                                    QStringLiteral("0 title=T\u00e9"),
                                    "0 description=D",
-                                   "0 imagePath=p.png"};
+                                   "0 imagePath picture=p.png"};
         for (const std::size_t piece : {1, 2, 65536}) {
             Seen seen;
             TextInPieces source(json, piece);

@@ -109,18 +109,8 @@ QString textReason(std::string_view utf8)
     return lengthReason(utf8);
 }
 
-// Asked of every text: views of known size, so each test compares sizes first.
+// An option's caption.
 constexpr std::string_view textKey = "text";
-constexpr std::string_view explanationKey = "explanation";
-
-// The keys that name a picture: a category's, a quiz's and an option's "imagePath", a
-// question's "test".
-bool namesPicture(std::string_view key)
-{
-    constexpr std::string_view imagePath = "imagePath";
-    constexpr std::string_view question = "test";
-    return key == imagePath || key == question;
-}
 
 // Why a question's options do not play well, from how many there are and how many are
 // correct; empty when they do.
@@ -141,14 +131,14 @@ QString optionsReason(qsizetype options, qsizetype correct, bool multipleAnswers
 
 } // namespace
 
-QString Checker::Place::operator()(const char *key) const
+QString Checker::Place::operator()(std::string_view key) const
 {
     QString path = indexed("", record);
     if (question >= 0)
         path += QLatin1Char('.') + indexed("questions", question);
     if (option >= 0)
         path += QLatin1Char('.') + indexed("options", option);
-    return path + QLatin1Char('.') + QLatin1String(key);
+    return path + QLatin1Char('.') + QLatin1String(key.data(), qsizetype(key.size()));
 }
 
 QString Finding::line() const
@@ -254,32 +244,32 @@ class Checker::ReasonWatch final : public JsonStream::TextWatch {
 public:
     ReasonWatch(Checker &checker, TextReasons &reasons) : _checker(checker), _reasons(reasons) {}
 
-    void text(const std::vector<std::size_t> &places, std::string_view key,
+    void text(const std::vector<std::size_t> &places, const JsonStream::TextKey &key,
               std::string_view utf8) override
     {
-        // An explanation is optional: empty is none, only a long one is worth a word.
-        if (key == explanationKey) {
-            if (QString reason = lengthReason(utf8); !reason.isEmpty())
-                _reasons.insert_or_assign(place(places, key), std::move(reason));
-            return;
-        }
         const bool inOption = places.size() > 2;
-        if (namesPicture(key)) {
-            // An option's picture is optional: an empty path is none.
-            if (inOption && utf8.empty())
+        if (key.text == JsonForm::Text::Picture) {
+            // An optional picture (an option's) may be empty: it is none.
+            if (key.optional && utf8.empty())
                 return;
             if (inOption)
                 seeOption(places, false, true);
             qsizetype lookup = -1;
             if (const QString *reason = _checker.pictureReason(utf8, lookup); !reason)
-                _checker._waiting.emplace_back(place(places, key), lookup);
+                _checker._waiting.emplace_back(place(places, key.name), lookup);
             else if (!reason->isEmpty())
-                _reasons.insert_or_assign(place(places, key), *reason);
+                _reasons.insert_or_assign(place(places, key.name), *reason);
+            return;
+        }
+        // An optional text (an explanation) may be empty: only a long one is worth a word.
+        if (key.optional) {
+            if (QString reason = lengthReason(utf8); !reason.isEmpty())
+                _reasons.insert_or_assign(place(places, key.name), std::move(reason));
             return;
         }
         if (QString reason = textReason(utf8); !reason.isEmpty()) {
-            const bool emptyOption = inOption && key == textKey && blank(utf8);
-            _reasons.insert_or_assign(place(places, key), std::move(reason));
+            const bool emptyOption = inOption && key.name == textKey && blank(utf8);
+            _reasons.insert_or_assign(place(places, key.name), std::move(reason));
             if (emptyOption)
                 seeOption(places, true, false);
         }
@@ -450,13 +440,25 @@ void Checker::warnDuplicateKeys(const QString &file,
 }
 
 void Checker::warnAboutText(const QString &file, const TextReasons &reasons, const Place &place,
-                            const char *key)
+                            std::string_view key)
 {
     if (reasons.empty())
         return;
-    const auto found = reasons.find({place.record, place.question, place.option, key});
+    const auto found = reasons.find({place.record, place.question, place.option, std::string(key)});
     if (found != reasons.end())
         warn(file, place(key), found->second);
+}
+
+template <typename T, typename Other>
+void Checker::walk(const QString &file, const TextReasons &reasons, const Place &place,
+                   Other &&other)
+{
+    JsonForm::forEach<T>([&](std::size_t, const auto &key) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, JsonForm::String<T>>)
+            warnAboutText(file, reasons, place, key.key);
+        else
+            other(key.key);
+    });
 }
 
 // The same lookups the views make through AssetBundle::url, once for each
@@ -581,17 +583,19 @@ void Checker::checkCategories()
     for (qsizetype i = 0; i < _categories->size(); ++i) {
         const Category &category = _categories->at(i);
         const Place at{i};
-        const auto first = firstWithId.constFind(category.id);
-        if (first == firstWithId.cend())
-            firstWithId.insert(category.id, i);
-        else
-            warn(_categoryFile, at("id"),
-                 QStringLiteral("category id %1 is already used by [%2], whose quizzes this "
-                                "one shows too")
-                     .arg(category.id)
-                     .arg(*first));
-        warnAboutText(_categoryFile, _categoryTexts, at, "name");
-        warnAboutText(_categoryFile, _categoryTexts, at, "imagePath");
+        walk<Category>(_categoryFile, _categoryTexts, at, [&](std::string_view key) {
+            if (key != "id")
+                return;
+            const auto first = firstWithId.constFind(category.id);
+            if (first == firstWithId.cend())
+                firstWithId.insert(category.id, i);
+            else
+                warn(_categoryFile, at(key),
+                     QStringLiteral("category id %1 is already used by [%2], whose quizzes this "
+                                    "one shows too")
+                         .arg(category.id)
+                         .arg(*first));
+        });
     }
 }
 
@@ -603,75 +607,82 @@ void Checker::checkQuizzes()
     if (_categories)
         for (const Category &category : *_categories)
             categoryIds.insert(category.id);
-    // A bank is mostly clean: its places are looked up only when a text has something to say.
-    const bool texts = !_quizTexts.empty();
+    // Each record's findings in the order of its keys, a text's where its key stands.
     for (qsizetype i = 0; i < qsizetype(_quizzes->quizzes.size()); ++i) {
         const QuizFacts &quiz = _quizzes->quizzes[std::size_t(i)];
         const Place at{i};
-        const std::pair key{quiz.categoryId, quiz.id};
-        const auto first = firstWithId.constFind(key);
-        if (first == firstWithId.cend())
-            firstWithId.insert(key, i);
-        else
-            warn(_quizFile, at("id"),
-                 QStringLiteral("quiz id %1 is already used in category %2 by [%3]; this one "
-                                "cannot be started again from the history")
-                     .arg(quiz.id)
-                     .arg(quiz.categoryId)
-                     .arg(*first));
-        if (texts) {
-            warnAboutText(_quizFile, _quizTexts, at, "title");
-            warnAboutText(_quizFile, _quizTexts, at, "description");
-            warnAboutText(_quizFile, _quizTexts, at, "imagePath");
-        }
-        if (_categories && !categoryIds.contains(quiz.categoryId))
-            warn(_quizFile, at("categoryId"),
-                 QStringLiteral("no category with id %1 in %2")
-                     .arg(quiz.categoryId)
-                     .arg(_categoryFile));
+        walk<Quiz>(_quizFile, _quizTexts, at, [&](std::string_view key) {
+            if (key == "id")
+                checkQuizId(quiz, at, firstWithId);
+            else if (key == "categoryId" && _categories && !categoryIds.contains(quiz.categoryId))
+                warn(_quizFile, at(key),
+                     QStringLiteral("no category with id %1 in %2")
+                         .arg(quiz.categoryId)
+                         .arg(_categoryFile));
+            else if (key == "questions")
+                for (qsizetype j = 0; j < quiz.questions; ++j)
+                    checkQuestion(_quizzes->questions[std::size_t(quiz.firstQuestion + j)], {i, j});
+            else if (key == "passPercent")
+                checkPassPercent(quiz, at);
+        });
+    }
+}
 
-        for (qsizetype j = 0; j < quiz.questions; ++j) {
-            const QuestionFacts &question =
-                _quizzes->questions[std::size_t(quiz.firstQuestion + j)];
-            const Place q{i, j};
-            if (texts) {
-                warnAboutText(_quizFile, _quizTexts, q, "text");
-                warnAboutText(_quizFile, _quizTexts, q, "test");
-            }
+void Checker::checkQuizId(const QuizFacts &quiz, const Place &at,
+                          QHash<std::pair<qint64, qint64>, qsizetype> &firstWithId)
+{
+    const std::pair key{quiz.categoryId, quiz.id};
+    const auto first = firstWithId.constFind(key);
+    if (first == firstWithId.cend())
+        firstWithId.insert(key, at.record);
+    else
+        warn(_quizFile, at("id"),
+             QStringLiteral("quiz id %1 is already used in category %2 by [%3]; this one "
+                            "cannot be started again from the history")
+                 .arg(quiz.id)
+                 .arg(quiz.categoryId)
+                 .arg(*first));
+}
+
+void Checker::checkQuestion(const QuestionFacts &question, const Place &q)
+{
+    walk<Question>(_quizFile, _quizTexts, q, [&](std::string_view key) {
+        if (key == "duration") {
             if (question.duration < minDuration)
-                warn(_quizFile, q("duration"),
+                warn(_quizFile, q(key),
                      QStringLiteral("%1 is under %2 seconds, too short to answer in")
                          .arg(question.duration)
                          .arg(minDuration));
             else if (question.duration > maxDuration)
-                warn(_quizFile, q("duration"),
+                warn(_quizFile, q(key),
                      QStringLiteral("%1 is over %2 seconds, longer than any question needs")
                          .arg(question.duration)
                          .arg(maxDuration));
-
+        } else if (key == "options") {
             if (const QString reason =
                     optionsReason(question.options, question.correct, question.multipleAnswers);
                 !reason.isEmpty())
-                warn(_quizFile, q("options"), reason);
-            for (qsizetype k = 0; texts && k < question.options; ++k) {
-                const Place o{i, j, k};
-                warnAboutText(_quizFile, _quizTexts, o, "text");
-                warnAboutText(_quizFile, _quizTexts, o, "explanation");
-                warnAboutText(_quizFile, _quizTexts, o, "imagePath");
-            }
-            if (texts)
-                warnAboutText(_quizFile, _quizTexts, q, "explanation");
+                warn(_quizFile, q(key), reason);
+            // A bank is mostly clean: its options' places are walked only when a text has
+            // something to say.
+            for (qsizetype k = 0; !_quizTexts.empty() && k < question.options; ++k)
+                walk<Option>(_quizFile, _quizTexts, {q.record, q.question, k},
+                             [](std::string_view) {});
         }
-        // The verdict takes the nearest share there is.
-        if (quiz.passPercent > 100)
-            warn(_quizFile, at("passPercent"),
-                 QStringLiteral("%1 is over 100 percent; the app takes it as 100, so only an "
-                                "attempt with every answer right passes")
-                     .arg(quiz.passPercent));
-        else if (quiz.passPercent < 0)
-            warn(_quizFile, at("passPercent"),
-                 QStringLiteral("%1 is under 0 percent; the app takes it as 0, so every attempt "
-                                "passes")
-                     .arg(quiz.passPercent));
-    }
+    });
+}
+
+void Checker::checkPassPercent(const QuizFacts &quiz, const Place &at)
+{
+    // The verdict takes the nearest share there is.
+    if (quiz.passPercent > 100)
+        warn(_quizFile, at("passPercent"),
+             QStringLiteral("%1 is over 100 percent; the app takes it as 100, so only an "
+                            "attempt with every answer right passes")
+                 .arg(quiz.passPercent));
+    else if (quiz.passPercent < 0)
+        warn(_quizFile, at("passPercent"),
+             QStringLiteral("%1 is under 0 percent; the app takes it as 0, so every attempt "
+                            "passes")
+                 .arg(quiz.passPercent));
 }

@@ -95,7 +95,7 @@ private:
         qsizetype question = -1;
         qsizetype option = -1;
         // The path of `key` in the object at this place.
-        QString operator()(const char *key) const;
+        QString operator()(std::string_view key) const;
     };
     // Why a text of the file does not work well, by its place and key: found as the
     // text is read, from its bytes, and written out with the other findings in file order.
@@ -126,7 +126,11 @@ private:
                            const std::vector<JsonStream::DuplicateKey> &duplicates);
     // The warning about the text at `place` under `key`, if its read found one.
     void warnAboutText(const QString &file, const TextReasons &reasons, const Place &place,
-                       const char *key);
+                       std::string_view key);
+    // The keys of the T at `place` in the order of its form: the warning about each of
+    // its texts, `other(key)` for each other key.
+    template <typename T, typename Other>
+    void walk(const QString &file, const TextReasons &reasons, const Place &place, Other &&other);
 
     enum class PictureLookup { Found, Refused, Missing, TooLarge, Undecodable };
     struct PictureVerdict {
@@ -149,6 +153,12 @@ private:
     void waitForPictures();
     void checkCategories();
     void checkQuizzes();
+    struct QuizFacts;
+    struct QuestionFacts;
+    void checkQuizId(const QuizFacts &quiz, const Place &at,
+                     QHash<std::pair<qint64, qint64>, qsizetype> &firstWithId);
+    void checkQuestion(const QuestionFacts &question, const Place &q);
+    void checkPassPercent(const QuizFacts &quiz, const Place &at);
 
     QString _assetRootName;
     QString _categoryFile;
