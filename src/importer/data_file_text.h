@@ -7,9 +7,8 @@
 #include <QList>
 
 // The two data files of a quiz folder as text, one record a line, written
-// straight from the records: the bytes are those of boost::json::serialize
-// over each record's toJson(), without building a document per record (for a
-// large bank that building was most of the import's time).
+// straight from the records (JsonText): the bytes are those of
+// boost::json::serialize over each record's toJson().
 namespace DataFileText {
 
 QByteArray categories(const QList<Category> &categories);
