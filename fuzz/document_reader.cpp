@@ -10,8 +10,6 @@
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <type_traits>
 
 namespace DocumentReader {
 
@@ -75,8 +73,11 @@ boost::json::value parse(const QByteArray &text)
     throw JsonStream::notJson(json, offset, error);
 }
 
-// The keys of one decoded object, read strictly.
-class Fields {
+template <typename T> QList<T> list(const boost::json::array &array, std::string_view name);
+
+// One decoded object, read strictly into the record of type T: key by key in the
+// order of T's form, with type checks of its own.
+template <typename T> class Fields {
 public:
     explicit Fields(const boost::json::value &value)
     {
@@ -85,22 +86,74 @@ public:
         _object = &value.get_object();
     }
 
-    qint64 integer(std::string_view key) const
+    T record() const
     {
-        const auto &value = required(key, "an integer");
-        if (value.is_int64())
-            return value.get_int64();
-        if (value.is_uint64())
-            fail(key, "expected an integer in the signed 64-bit range, found " + describe(value));
-        fail(key, "expected an integer, found " + describe(value));
+        T made;
+        JsonForm::forEach<T>([&](std::size_t, const auto &key) { take(key, made); });
+        return made;
     }
 
-    bool boolean(std::string_view key) const
+private:
+    using Presence = JsonForm::Presence;
+
+    void take(const JsonForm::Integer<T> &key, T &record) const
     {
-        const auto &value = required(key, "true or false");
+        if (key.presence == Presence::Optional && isUnset(key.key)) {
+            record.*key.member = key.fallback;
+            return;
+        }
+        const auto &value = required(key.key, "an integer");
+        if (value.is_uint64())
+            fail(key.key,
+                 "expected an integer in the signed 64-bit range, found " + describe(value));
+        if (!value.is_int64())
+            fail(key.key, "expected an integer, found " + describe(value));
+        record.*key.member = value.get_int64();
+    }
+
+    void take(const JsonForm::Boolean<T> &key, T &record) const
+    {
+        if (key.presence == Presence::Optional && isUnset(key.key)) {
+            record.*key.member = key.fallback;
+            return;
+        }
+        const auto &value = required(key.key, "true or false");
         if (!value.is_bool())
-            fail(key, "expected true or false, found " + describe(value));
-        return value.get_bool();
+            fail(key.key, "expected true or false, found " + describe(value));
+        record.*key.member = value.get_bool();
+    }
+
+    void take(const JsonForm::String<T> &key, T &record) const
+    {
+        if (key.presence == Presence::Optional && isUnset(key.key)) {
+            record.*key.member = QString();
+            return;
+        }
+        const std::string_view text = utf8(key.key);
+        record.*key.member = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+
+    template <typename U> void take(const JsonForm::List<T, U> &key, T &record) const
+    {
+        const auto *value = _object->if_contains(key.key);
+        if (key.presence == Presence::EmptyIfMissing) {
+            if (!value || value->is_null()) {
+                record.*key.member = {};
+                return;
+            }
+            if (!value->is_array())
+                fail(key.key, "expected an array or null, found " + describe(*value));
+        } else {
+            required(key.key, "an array");
+            if (!value->is_array())
+                fail(key.key, "expected an array, found " + describe(*value));
+        }
+        record.*key.member = list<U>(value->get_array(), key.key);
+    }
+
+    void take(const JsonForm::Converted<T> &key, T &record) const
+    {
+        key.read(record, utf8(key.key));
     }
 
     std::string_view utf8(std::string_view key) const
@@ -111,47 +164,6 @@ public:
         return value.get_string();
     }
 
-    QString string(std::string_view key) const
-    {
-        const std::string_view text = utf8(key);
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    }
-
-    const boost::json::array &array(std::string_view key) const
-    {
-        const auto &value = required(key, "an array");
-        if (!value.is_array())
-            fail(key, "expected an array, found " + describe(value));
-        return value.get_array();
-    }
-
-    bool optionalBoolean(std::string_view key, bool fallback) const
-    {
-        return isUnset(key) ? fallback : boolean(key);
-    }
-
-    qint64 optionalInteger(std::string_view key, qint64 fallback) const
-    {
-        return isUnset(key) ? fallback : integer(key);
-    }
-
-    QString optionalString(std::string_view key) const
-    {
-        return isUnset(key) ? QString() : string(key);
-    }
-
-    // nullptr for a missing or null key.
-    const boost::json::array *optionalArray(std::string_view key) const
-    {
-        const auto *value = _object->if_contains(key);
-        if (!value || value->is_null())
-            return nullptr;
-        if (!value->is_array())
-            fail(key, "expected an array or null, found " + describe(*value));
-        return &value->get_array();
-    }
-
-private:
     bool isUnset(std::string_view key) const
     {
         const auto *value = _object->if_contains(key);
@@ -171,105 +183,43 @@ private:
     const boost::json::object *_object = nullptr;
 };
 
-// Every element of `array` read by `read`; a failure names the element as
-// `name[i]`.
-template <typename Read>
-auto list(const boost::json::array &array, std::string_view name, Read read)
+// Every element of `array` read as a T; a failure names the element as `name[i]`.
+template <typename T> QList<T> list(const boost::json::array &array, std::string_view name)
 {
-    QList<std::invoke_result_t<Read, const Fields &>> result;
+    QList<T> result;
     std::size_t index = 0;
     try {
         for (; index < array.size(); ++index)
-            result.append(read(Fields(array[index])));
+            result.append(Fields<T>(array[index]).record());
     } catch (const JsonFormatError &error) {
         throw error.within(std::string(name) + '[' + std::to_string(index) + ']');
     }
     return result;
 }
 
-template <typename Read> auto document(const QByteArray &json, Read read)
+template <typename T> QList<T> document(const QByteArray &json)
 {
     const boost::json::value value = parse(json);
     if (!value.is_array())
         throw JsonFormatError("expected an array, found " + describe(value));
-    return list(value.get_array(), "", read);
-}
-
-Option option(const Fields &fields)
-{
-    Option option;
-    option.text = fields.string("text");
-    option.isCorrect = fields.boolean("isCorrect");
-    option.explanation = fields.optionalString("explanation");
-    option.imagePath = fields.optionalString("imagePath");
-    return option;
-}
-
-Question question(const Fields &fields)
-{
-    Question question;
-    question.text = fields.string("text");
-    question.picture = fields.string("test");
-    question.duration = fields.integer("duration");
-    question.shuffleOptions = fields.boolean("shuffleOptions");
-    question.options = list(fields.array("options"), "options", option);
-    question.multipleAnswers = fields.optionalBoolean("multipleAnswers", false);
-    question.explanation = fields.optionalString("explanation");
-    return question;
-}
-
-Quiz quiz(const Fields &fields)
-{
-    Quiz quiz;
-    quiz.id = fields.integer("id");
-    quiz.title = fields.string("title");
-    quiz.description = fields.string("description");
-    quiz.shuffleQuestions = fields.boolean("shuffleQuestions");
-    quiz.imagePath = fields.string("imagePath");
-    quiz.categoryId = fields.integer("categoryId");
-    if (const auto *questions = fields.optionalArray("questions"))
-        quiz.questions = list(*questions, "questions", question);
-    quiz.passPercent = fields.optionalInteger("passPercent", Quiz::defaultPassPercent);
-    return quiz;
-}
-
-Category category(const Fields &fields)
-{
-    Category category;
-    category.id = fields.integer("id");
-    category.name = fields.string("name");
-    category.imagePath = fields.string("imagePath");
-    return category;
-}
-
-QuizHistory entry(const Fields &fields)
-{
-    QuizHistory entry;
-    entry.quizId = fields.integer("quizId");
-    entry.quizTitle = fields.string("quizTitle");
-    entry.categoryId = fields.integer("categoryId");
-    entry.score = fields.string("score");
-    entry.timeTaken = fields.string("timeTaken");
-    std::tie(entry.quizDate, entry.quizDateMicros) = QuizHistory::readDate(fields.utf8("quizDate"));
-    entry.status = fields.string("status");
-    return entry;
+    return list<T>(value.get_array(), "");
 }
 
 } // namespace
 
 QList<Category> categories(const QByteArray &json)
 {
-    return document(json, category);
+    return document<Category>(json);
 }
 
 QList<Quiz> quizzes(const QByteArray &json)
 {
-    return document(json, quiz);
+    return document<Quiz>(json);
 }
 
 QList<QuizHistory> history(const QByteArray &json)
 {
-    return document(json, entry);
+    return document<QuizHistory>(json);
 }
 
 } // namespace DocumentReader
