@@ -141,12 +141,21 @@ BrainhopPage {
             readonly property real questionBoxHeight:
                 Math.max(48, Math.min(questionText.implicitHeight + 20,
                                       Math.max(48, roomForBoxes * 0.4)))
-            readonly property real optionsNaturalHeight:
-                Math.max(270, (screenState.answerShown ? answerColumn.implicitHeight
-                                                       : optionList.implicitHeight) + 40)
+            // The question box's margin: it gives way before a line of the question does.
+            readonly property real questionMargin: {
+                const line = questionText.implicitHeight / Math.max(1, questionText.lineCount)
+                return Math.max(2, Math.min(10, (questionBoxHeight - line) / 2))
+            }
+            readonly property real optionsContentHeight:
+                screenState.answerShown ? answerColumn.implicitHeight : optionList.implicitHeight
+            readonly property real optionsNaturalHeight: Math.max(270, optionsContentHeight + 40)
             readonly property real optionsBoxHeight:
                 Math.min(optionsNaturalHeight,
                          Math.max(roomForBoxes - questionBoxHeight, Math.min(44, optionsNaturalHeight)))
+            // The box's margin above and below its options: it gives way before the options'
+            // own room does, so that a low box still shows its first option whole.
+            readonly property real optionsMargin:
+                Math.max(4, Math.min(20, (optionsBoxHeight - optionsContentHeight) / 2))
 
             // The height one option can have with everything else in view. On a low window
             // the options' spacing gives way first, then their pictures (120 high where there
@@ -206,7 +215,10 @@ BrainhopPage {
                     id: questionScroller
                     objectName: "questionScroller"
                     anchors.fill: parent
-                    anchors.margins: 10
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    anchors.topMargin: column.questionMargin
+                    anchors.bottomMargin: column.questionMargin
                     contentWidth: width
                     contentHeight: questionText.height
                     boundsBehavior: Flickable.StopAtBounds
@@ -226,6 +238,8 @@ BrainhopPage {
                         text: screenState.questionText
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
+                        // Clear of the scroll bar when it shows.
+                        rightPadding: questionScroller.interactive ? 12 : 0
                         wrapMode: Text.Wrap
                         color: ThemeHelper.headlineSmallColor
                         font.pixelSize: ThemeHelper.headlineSmall
@@ -250,10 +264,10 @@ BrainhopPage {
                     id: optionScroller
                     objectName: "optionScroller"
                     anchors.fill: parent
-                    anchors.topMargin: 20
-                    anchors.bottomMargin: 20
+                    anchors.topMargin: column.optionsMargin
+                    anchors.bottomMargin: column.optionsMargin
                     contentWidth: width
-                    contentHeight: column.optionsNaturalHeight - 40
+                    contentHeight: Math.max(height, column.optionsContentHeight)
                     boundsBehavior: Flickable.StopAtBounds
                     interactive: contentHeight > height
                     clip: interactive

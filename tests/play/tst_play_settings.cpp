@@ -475,9 +475,16 @@ private slots:
             for (qsizetype b = a + 1; b < boxes.size(); ++b)
                 QVERIFY2(!boxes.at(a).intersects(boxes.at(b)), qPrintable(QString::number(a)));
         }
+        // On first display the first option shows whole, or fills the box where the box is
+        // lower than one option.
+        const QRectF inner = sceneBox(item(QStringLiteral("optionScroller")));
+        const QRectF first = sceneBox(item(QStringLiteral("option0")));
+        QVERIFY2(inner.intersected(first).height() >= std::min(first.height(), inner.height()) - 1,
+                 qPrintable(QStringLiteral("%1 of %2 shown")
+                                .arg(inner.intersected(first).height())
+                                .arg(first.height())));
         // Each option, scrolled into view, lies inside the options' box (on a box lower than
         // one option, as much of it as the box holds).
-        const QRectF inner = sceneBox(item(QStringLiteral("optionScroller")));
         QList<QRectF> options;
         for (int position = 0; position < 4; ++position) {
             QQuickItem *option = item(QStringLiteral("option%1").arg(position));
