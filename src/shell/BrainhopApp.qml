@@ -8,7 +8,6 @@ import Brainhop
 ApplicationWindow {
     id: app
 
-    readonly property themeData theme: ThemeHelper.getThemeData()
     // Set by the start-up once the first frame is out; what is not needed for that
     // frame is made then.
     property bool firstFrameShown: false
@@ -24,22 +23,22 @@ ApplicationWindow {
     LayoutMirroring.enabled: LanguageSwitch.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    color: theme.colorScheme.background
-    font.family: theme.fontFamily
-    font.pixelSize: theme.bodyMedium.fontSize
-    palette.window: theme.colorScheme.background
-    palette.windowText: theme.textColor
-    palette.base: theme.colorScheme.surface
-    palette.alternateBase: theme.colorScheme.primary
-    palette.text: theme.textColor
-    palette.button: theme.colorScheme.primary
-    palette.buttonText: theme.textColor
-    palette.brightText: theme.colorScheme.onPrimary
-    palette.highlight: theme.primaryColor
-    palette.highlightedText: theme.colorScheme.onPrimary
-    palette.link: theme.colorScheme.secondary
-    palette.toolTipBase: theme.colorScheme.surface
-    palette.toolTipText: theme.textColor
+    color: ThemeHelper.background
+    font.family: ThemeHelper.fontFamily
+    font.pixelSize: ThemeHelper.bodyMedium
+    palette.window: ThemeHelper.background
+    palette.windowText: ThemeHelper.textColor
+    palette.base: ThemeHelper.surface
+    palette.alternateBase: ThemeHelper.schemePrimary
+    palette.text: ThemeHelper.textColor
+    palette.button: ThemeHelper.schemePrimary
+    palette.buttonText: ThemeHelper.textColor
+    palette.brightText: ThemeHelper.onPrimary
+    palette.highlight: ThemeHelper.swatchColor
+    palette.highlightedText: ThemeHelper.onPrimary
+    palette.link: ThemeHelper.secondary
+    palette.toolTipBase: ThemeHelper.surface
+    palette.toolTipText: ThemeHelper.textColor
 
     // The zoom: the pages are laid out at their room's size divided by the factor and drawn
     // enlarged by it, so text, controls and pictures grow together and a page that no longer

@@ -12,30 +12,52 @@ QColor argb(QRgb value)
     return QColor::fromRgba(value);
 }
 
-TextStyle style(qreal size, const QColor &color)
-{
-    return TextStyle{ThemeHelper::fontFamily(), size, color};
-}
-
 } // namespace
-
-QFont TextStyle::font() const
-{
-    QFont f(fontFamily);
-    f.setPixelSize(qRound(fontSize));
-    return f;
-}
 
 QColor ThemeHelper::brandColor()
 {
-    static const QColor color = argb(0xFF58C058);
-    return color;
+    return argb(0xFF58C058);
 }
 
 QColor ThemeHelper::accentColor()
 {
-    static const QColor color = argb(0xFFBE2020);
-    return color;
+    return argb(0xFFBE2020);
+}
+
+QColor ThemeHelper::swatchColor()
+{
+    // Shade 500 of the deep purple swatch.
+    return argb(0xFF673AB7);
+}
+
+QColor ThemeHelper::textColor()
+{
+    return argb(0xDD000000);
+}
+
+QColor ThemeHelper::background()
+{
+    return argb(0xFFFFFFFF);
+}
+
+QColor ThemeHelper::schemePrimary()
+{
+    return argb(0xFFF7F6F8);
+}
+
+QColor ThemeHelper::onPrimary()
+{
+    return argb(0xFFFFFFFF);
+}
+
+QColor ThemeHelper::secondary()
+{
+    return argb(0xFF009688);
+}
+
+QColor ThemeHelper::surface()
+{
+    return argb(0xFFFFFFFF);
 }
 
 QColor ThemeHelper::buttonColor()
@@ -88,6 +110,16 @@ QColor ThemeHelper::raisedEdgeColor()
     return argb(0x59000000);
 }
 
+QColor ThemeHelper::rightColor()
+{
+    return argb(0xFF2E7D32);
+}
+
+QColor ThemeHelper::wrongColor()
+{
+    return argb(0xFFC62828);
+}
+
 QString ThemeHelper::fontFamily()
 {
     return QStringLiteral("Baloo");
@@ -131,51 +163,4 @@ QStringList ThemeHelper::registerFonts(const QString &folder)
         }
     }
     return families;
-}
-
-ThemeData ThemeHelper::getThemeData()
-{
-    ThemeData theme;
-    theme.fontFamily = fontFamily();
-
-    // Deep purple, shades 50 to 900; 500 is the main shade.
-    theme.primarySwatch = {argb(0xFFEDE7F6), argb(0xFFD1C4E9), argb(0xFFB39DDB), argb(0xFF9575CD),
-                           argb(0xFF7E57C2), argb(0xFF673AB7), argb(0xFF5E35B1), argb(0xFF512DA8),
-                           argb(0xFF4527A0), argb(0xFF311B92)};
-    theme.primaryColor = theme.primarySwatch.at(5);
-    theme.textColor = argb(0xDD000000);
-
-    ColorScheme &scheme = theme.colorScheme;
-    scheme.isDark = false;
-    scheme.primary = argb(0xFFF7F6F8);
-    scheme.onPrimary = argb(0xFFFFFFFF);
-    scheme.secondary = argb(0xFF009688);
-    scheme.onSecondary = argb(0xFF000000);
-    scheme.error = argb(0xFFB00020);
-    scheme.onError = argb(0xFFFFFFFF);
-    scheme.background = argb(0xFFFFFFFF);
-    scheme.onBackground = argb(0xFF000000);
-    scheme.surface = argb(0xFFFFFFFF);
-    scheme.onSurface = argb(0xFF000000);
-    scheme.primaryVariant = argb(0xFF3700B3);
-    scheme.secondaryVariant = argb(0xFF018786);
-
-    // The usual type scale; only display small and headline medium take the accent.
-    const QColor text = theme.textColor;
-    theme.displayLarge = style(57, text);
-    theme.displayMedium = style(45, text);
-    theme.displaySmall = style(36, accentColor());
-    theme.headlineLarge = style(32, text);
-    theme.headlineMedium = style(28, accentColor());
-    theme.headlineSmall = style(24, text);
-    theme.titleLarge = style(22, text);
-    theme.titleMedium = style(16, text);
-    theme.titleSmall = style(14, text);
-    theme.bodyLarge = style(16, text);
-    theme.bodyMedium = style(14, text);
-    theme.bodySmall = style(12, text);
-    theme.labelLarge = style(14, text);
-    theme.labelMedium = style(12, text);
-    theme.labelSmall = style(11, text);
-    return theme;
 }

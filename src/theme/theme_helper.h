@@ -1,123 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// One style of the type scale. Sizes are logical pixels (font.pixelSize in a view).
-struct TextStyle {
-    Q_GADGET
-    QML_VALUE_TYPE(textStyle)
-    Q_PROPERTY(QString fontFamily MEMBER fontFamily)
-    Q_PROPERTY(qreal fontSize MEMBER fontSize)
-    Q_PROPERTY(QColor color MEMBER color)
-    Q_PROPERTY(QFont font READ font)
-
-public:
-    QString fontFamily;
-    qreal fontSize = 0;
-    QColor color;
-
-    QFont font() const;
-
-    friend bool operator==(const TextStyle &, const TextStyle &) = default;
-};
-
-// The colour roles of the theme; the names follow the usual scheme roles.
-struct ColorScheme {
-    Q_GADGET
-    QML_VALUE_TYPE(colorScheme)
-    Q_PROPERTY(bool isDark MEMBER isDark)
-    Q_PROPERTY(QColor primary MEMBER primary)
-    Q_PROPERTY(QColor onPrimary MEMBER onPrimary)
-    Q_PROPERTY(QColor secondary MEMBER secondary)
-    Q_PROPERTY(QColor onSecondary MEMBER onSecondary)
-    Q_PROPERTY(QColor error MEMBER error)
-    Q_PROPERTY(QColor onError MEMBER onError)
-    Q_PROPERTY(QColor background MEMBER background)
-    Q_PROPERTY(QColor onBackground MEMBER onBackground)
-    Q_PROPERTY(QColor surface MEMBER surface)
-    Q_PROPERTY(QColor onSurface MEMBER onSurface)
-    Q_PROPERTY(QColor primaryVariant MEMBER primaryVariant)
-    Q_PROPERTY(QColor secondaryVariant MEMBER secondaryVariant)
-
-public:
-    bool isDark = false;
-    QColor primary;
-    QColor onPrimary;
-    QColor secondary;
-    QColor onSecondary;
-    QColor error;
-    QColor onError;
-    QColor background;
-    QColor onBackground;
-    QColor surface;
-    QColor onSurface;
-    QColor primaryVariant;
-    QColor secondaryVariant;
-
-    friend bool operator==(const ColorScheme &, const ColorScheme &) = default;
-};
-
-// The whole application theme as one value, so that two builds can be compared.
-struct ThemeData {
-    Q_GADGET
-    QML_VALUE_TYPE(themeData)
-    Q_PROPERTY(QString fontFamily MEMBER fontFamily)
-    Q_PROPERTY(QColor primaryColor MEMBER primaryColor)
-    Q_PROPERTY(QList<QColor> primarySwatch MEMBER primarySwatch)
-    Q_PROPERTY(QColor textColor MEMBER textColor)
-    Q_PROPERTY(ColorScheme colorScheme MEMBER colorScheme)
-    Q_PROPERTY(TextStyle displayLarge MEMBER displayLarge)
-    Q_PROPERTY(TextStyle displayMedium MEMBER displayMedium)
-    Q_PROPERTY(TextStyle displaySmall MEMBER displaySmall)
-    Q_PROPERTY(TextStyle headlineLarge MEMBER headlineLarge)
-    Q_PROPERTY(TextStyle headlineMedium MEMBER headlineMedium)
-    Q_PROPERTY(TextStyle headlineSmall MEMBER headlineSmall)
-    Q_PROPERTY(TextStyle titleLarge MEMBER titleLarge)
-    Q_PROPERTY(TextStyle titleMedium MEMBER titleMedium)
-    Q_PROPERTY(TextStyle titleSmall MEMBER titleSmall)
-    Q_PROPERTY(TextStyle bodyLarge MEMBER bodyLarge)
-    Q_PROPERTY(TextStyle bodyMedium MEMBER bodyMedium)
-    Q_PROPERTY(TextStyle bodySmall MEMBER bodySmall)
-    Q_PROPERTY(TextStyle labelLarge MEMBER labelLarge)
-    Q_PROPERTY(TextStyle labelMedium MEMBER labelMedium)
-    Q_PROPERTY(TextStyle labelSmall MEMBER labelSmall)
-
-public:
-    QString fontFamily;
-    // The theme's own primary colour: the main shade of the swatch below.
-    QColor primaryColor;
-    // Shades 50, 100, 200, ..., 900.
-    QList<QColor> primarySwatch;
-    // Colour of every text style that does not name its own.
-    QColor textColor;
-    ColorScheme colorScheme;
-    TextStyle displayLarge;
-    TextStyle displayMedium;
-    TextStyle displaySmall;
-    TextStyle headlineLarge;
-    TextStyle headlineMedium;
-    TextStyle headlineSmall;
-    TextStyle titleLarge;
-    TextStyle titleMedium;
-    TextStyle titleSmall;
-    TextStyle bodyLarge;
-    TextStyle bodyMedium; // the default text
-    TextStyle bodySmall;
-    TextStyle labelLarge;
-    TextStyle labelMedium;
-    TextStyle labelSmall;
-
-    friend bool operator==(const ThemeData &, const ThemeData &) = default;
-};
-
-// The theme and the application's own two colours. Everything is constant; the
-// views read it through the singleton, C++ through the static accessors.
+// The theme: its colours, its type scale and the application's own two colours, each said
+// once. Everything is constant; the views read it through the singleton, C++ through the static
+// accessors.
 class ThemeHelper : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -129,7 +20,8 @@ class ThemeHelper : public QObject {
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
-    // Colour scheme roles the views use, flat for short bindings.
+    // The colour scheme's roles, as the usual scheme names them.
+    Q_PROPERTY(QColor background READ background CONSTANT)
     Q_PROPERTY(QColor schemePrimary READ schemePrimary CONSTANT)
     Q_PROPERTY(QColor onPrimary READ onPrimary CONSTANT)
     Q_PROPERTY(QColor secondary READ secondary CONSTANT)
@@ -153,7 +45,7 @@ class ThemeHelper : public QObject {
     // wherever it is decoded, so that Qt's picture cache finds a picture decoded ahead.
     Q_PROPERTY(int optionPictureDecodedHeight READ optionPictureDecodedHeight CONSTANT)
 
-    // The type scale, flat: sizes in logical pixels and their colours.
+    // The type scale: sizes in logical pixels (font.pixelSize) and their colours.
     Q_PROPERTY(qreal displayMedium READ displayMedium CONSTANT)
     Q_PROPERTY(qreal displaySmall READ displaySmall CONSTANT)
     Q_PROPERTY(qreal headlineMedium READ headlineMedium CONSTANT)
@@ -169,16 +61,14 @@ class ThemeHelper : public QObject {
 public:
     using QObject::QObject;
 
-    // A new theme value on every call, always with the same content.
-    Q_INVOKABLE static ThemeData getThemeData();
-
     // The application's own green (bars, badges, the home screen's labels) and red.
     static QColor brandColor();
     static QColor accentColor();
-    // The theme's primary colour, the main shade of its swatch (a chosen answer, dialog
+    // The theme's primary colour, the main shade of its deep purple (a chosen answer, dialog
     // buttons); not the colour scheme's primary role (schemePrimary).
-    static QColor swatchColor() { return getThemeData().primaryColor; }
-    static QColor textColor() { return getThemeData().textColor; }
+    static QColor swatchColor();
+    // Every text whose style names no colour of its own.
+    static QColor textColor();
     static QString fontFamily();
 
     // Registers the shipped font files, once; later calls do nothing. Text drawn
@@ -188,10 +78,11 @@ public:
     // families they hold. A file that does not load is warned about and skipped.
     static QStringList registerFonts(const QString &folder = QStringLiteral(":/assets/fonts"));
 
-    static QColor schemePrimary() { return getThemeData().colorScheme.primary; }
-    static QColor onPrimary() { return getThemeData().colorScheme.onPrimary; }
-    static QColor secondary() { return getThemeData().colorScheme.secondary; }
-    static QColor surface() { return getThemeData().colorScheme.surface; }
+    static QColor background();
+    static QColor schemePrimary();
+    static QColor onPrimary();
+    static QColor secondary();
+    static QColor surface();
 
     // The blob of a DiscoButton.
     static QColor buttonColor();
@@ -215,19 +106,22 @@ public:
     static QColor raisedEdgeColor();
     // A right and a wrong answer, beside a mark and a word, never alone: dark enough to read
     // on the white cards.
-    static QColor rightColor() { return QColor(0xFF2E7D32); }
-    static QColor wrongColor() { return QColor(0xFFC62828); }
+    static QColor rightColor();
+    static QColor wrongColor();
     static int optionPictureDecodedHeight() { return 240; }
 
-    static qreal displayMedium() { return getThemeData().displayMedium.fontSize; }
-    static qreal displaySmall() { return getThemeData().displaySmall.fontSize; }
-    static qreal headlineMedium() { return getThemeData().headlineMedium.fontSize; }
-    static qreal headlineSmall() { return getThemeData().headlineSmall.fontSize; }
-    static qreal titleLarge() { return getThemeData().titleLarge.fontSize; }
-    static qreal bodyLarge() { return getThemeData().bodyLarge.fontSize; }
-    static qreal bodyMedium() { return getThemeData().bodyMedium.fontSize; }
-    static QColor displayMediumColor() { return getThemeData().displayMedium.color; }
-    static QColor displaySmallColor() { return getThemeData().displaySmall.color; }
-    static QColor headlineMediumColor() { return getThemeData().headlineMedium.color; }
-    static QColor headlineSmallColor() { return getThemeData().headlineSmall.color; }
+    // The usual type scale; of its styles, display small and headline medium take the accent
+    // colour, the others the text colour.
+    static qreal displayMedium() { return 45; }
+    static qreal displaySmall() { return 36; }
+    static qreal headlineMedium() { return 28; }
+    static qreal headlineSmall() { return 24; }
+    static qreal titleLarge() { return 22; }
+    static qreal bodyLarge() { return 16; }
+    // The default text.
+    static qreal bodyMedium() { return 14; }
+    static QColor displayMediumColor() { return textColor(); }
+    static QColor displaySmallColor() { return accentColor(); }
+    static QColor headlineMediumColor() { return accentColor(); }
+    static QColor headlineSmallColor() { return textColor(); }
 };

@@ -144,16 +144,22 @@ private slots:
         QVERIFY(_window->minimumWidth() > 0 && _window->minimumHeight() > 0);
     }
 
-    // The theme that every build of the root applies is the same value.
-    void themeSameAcrossRebuilds()
+    // The root hands the theme to every control: the window's colour and its palette.
+    void theWindowAppliesTheTheme()
     {
-        const auto first = _window->property("theme").value<ThemeData>();
-        QCOMPARE(first, ThemeHelper::getThemeData());
-        for (int build = 0; build < 2; ++build) {
-            cleanup();
-            init();
-            QCOMPARE(_window->property("theme").value<ThemeData>(), first);
-        }
+        QCOMPARE(_window->color(), ThemeHelper::background());
+        const auto *palette = _window->property("palette").value<QObject *>();
+        QVERIFY(palette);
+        const QList<std::pair<const char *, QColor>> roles = {
+            {"window", ThemeHelper::background()},    {"windowText", ThemeHelper::textColor()},
+            {"base", ThemeHelper::surface()},         {"button", ThemeHelper::schemePrimary()},
+            {"brightText", ThemeHelper::onPrimary()}, {"highlight", ThemeHelper::swatchColor()},
+            {"link", ThemeHelper::secondary()},
+        };
+        for (const auto &[name, role] : roles)
+            QCOMPARE(palette->property(name).value<QColor>(), role);
+        QCOMPARE(_window->property("font").value<QFont>().pixelSize(),
+                 qRound(ThemeHelper::bodyMedium()));
     }
 
     void unknownNameShowsTheErrorPage()

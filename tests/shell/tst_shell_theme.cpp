@@ -18,72 +18,45 @@ class TestShellTheme : public QObject {
 private slots:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
 
-    void sameThemeOnEveryCall()
-    {
-        const ThemeData first = ThemeHelper::getThemeData();
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(ThemeHelper::getThemeData(), first);
-        QCOMPARE(ThemeHelper::brandColor(), ThemeHelper::brandColor());
-    }
-
     void colours()
     {
-        const ThemeData theme = ThemeHelper::getThemeData();
-        QCOMPARE(ThemeHelper::brandColor().rgba(), 0xFF58C058u);
-        QCOMPARE(ThemeHelper::accentColor().rgba(), 0xFFBE2020u);
-        QCOMPARE(theme.primaryColor.rgba(), 0xFF673AB7u);
-        QCOMPARE(theme.primarySwatch.size(), 10);
-        QCOMPARE(theme.primarySwatch.at(5), theme.primaryColor);
-
-        const ColorScheme &s = theme.colorScheme;
-        QVERIFY(!s.isDark);
         const QList<std::pair<QColor, QRgb>> roles = {
-            {s.primary, 0xFFF7F6F8},        {s.onPrimary, 0xFFFFFFFF},
-            {s.secondary, 0xFF009688},      {s.onSecondary, 0xFF000000},
-            {s.error, 0xFFB00020},          {s.onError, 0xFFFFFFFF},
-            {s.background, 0xFFFFFFFF},     {s.onBackground, 0xFF000000},
-            {s.surface, 0xFFFFFFFF},        {s.onSurface, 0xFF000000},
-            {s.primaryVariant, 0xFF3700B3}, {s.secondaryVariant, 0xFF018786},
+            {ThemeHelper::brandColor(), 0xFF58C058},  {ThemeHelper::accentColor(), 0xFFBE2020},
+            {ThemeHelper::swatchColor(), 0xFF673AB7}, {ThemeHelper::textColor(), 0xDD000000},
+            {ThemeHelper::background(), 0xFFFFFFFF},  {ThemeHelper::schemePrimary(), 0xFFF7F6F8},
+            {ThemeHelper::onPrimary(), 0xFFFFFFFF},   {ThemeHelper::secondary(), 0xFF009688},
+            {ThemeHelper::surface(), 0xFFFFFFFF},     {ThemeHelper::cardColor(), 0xFFFFFFFF},
+            {ThemeHelper::buttonColor(), 0xFF6758C0}, {ThemeHelper::focusTint(), 0x14009688},
+            {ThemeHelper::pressedTint(), 0x1F000000}, {ThemeHelper::rightColor(), 0xFF2E7D32},
+            {ThemeHelper::wrongColor(), 0xFFC62828},
         };
         for (const auto &[colour, expected] : roles)
             QCOMPARE(colour.rgba(), expected);
 
         // The brand, the swatch and the scheme's primary role: three distinct colours.
-        QVERIFY(s.primary != theme.primaryColor);
-        QVERIFY(theme.primaryColor != ThemeHelper::brandColor());
-        QVERIFY(s.primary != ThemeHelper::brandColor());
+        QVERIFY(ThemeHelper::schemePrimary() != ThemeHelper::swatchColor());
+        QVERIFY(ThemeHelper::swatchColor() != ThemeHelper::brandColor());
+        QVERIFY(ThemeHelper::schemePrimary() != ThemeHelper::brandColor());
     }
 
     void textStyles()
     {
-        const ThemeData theme = ThemeHelper::getThemeData();
-        const QList<TextStyle> all = {
-            theme.displayLarge,   theme.displayMedium, theme.displaySmall, theme.headlineLarge,
-            theme.headlineMedium, theme.headlineSmall, theme.titleLarge,   theme.titleMedium,
-            theme.titleSmall,     theme.bodyLarge,     theme.bodyMedium,   theme.bodySmall,
-            theme.labelLarge,     theme.labelMedium,   theme.labelSmall};
-        for (const TextStyle &style : all) {
-            QCOMPARE(style.fontFamily, QStringLiteral("Baloo"));
-            QCOMPARE(style.font().family(), QStringLiteral("Baloo"));
-            QVERIFY(style.fontSize > 0);
-        }
-        QCOMPARE(theme.fontFamily, QStringLiteral("Baloo"));
-
+        QCOMPARE(ThemeHelper::fontFamily(), QStringLiteral("Baloo"));
         // Only display small and headline medium take the accent colour.
-        QCOMPARE(theme.displaySmall.color, ThemeHelper::accentColor());
-        QCOMPARE(theme.headlineMedium.color, ThemeHelper::accentColor());
-        for (const TextStyle &style : all) {
-            if (style == theme.displaySmall || style == theme.headlineMedium)
-                continue;
-            QCOMPARE(style.color, theme.textColor);
-        }
+        QCOMPARE(ThemeHelper::displaySmallColor(), ThemeHelper::accentColor());
+        QCOMPARE(ThemeHelper::headlineMediumColor(), ThemeHelper::accentColor());
+        QCOMPARE(ThemeHelper::displayMediumColor(), ThemeHelper::textColor());
+        QCOMPARE(ThemeHelper::headlineSmallColor(), ThemeHelper::textColor());
 
         // Display medium is the largest of the four that the result screen uses.
-        QVERIFY(theme.displayMedium.fontSize > theme.displaySmall.fontSize);
-        QVERIFY(theme.displaySmall.fontSize > theme.headlineMedium.fontSize);
-        QVERIFY(theme.headlineMedium.fontSize > theme.headlineSmall.fontSize);
-        QVERIFY(theme.headlineSmall.fontSize > theme.bodyMedium.fontSize);
-        QCOMPARE(theme.headlineSmall.font().pixelSize(), 24);
+        QVERIFY(ThemeHelper::displayMedium() > ThemeHelper::displaySmall());
+        QVERIFY(ThemeHelper::displaySmall() > ThemeHelper::headlineMedium());
+        QVERIFY(ThemeHelper::headlineMedium() > ThemeHelper::headlineSmall());
+        QVERIFY(ThemeHelper::headlineSmall() > ThemeHelper::titleLarge());
+        QVERIFY(ThemeHelper::titleLarge() > ThemeHelper::bodyLarge());
+        QVERIFY(ThemeHelper::bodyLarge() > ThemeHelper::bodyMedium());
+        QCOMPARE(ThemeHelper::headlineSmall(), 24.0);
+        QCOMPARE(ThemeHelper::bodyMedium(), 14.0);
     }
 
     // What the views see through the singleton and the two decorations.
@@ -104,7 +77,6 @@ private slots:
                 property string family: ThemeHelper.fontFamily
                 property real headlineSmall: ThemeHelper.headlineSmall
                 property color headlineMediumColor: ThemeHelper.headlineMediumColor
-                property themeData theme: ThemeHelper.getThemeData()
                 property RoundBoxDeco plainBox: RoundBoxDeco {}
                 property RoundBoxDeco bar: RoundBoxDeco { color: ThemeHelper.brandColor; radius: 10 }
                 property FullScreenBackground background: FullScreenBackground {}
@@ -124,7 +96,6 @@ private slots:
         QCOMPARE(view->property("family").toString(), QStringLiteral("Baloo"));
         QCOMPARE(view->property("headlineSmall").toReal(), 24.0);
         QCOMPARE(view->property("headlineMediumColor").value<QColor>(), ThemeHelper::accentColor());
-        QCOMPARE(view->property("theme").value<ThemeData>(), ThemeHelper::getThemeData());
 
         auto *plainBox = view->property("plainBox").value<QQuickItem *>();
         QCOMPARE(plainBox->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
