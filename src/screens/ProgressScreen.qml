@@ -45,9 +45,7 @@ BrainhopPage {
             contentHeight: content.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {
-                Accessible.ignored: true
-            }
+            ScrollBar.vertical: QuietScrollBar {}
 
             // A quiz card, from where it lies in the list, into view; its top first when it is
             // taller than the page.
@@ -113,9 +111,7 @@ BrainhopPage {
                     model: progressState.categories
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Categories played")
-                    ScrollBar.vertical: ScrollBar {
-                        Accessible.ignored: true
-                    }
+                    ScrollBar.vertical: QuietScrollBar {}
                     onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
 
                     delegate: Rectangle {

@@ -55,9 +55,7 @@ BrainhopPage {
             // Every card of a usual list exists, so Tab finds the next one.
             cacheBuffer: 2000
             model: pageState.quizList
-            ScrollBar.vertical: ScrollBar {
-                Accessible.ignored: true
-            }
+            ScrollBar.vertical: QuietScrollBar {}
 
             delegate: Item {
                 id: slot

@@ -51,9 +51,7 @@ BrainhopPage {
             contentHeight: categoryFlow.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {
-                Accessible.ignored: true
-            }
+            ScrollBar.vertical: QuietScrollBar {}
 
             // Brings a card that takes the keyboard focus into view.
             function reveal(item: Item) {

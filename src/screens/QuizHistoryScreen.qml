@@ -79,9 +79,7 @@ BrainhopPage {
             // The entries near the visible ones exist, so Tab finds the next button.
             cacheBuffer: 2000
             model: pageState.quizHistoryList
-            ScrollBar.vertical: ScrollBar {
-                Accessible.ignored: true
-            }
+            ScrollBar.vertical: QuietScrollBar {}
 
             delegate: Item {
                 id: slot

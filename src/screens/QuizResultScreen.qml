@@ -37,10 +37,8 @@ BrainhopPage {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         // Shown whenever there is more to see than the window holds.
-        ScrollBar.vertical: ScrollBar {
-            Accessible.ignored: true
-            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
-                                                             : ScrollBar.AlwaysOff
+        ScrollBar.vertical: QuietScrollBar {
+            steady: true
         }
 
         ColumnLayout {

@@ -105,9 +105,7 @@ BrainhopPage {
             model: reviewState.rows
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Answers")
-            ScrollBar.vertical: ScrollBar {
-                Accessible.ignored: true
-            }
+            ScrollBar.vertical: QuietScrollBar {}
 
             delegate: Item {
                 id: slot

@@ -110,10 +110,8 @@ BrainhopPage {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         // Shown whenever there is more to see than the window holds.
-        ScrollBar.vertical: ScrollBar {
-            Accessible.ignored: true
-            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
-                                                             : ScrollBar.AlwaysOff
+        ScrollBar.vertical: QuietScrollBar {
+            steady: true
         }
 
         ColumnLayout {
@@ -224,10 +222,8 @@ BrainhopPage {
                     boundsBehavior: Flickable.StopAtBounds
                     interactive: contentHeight > height
                     clip: interactive
-                    ScrollBar.vertical: ScrollBar {
-                        Accessible.ignored: true
-                        policy: questionScroller.interactive ? ScrollBar.AlwaysOn
-                                                             : ScrollBar.AlwaysOff
+                    ScrollBar.vertical: QuietScrollBar {
+                        steady: true
                     }
 
                     ThemedText {
@@ -271,10 +267,8 @@ BrainhopPage {
                     boundsBehavior: Flickable.StopAtBounds
                     interactive: contentHeight > height
                     clip: interactive
-                    ScrollBar.vertical: ScrollBar {
-                        Accessible.ignored: true
-                        policy: optionScroller.interactive ? ScrollBar.AlwaysOn
-                                                           : ScrollBar.AlwaysOff
+                    ScrollBar.vertical: QuietScrollBar {
+                        steady: true
                     }
 
                     // An option that takes the keyboard's focus is scrolled into view.

@@ -107,10 +107,8 @@ BrainhopPage {
         contentHeight: settingsColumn.implicitHeight + 20
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {
-            Accessible.ignored: true
-            policy: settingsScroller.contentHeight > settingsScroller.height ? ScrollBar.AlwaysOn
-                                                                             : ScrollBar.AlwaysOff
+        ScrollBar.vertical: QuietScrollBar {
+            steady: true
         }
 
         Column {

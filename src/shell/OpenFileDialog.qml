@@ -127,9 +127,7 @@ Dialog {
         highlightMoveDuration: 0
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Files and folders")
-        ScrollBar.vertical: ScrollBar {
-            Accessible.ignored: true
-        }
+        ScrollBar.vertical: QuietScrollBar {}
 
         Keys.onReturnPressed: dialogState.activate(currentIndex)
         Keys.onEnterPressed: dialogState.activate(currentIndex)
