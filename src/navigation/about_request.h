@@ -1,15 +1,14 @@
 #pragma once
 
+#include "navigation/engine_single.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
-class QQmlEngine;
-
-// Asks for the About dialog and gives its texts. The root view owns the one dialog and opens it
-// when openRequested is emitted; open returns at once.
-class AboutRequest : public QObject {
+// Asks for the About dialog and gives its texts; one per QML engine (EngineSingle). The root view
+// owns the one dialog and opens it when openRequested is emitted; open returns at once.
+class AboutRequest : public QObject, public EngineSingle<AboutRequest> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -18,8 +17,7 @@ class AboutRequest : public QObject {
     Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
 
 public:
-    static AboutRequest *forEngine(QQmlEngine *engine);
-    static AboutRequest *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+    explicit AboutRequest(QObject *parent);
 
     // Shows the About dialog over the window of `context`, a view or state
     // object made by a QML engine.
@@ -33,7 +31,4 @@ public:
 
 signals:
     void openRequested();
-
-private:
-    explicit AboutRequest(QObject *parent = nullptr);
 };

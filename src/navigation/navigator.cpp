@@ -1,28 +1,9 @@
 #include "navigation/navigator.h"
 
-#include <QQmlEngine>
-
 #include <utility>
 
 Navigator::Navigator(QObject *parent) : QObject(parent)
 {}
-
-Navigator *Navigator::forEngine(QQmlEngine *engine)
-{
-    Q_ASSERT(engine);
-    auto *navigator = engine->findChild<Navigator *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!navigator)
-        navigator = new Navigator(engine);
-    return navigator;
-}
-
-Navigator *Navigator::create(QQmlEngine *qmlEngine, QJSEngine *)
-{
-    Navigator *navigator = forEngine(qmlEngine);
-    // The engine owns it as a child; QML must not collect it.
-    QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
-    return navigator;
-}
 
 void Navigator::setRouteFactory(RouteFactory factory)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/engine_single.h"
 #include "navigation/route.h"
 
 #include <QObject>
@@ -7,13 +8,10 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
-class QQmlEngine;
-
-// The one navigation stack of a QML engine, addressed by route name. The route
+// The one navigation stack of a QML engine (EngineSingle), addressed by route name. The route
 // factory it is handed decides what a name shows; the navigator asks the root
 // view's StackView to carry it out through the *Requested signals.
-class Navigator : public QObject {
+class Navigator : public QObject, public EngineSingle<Navigator> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -23,14 +21,7 @@ class Navigator : public QObject {
 
 public:
     // A navigator of its own; the app's is the engine's (forEngine), a test may make one.
-    // No default argument: QML would prefer a default constructor to create() and make a
-    // second navigator.
     explicit Navigator(QObject *parent);
-
-    // The engine's navigator, made on first use as a child of the engine.
-    static Navigator *forEngine(QQmlEngine *engine);
-    // QML singleton factory: the same instance as forEngine.
-    static Navigator *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     // The factory that turns every named request into a page; the start-up hands
     // the app's route table over before the root view is loaded.

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "navigation/engine_single.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
-class QQmlEngine;
-
-// Asks for the dialog that opens a quiz folder or a question bank. The root
-// view owns the one dialog and opens it when dialogRequested is emitted.
-class OpenRequest : public QObject {
+// Asks for the dialog that opens a quiz folder or a question bank; one per QML engine
+// (EngineSingle). The root view owns the one dialog and opens it when dialogRequested is emitted.
+class OpenRequest : public QObject, public EngineSingle<OpenRequest> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    static OpenRequest *forEngine(QQmlEngine *engine);
-    static OpenRequest *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+    explicit OpenRequest(QObject *parent);
 
     // Shows the dialog over the window of `context`, a view or state object
     // made by a QML engine.
@@ -24,7 +22,4 @@ public:
 
 signals:
     void dialogRequested();
-
-private:
-    explicit OpenRequest(QObject *parent = nullptr);
 };

@@ -2,12 +2,20 @@
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
+#include "navigation/about_request.h"
 #include "navigation/navigator.h"
+#include "navigation/open_request.h"
 #include "navigation/route_generator.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
 namespace {
 
@@ -34,6 +42,30 @@ QuizResult sampleResult()
     result.quiz = sampleQuiz();
     result.score = 3.0;
     return result;
+}
+
+template <typename T> void onePerEngine()
+{
+    const char *name = T::staticMetaObject.className();
+    QQmlEngine first;
+    QQmlEngine second;
+    first.addImportPath(QStringLiteral("qrc:/"));
+    T *single = T::forEngine(&first);
+    QVERIFY2(single, name);
+    QCOMPARE(T::forEngine(&first), single);
+    QCOMPARE(T::create(&first, &first), single);
+    QCOMPARE(single->parent(), &first);
+    QVERIFY2(T::forEngine(&second) != single, name);
+
+    QQmlComponent component(&first);
+    component.setData(QStringLiteral("import QtQml\nimport Brainhop\n"
+                                     "QtObject { property QtObject single: %1 }")
+                          .arg(QLatin1String(name))
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/tst_shell_routes/Single.qml")));
+    const std::unique_ptr<QObject> view(component.create());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    QCOMPARE(view->property("single").value<QObject *>(), single);
 }
 
 QUrl screen(const char *file)
@@ -178,15 +210,12 @@ private slots:
         QCOMPARE(home, RouteGenerator::generateRoute({QStringLiteral("/home"), {}}));
     }
 
-    void navigatorIsOnePerEngine()
+    // The navigator and the two requests: one per engine, the same for C++ and for QML.
+    void oneObjectPerEngine()
     {
-        QQmlEngine first;
-        QQmlEngine second;
-        Navigator *navigator = Navigator::forEngine(&first);
-        QCOMPARE(Navigator::forEngine(&first), navigator);
-        QCOMPARE(Navigator::create(&first, &first), navigator);
-        QCOMPARE(navigator->parent(), &first);
-        QVERIFY(Navigator::forEngine(&second) != navigator);
+        onePerEngine<Navigator>();
+        onePerEngine<AboutRequest>();
+        onePerEngine<OpenRequest>();
     }
 
     void navigatorRequestsWhatTheTableSays()
