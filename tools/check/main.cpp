@@ -74,15 +74,11 @@ Exit status:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("brainhop-check"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BRAINHOP_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    ToolCommandLine::Tool tool("brainhop-check", description, epilogue);
+    QCommandLineParser &parser = tool.parser;
     const QCommandLineOption assets(
         QStringLiteral("assets"),
         QStringLiteral("Look pictures up in <folder>, the one holding assets/ and images/ as the "
@@ -98,7 +94,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("QUIZ_FILE"),
                                  QStringLiteral("The quiz file, a JSON array of quizzes."));
 
-    if (const auto status = ToolCommandLine::parse(parser, help, version, epilogue))
+    if (const auto status = tool.parse())
         return *status;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)

@@ -26,25 +26,44 @@ inline int usageError(QString what)
     return usageStatus;
 }
 
-// Parses the application's arguments with `parser`, which has every option,
-// `help` and `version` among them. The exit status when the tool ends here:
-// after the help, followed by `epilogue`, or the version (0), or a usage error.
-inline std::optional<int> parse(QCommandLineParser &parser, const QCommandLineOption &help,
-                                const QCommandLineOption &version, const char *epilogue)
-{
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
-    QTextStream out(stdout);
-    if (parser.isSet(help)) {
-        out << parser.helpText() << epilogue;
-        return 0;
+// The command line of one tool: the application's name and version (said by --version), its
+// description and --help, whose text ends with the tool's epilogue. The tool adds its own
+// options and arguments to `parser`, then parses.
+class Tool {
+public:
+    Tool(const char *name, const char *description, const char *epilogue)
+        : _help(parser.addHelpOption()), _version(parser.addVersionOption()), _epilogue(epilogue)
+    {
+        QCoreApplication::setApplicationName(QString::fromLatin1(name));
+        QCoreApplication::setApplicationVersion(QStringLiteral(BRAINHOP_VERSION));
+        parser.setApplicationDescription(QString::fromLatin1(description));
     }
-    if (parser.isSet(version)) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << '\n';
-        return 0;
+
+    // Parses the application's arguments. The exit status when the tool ends here: after the
+    // help or the version (0), or a usage error.
+    std::optional<int> parse()
+    {
+        if (!parser.parse(QCoreApplication::arguments()))
+            return usageError(parser.errorText());
+        QTextStream out(stdout);
+        if (parser.isSet(_help)) {
+            out << parser.helpText() << _epilogue;
+            return 0;
+        }
+        if (parser.isSet(_version)) {
+            out << QCoreApplication::applicationName() << ' '
+                << QCoreApplication::applicationVersion() << '\n';
+            return 0;
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+
+    QCommandLineParser parser;
+
+private:
+    QCommandLineOption _help;
+    QCommandLineOption _version;
+    const char *_epilogue;
+};
 
 } // namespace ToolCommandLine

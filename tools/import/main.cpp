@@ -60,15 +60,11 @@ int main(int argc, char *argv[])
     // offscreen platform has one and needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("brainhop-import"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BRAINHOP_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    ToolCommandLine::Tool tool("brainhop-import", description, epilogue);
+    QCommandLineParser &parser = tool.parser;
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Write the quiz folder <folder>; it must not exist, or be empty. Default: "
@@ -106,7 +102,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A question bank."),
                                  QStringLiteral("FILE..."));
 
-    if (const auto status = ToolCommandLine::parse(parser, help, version, epilogue))
+    if (const auto status = tool.parse())
         return *status;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
