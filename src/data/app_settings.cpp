@@ -93,11 +93,11 @@ AppSettings *AppSettings::instance()
 
 void AppSettings::load(const QSettings *store)
 {
-    QuestionTime time = QuestionTime::AsTheQuizSets;
-    bool announce = true;
-    int zoom = 100;
-    ShowAnswer show = ShowAnswer::InPracticeRounds;
-    Language language = Language::AsShipped;
+    QuestionTime time = defaultQuestionTime;
+    bool announce = defaultAnnounceLastSeconds;
+    int zoom = defaultZoomPercent;
+    ShowAnswer show = defaultShowAnswer;
+    Language language = defaultLanguage;
     if (store) {
         language = storedChoice(*store, languageKey, languageNames, language);
         time = storedChoice(*store, questionTimeKey, questionTimeNames, time);
@@ -153,7 +153,8 @@ QFuture<void> AppSettings::setQuestionTime(QuestionTime time)
         return QtFuture::makeReadyFuture();
     _questionTime = time;
     emit questionTimeChanged();
-    return save(questionTimeKey, QString::fromLatin1(nameOf(questionTimeNames, time)));
+    return save(questionTimeKey, QString::fromLatin1(nameOf(questionTimeNames, time)),
+                time == defaultQuestionTime);
 }
 
 bool AppSettings::showsAnswerAfterEachQuestion(bool practiceRound) const
@@ -175,7 +176,8 @@ QFuture<void> AppSettings::setShowAnswer(ShowAnswer show)
         return QtFuture::makeReadyFuture();
     _showAnswer = show;
     emit showAnswerChanged();
-    return save(showAnswerKey, QString::fromLatin1(nameOf(showAnswerNames, show)));
+    return save(showAnswerKey, QString::fromLatin1(nameOf(showAnswerNames, show)),
+                show == defaultShowAnswer);
 }
 
 QFuture<void> AppSettings::setLanguage(Language language)
@@ -184,10 +186,8 @@ QFuture<void> AppSettings::setLanguage(Language language)
         return QtFuture::makeReadyFuture();
     _language = language;
     emit languageChanged();
-    // The default is never written: a store switched back holds no choice.
-    return save(languageKey, language == Language::AsShipped
-                                 ? QVariant()
-                                 : QVariant(QString::fromLatin1(nameOf(languageNames, language))));
+    return save(languageKey, QString::fromLatin1(nameOf(languageNames, language)),
+                language == defaultLanguage);
 }
 
 QFuture<void> AppSettings::setAnnounceLastSeconds(bool announce)
@@ -196,7 +196,7 @@ QFuture<void> AppSettings::setAnnounceLastSeconds(bool announce)
         return QtFuture::makeReadyFuture();
     _announceLastSeconds = announce;
     emit announceLastSecondsChanged();
-    return save(announceKey, announce);
+    return save(announceKey, announce, announce == defaultAnnounceLastSeconds);
 }
 
 QFuture<void> AppSettings::setZoomPercent(int percent)
@@ -205,7 +205,7 @@ QFuture<void> AppSettings::setZoomPercent(int percent)
         return QtFuture::makeReadyFuture();
     _zoomPercent = percent;
     emit zoomPercentChanged();
-    return save(zoomKey, percent);
+    return save(zoomKey, percent, percent == defaultZoomPercent);
 }
 
 QFuture<void> AppSettings::zoomIn()
@@ -222,9 +222,11 @@ QFuture<void> AppSettings::zoomOut()
     return setZoomPercent(at > 0 ? steps.at(at - 1) : _zoomPercent);
 }
 
-QFuture<void> AppSettings::save(const char *key, const QVariant &value)
+QFuture<void> AppSettings::save(const char *key, const QVariant &value, bool isDefault)
 {
-    QFuture<void> saved = QuizStore::saveSetting(QLatin1String(key), value);
+    // A default is never written: a store set back to it holds no choice.
+    QFuture<void> saved =
+        QuizStore::saveSetting(QLatin1String(key), isDefault ? QVariant() : value);
     // Handed the future itself, the continuation runs whether the save failed or not.
     saved.then(this, [this](QFuture<void> done) {
         try {

@@ -11,8 +11,9 @@ class QSettings;
 
 // The learner's own choices: the time given to each question, whether the last seconds of a
 // question are announced to assistive tools, and the zoom. They live in the settings store
-// beside the history, each under a key of its own; a default is never written, so a store that
-// holds none of them gives the application as it always was.
+// beside the history, each under a key of its own; a default is never written (a choice set back
+// to its default removes its key), so a store that holds none of them gives the application as
+// it always was.
 //
 // One instance per process, on the interface thread. A change applies at once (the signals
 // tell) and is then saved; the save's future fails with a PrefsError naming the file when the
@@ -36,6 +37,13 @@ public:
     static constexpr auto zoomKey = "ZoomPercentKey";
     static constexpr auto showAnswerKey = "ShowAnswerKey";
     static constexpr auto languageKey = "LanguageKey";
+
+    // The defaults: the application as it always was.
+    static constexpr QuestionTime defaultQuestionTime = QuestionTime::AsTheQuizSets;
+    static constexpr bool defaultAnnounceLastSeconds = true;
+    static constexpr int defaultZoomPercent = 100;
+    static constexpr ShowAnswer defaultShowAnswer = ShowAnswer::InPracticeRounds;
+    static constexpr Language defaultLanguage = Language::AsShipped;
 
     static AppSettings *instance();
 
@@ -61,7 +69,6 @@ public:
     QFuture<void> setQuestionTime(QuestionTime time);
     QFuture<void> setAnnounceLastSeconds(bool announce);
     QFuture<void> setShowAnswer(ShowAnswer show);
-    // Back to AsShipped removes the stored choice.
     QFuture<void> setLanguage(Language language);
     // A percentage that is not one of zoomSteps() changes nothing.
     QFuture<void> setZoomPercent(int percent);
@@ -79,13 +86,14 @@ signals:
 
 private:
     AppSettings() = default;
-    QFuture<void> save(const char *key, const QVariant &value);
+    // Stores `value` under `key`, or removes the key when `value` is the default.
+    QFuture<void> save(const char *key, const QVariant &value, bool isDefault);
     void setSaveError(const QString &message);
 
-    QuestionTime _questionTime = QuestionTime::AsTheQuizSets;
-    bool _announceLastSeconds = true;
-    int _zoomPercent = 100;
-    ShowAnswer _showAnswer = ShowAnswer::InPracticeRounds;
-    Language _language = Language::AsShipped;
+    QuestionTime _questionTime = defaultQuestionTime;
+    bool _announceLastSeconds = defaultAnnounceLastSeconds;
+    int _zoomPercent = defaultZoomPercent;
+    ShowAnswer _showAnswer = defaultShowAnswer;
+    Language _language = defaultLanguage;
     QString _saveError;
 };

@@ -16,6 +16,8 @@
 
 #include <boost/json.hpp>
 
+#include <functional>
+
 namespace {
 
 using QuestionTime = AppSettings::QuestionTime;
@@ -116,6 +118,54 @@ private slots:
         const boost::json::object stored = storedObject(path);
         QCOMPARE(stored.size(), std::size_t(1));
         QVERIFY(stored.contains(QuizStore::historyKey));
+    }
+
+    // A choice set back to its default removes its key, however it goes back (the zoom by a step
+    // down too): a store switched back holds what one that never saw a setting holds, and the
+    // next start finds the defaults.
+    void switchedBackHoldsNoChoice()
+    {
+        using Language = AppSettings::Language;
+        using ShowAnswer = AppSettings::ShowAnswer;
+        const QString path = file("back.conf");
+        QVERIFY(support::openHistoryAt(path));
+        QuizStore().saveQuizHistory(entry(QStringLiteral("Only"))).waitForFinished();
+        struct Choice {
+            const char *key;
+            std::function<QFuture<void>()> set;
+            std::function<QFuture<void>()> back;
+        };
+        const QList<Choice> choices{
+            {AppSettings::questionTimeKey,
+             [this] { return _settings->setQuestionTime(QuestionTime::Double); },
+             [this] { return _settings->setQuestionTime(AppSettings::defaultQuestionTime); }},
+            {AppSettings::announceKey, [this] { return _settings->setAnnounceLastSeconds(false); },
+             [this] { return _settings->setAnnounceLastSeconds(true); }},
+            {AppSettings::zoomKey, [this] { return _settings->setZoomPercent(125); },
+             [this] { return _settings->zoomOut(); }},
+            {AppSettings::showAnswerKey,
+             [this] { return _settings->setShowAnswer(ShowAnswer::Never); },
+             [this] { return _settings->setShowAnswer(AppSettings::defaultShowAnswer); }},
+            {AppSettings::languageKey, [this] { return _settings->setLanguage(Language::Arabic); },
+             [this] { return _settings->setLanguage(AppSettings::defaultLanguage); }},
+        };
+        for (const Choice &choice : choices)
+            choice.set().waitForFinished();
+        QCOMPARE(storedObject(path).size(), std::size_t(1 + choices.size()));
+        for (const Choice &choice : choices) {
+            choice.back().waitForFinished();
+            QVERIFY2(!storedObject(path).contains(choice.key), choice.key);
+        }
+        const boost::json::object stored = storedObject(path);
+        QCOMPARE(stored.size(), std::size_t(1));
+        QVERIFY(stored.contains(QuizStore::historyKey));
+
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(_settings->questionTime(), AppSettings::defaultQuestionTime);
+        QCOMPARE(_settings->announceLastSeconds(), AppSettings::defaultAnnounceLastSeconds);
+        QCOMPARE(_settings->zoomPercent(), AppSettings::defaultZoomPercent);
+        QCOMPARE(_settings->showAnswer(), AppSettings::defaultShowAnswer);
+        QCOMPARE(_settings->language(), AppSettings::defaultLanguage);
     }
 
     // The language is kept by name; back to "As shipped" the store holds no choice again.
