@@ -21,7 +21,10 @@ build: deps
 	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The app alone: neither the tools nor the tests nor the benchmarks.
+run: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target brainhop
 	./$(BUILD)/src/brainhop
 
 test: build
