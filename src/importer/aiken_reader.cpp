@@ -6,9 +6,10 @@ namespace {
 
 struct Pending {
     qsizetype line = 0;
-    QStringList text;
+    QString text; // its lines, joined
     QList<QChar> letters;
     QList<BankOption> options;
+    bool tooMany = false; // more options than BankQuestion::maxOptions
 
     bool started() const { return line > 0; }
 };
@@ -48,8 +49,13 @@ public:
         const QChar due = _pending.letters.isEmpty() ? QLatin1Char('A')
                                                      : QChar(_pending.letters.last().unicode() + 1);
         if (const auto letter = optionLetter(line, due); letter && _pending.started()) {
-            _pending.letters.append(*letter);
-            _pending.options.append(BankOption::of(line.mid(2).trimmed().toString(), false));
+            // Past the most a question has, options are counted, not kept.
+            if (_pending.options.size() < BankQuestion::maxOptions) {
+                _pending.letters.append(*letter);
+                _pending.options.append(BankOption::of(line.mid(2).trimmed().toString(), false));
+            } else {
+                _pending.tooMany = true;
+            }
             return;
         }
         if (!_pending.options.isEmpty()) {
@@ -59,7 +65,9 @@ public:
         }
         if (!_pending.started())
             _pending.line = number;
-        _pending.text.append(line.toString());
+        if (!_pending.text.isEmpty())
+            _pending.text += QLatin1Char('\n');
+        _pending.text += line;
     }
 
     void end()
@@ -79,6 +87,11 @@ private:
     void answer(QStringView letter)
     {
         ++_bank.questionsMet;
+        if (_pending.tooMany) {
+            _bank.skip(_pending.line,
+                       QStringLiteral("more than %1 options").arg(BankQuestion::maxOptions));
+            return;
+        }
         if (_pending.options.size() < 2) {
             _bank.skip(_pending.line, QStringLiteral("fewer than two options"));
             return;
@@ -93,10 +106,10 @@ private:
         }
         BankQuestion question;
         question.line = _pending.line;
-        question.text = _pending.text.join(QLatin1Char('\n'));
+        question.text = _pending.text;
         question.options = _pending.options;
         question.options[index].isCorrect = true;
-        _bank.category(QString()).questions.append(std::move(question));
+        _bank.keep(QString(), std::move(question));
     }
 
     Bank &_bank;
@@ -105,14 +118,22 @@ private:
 
 } // namespace
 
-Bank readAiken(const QByteArray &bytes, const QString &fileName)
+Bank readAiken(const QByteArray &bytes, const QString &fileName, const ReadLimits &limits)
 {
-    Bank bank(fileName);
+    Bank bank(fileName, limits);
     const QString text = bank.decode(bytes);
     AikenReader reader(bank);
     qsizetype number = 0;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n')))
-        reader.line(line, ++number);
-    reader.end();
+    const QStringView all(text);
+    for (qsizetype start = 0; start <= all.size() && !bank.stopped();) {
+        bank.reached(start, all.size());
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = all.size();
+        reader.line(all.mid(start, end - start), ++number);
+        start = end + 1;
+    }
+    if (!bank.stopped())
+        reader.end();
     return bank;
 }

@@ -6,8 +6,49 @@
 
 #include <utility>
 
-Bank::Bank(QString fileName) : file(std::move(fileName))
+Bank::Bank(QString fileName, const ReadLimits &readLimits)
+    : file(std::move(fileName)), textBudget(readLimits.textMicroseconds), limits(readLimits)
 {}
+
+namespace {
+
+// The units of a text that stay in the data files, each one byte of UTF-8 at least.
+qint64 unitsKept(const QString &text)
+{
+    return text.size() -
+           (text.contains(QChar::ByteOrderMark) ? text.count(QChar::ByteOrderMark) : 0);
+}
+
+// The fewest bytes a question makes in the quiz file, as DataFileText writes it:
+// {"text":"","test":"","duration":0,"shuffleOptions":true,"options":[]} and a comma
+// (70 bytes) with a picture path of 15 bytes at least ("assets/images/x"), each
+// option {"text":"","isCorrect":true} (28) and each explanation ,"explanation":""
+// (17), with their texts. A quiz's first question has no comma before it, but the
+// quiz's own members make up for it.
+qint64 floorOf(const BankQuestion &question)
+{
+    qint64 bytes = 70 + 15 + unitsKept(question.text);
+    if (!question.explanation.isEmpty())
+        bytes += 17 + unitsKept(question.explanation);
+    for (const BankOption &option : question.options) {
+        bytes += 28 + unitsKept(option.text);
+        if (!option.explanation.isEmpty())
+            bytes += 17 + unitsKept(option.explanation);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void Bank::keep(const QString &categoryPath, BankQuestion &&question)
+{
+    questionsFloor += floorOf(question);
+    question.order = kept++;
+    const qsizetype line = question.line;
+    category(categoryPath).questions.append(std::move(question));
+    if (questionsFloor + quizzesFloor > limits.quizFileBytes && stoppedAtLine == 0)
+        stoppedAtLine = line;
+}
 
 BankCategory &Bank::category(const QString &path)
 {
@@ -20,6 +61,9 @@ BankCategory &Bank::category(const QString &path)
     QString name = path.isEmpty() ? QFileInfo(file).completeBaseName() : categoryName(path);
     if (name.isEmpty())
         name = path.isEmpty() ? file : path;
+    // {"id":1,"title":"","description":"From x","shuffleQuestions":true,"imagePath":
+    // "assets/images/x","categoryId":1,"questions":[]}: 126 bytes.
+    quizzesFloor += 120;
     categories.append({path, name, {}});
     return categories.last();
 }

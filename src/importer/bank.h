@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/asset_bundle.h"
 #include "data/option.h"
+#include "importer/bank_progress.h"
 #include "importer/bank_text.h"
 
 #include <QByteArray>
@@ -41,6 +43,10 @@ struct BankOption {
 // One question read from a bank: multiple choice or true/false, the kinds the
 // app plays.
 struct BankQuestion {
+    // The most options a question is read with: a question of more is skipped, and
+    // its options are not all held in memory.
+    static constexpr qsizetype maxOptions = 64;
+
     qsizetype line = 0; // where it starts in its file, from 1
     QString text;
     QList<BankOption> options;
@@ -52,6 +58,19 @@ struct BankQuestion {
     // The bank's authors let its options be shown in any order (most write the
     // right one first).
     bool shuffleOptions = false;
+    qsizetype order = 0; // among the questions kept from its file, from 0
+};
+
+// What whoever reads a bank asks of the reading.
+struct ReadLimits {
+    // Where the reading has come, and whether it is to stop; none when nobody asks.
+    BankProgress *progress = nullptr;
+    // The reading stops once the questions kept would surely make a quiz file of
+    // more bytes than this: the folder could not be read, and the rest of the bank
+    // would only be held in memory to no end.
+    qint64 quizFileBytes = AssetBundle::maxFileSize;
+    // What Qt's HTML and Markdown readers may spend on the bank's texts.
+    qint64 textMicroseconds = BankText::Bounds::bankMicroseconds;
 };
 
 // The questions of one category of a bank, in file order.
@@ -81,8 +100,30 @@ struct Bank {
     qsizetype badByteColumn = 0;
     // Categories by path, for banks of many.
     QHash<QString, qsizetype> categoryIndex;
+    ReadLimits limits;
+    // The fewest bytes the questions kept make in the quiz file, and the records of
+    // the quizzes their categories make (one each at least; a category of the same
+    // path in another bank is the same one).
+    qint64 questionsFloor = 0;
+    qint64 quizzesFloor = 0;
+    qsizetype kept = 0;
+    // Where the reading stopped, its question the last kept, because the questions
+    // kept already make more than limits.quizFileBytes; 0 when it read to the end.
+    qsizetype stoppedAtLine = 0;
 
-    explicit Bank(QString fileName);
+    explicit Bank(QString fileName, const ReadLimits &limits = {});
+
+    // Keeps the question in the category of that path, and stops the reading when
+    // the questions kept would surely make more than limits.quizFileBytes.
+    void keep(const QString &categoryPath, BankQuestion &&question);
+    bool stopped() const { return stoppedAtLine > 0; }
+    // The reader is at `position` of `size` of its file: tells limits.progress,
+    // and throws BankReadCancelled once the reading is cancelled.
+    void reached(qint64 position, qint64 size) const
+    {
+        if (limits.progress)
+            limits.progress->at(position, size);
+    }
 
     // The category of that path, made on first use; an empty path is the
     // category named after the file.

@@ -101,27 +101,27 @@ Loaded load(const QString &path, std::optional<Format> format, const QString &sh
 
 namespace {
 
-Bank readAs(const Loaded &file)
+Bank readAs(const Loaded &file, const ReadLimits &limits)
 {
     const QString folder = QFileInfo(file.path).absolutePath();
     switch (file.format) {
     case Format::Gift:
-        return readGift(file.bytes, file.shownName, folder, maxFileSize);
+        return readGift(file.bytes, file.shownName, folder, maxFileSize, limits);
     case Format::Aiken:
-        return readAiken(file.bytes, file.shownName);
+        return readAiken(file.bytes, file.shownName, limits);
     case Format::MoodleXml:
-        return readMoodleXml(file.bytes, file.shownName, maxFileSize);
+        return readMoodleXml(file.bytes, file.shownName, maxFileSize, limits);
     case Format::Csv:
-        return readCsv(file.bytes, file.shownName, folder, maxFileSize, file.csvColumns);
+        return readCsv(file.bytes, file.shownName, folder, maxFileSize, file.csvColumns, limits);
     }
     return Bank(file.shownName);
 }
 
 } // namespace
 
-Bank read(const Loaded &file)
+Bank read(const Loaded &file, const ReadLimits &limits)
 {
-    Bank bank = readAs(file);
+    Bank bank = readAs(file, limits);
     if (bank.questionsMet > 0)
         return bank;
     // Not one question of the format: a file of some other kind, or one saved

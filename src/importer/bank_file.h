@@ -38,9 +38,11 @@ struct Loaded {
 // no application object.
 Loaded load(const QString &path, std::optional<Format> format, const QString &shownName);
 
-// Reads the questions of a loaded file. Throws BankReadError when it is not
-// well formed. Needs the QGuiApplication: Qt's HTML reader asks it for fonts.
-Bank read(const Loaded &file);
+// Reads the questions of a loaded file, within `limits` (Bank::keep). Throws
+// BankReadError when it is not well formed, BankReadCancelled when the reading
+// is cancelled. Needs the QGuiApplication: Qt's HTML reader asks it for fonts;
+// runs on any thread.
+Bank read(const Loaded &file, const ReadLimits &limits = {});
 
 // load() and read() in one.
 Bank read(const QString &path, std::optional<Format> format, const QString &shownName);

@@ -50,6 +50,9 @@ public:
         return row;
     }
 
+    // Where the next record starts.
+    qsizetype position() const { return _at; }
+
 private:
     void quoted(Row &row, const QString &fileName)
     {
@@ -226,7 +229,7 @@ public:
             question.picture = readPicture(picture, row.line);
         question.explanation = text(_columns.explanation);
         question.quiz = field(_columns.quiz);
-        _bank.category(field(_columns.category)).questions.append(std::move(question));
+        _bank.keep(field(_columns.category), std::move(question));
     }
 
 private:
@@ -304,9 +307,9 @@ private:
 } // namespace
 
 Bank readCsv(const QByteArray &bytes, const QString &fileName, const QString &folder,
-             qint64 maxPicture, const CsvHeader::Mapping &mapping)
+             qint64 maxPicture, const CsvHeader::Mapping &mapping, const ReadLimits &limits)
 {
-    Bank bank(fileName);
+    Bank bank(fileName, limits);
     const QString text = bank.decode(bytes);
     CsvRecords records(text, separatorOf(text));
     const std::optional<Row> header = records.next(fileName);
@@ -319,7 +322,11 @@ Bank readCsv(const QByteArray &bytes, const QString &fileName, const QString &fo
         throw BankReadError(fileName, 1, 0, lacks);
 
     CsvReader reader(bank, columns, folder, maxPicture);
-    while (const std::optional<Row> row = records.next(fileName))
+    while (const std::optional<Row> row = records.next(fileName)) {
         reader.row(*row);
+        bank.reached(records.position(), text.size());
+        if (bank.stopped())
+            break;
+    }
     return bank;
 }

@@ -20,6 +20,8 @@
 // never closes.
 //
 // `folder` is where pictures are looked up: a picture outside it, symbolic
-// links followed, or larger than `maxPicture` bytes is dropped.
+// links followed, or larger than `maxPicture` bytes is dropped. Stops where
+// `limits` say (Bank::keep).
 Bank readCsv(const QByteArray &text, const QString &fileName, const QString &folder,
-             qint64 maxPicture, const CsvHeader::Mapping &mapping = {});
+             qint64 maxPicture, const CsvHeader::Mapping &mapping = {},
+             const ReadLimits &limits = {});

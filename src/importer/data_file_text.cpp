@@ -23,6 +23,34 @@ template <typename T> QByteArray lines(const QList<T> &records)
 
 } // namespace
 
+namespace {
+
+template <typename T> qsizetype bytesOf(const T &record)
+{
+    JsonText out(JsonText::sizeOf(record));
+    out.record(record);
+    return out.take().size();
+}
+
+} // namespace
+
+qsizetype recordBytes(const Category &category)
+{
+    return bytesOf(category);
+}
+
+qsizetype recordBytes(const Quiz &quiz)
+{
+    Quiz bare = quiz;
+    bare.questions.clear();
+    return bytesOf(bare);
+}
+
+qsizetype recordBytes(const Question &question)
+{
+    return bytesOf(question);
+}
+
 QByteArray categories(const QList<Category> &categories)
 {
     return lines(categories);

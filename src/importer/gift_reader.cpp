@@ -69,8 +69,9 @@ struct Answer {
 
 // The answers of a block such as "=Paris#Yes! ~London#No". An answer's text
 // runs from its mark (and weight) to the next unescaped '#', '=' or '~', its
-// feedback from that '#' to the next mark; escapes kept as written.
-QList<Answer> splitAnswers(QStringView block)
+// feedback from that '#' to the next mark; escapes kept as written. Past
+// `most` answers the block is not read further: more than `most` come back.
+QList<Answer> splitAnswers(QStringView block, qsizetype most)
 {
     QList<Answer> answers;
     answers.reserve(8);
@@ -96,6 +97,8 @@ QList<Answer> splitAnswers(QStringView block)
                 i = end;
         } else if (c == QLatin1Char('=') || c == QLatin1Char('~')) {
             endText(i);
+            if (answers.size() > most)
+                return answers;
             answers.append({c == QLatin1Char('='), std::nullopt, {}, {}});
             // An optional weight, "%50%" or "%-33.3%".
             if (i + 1 < block.size() && block.at(i + 1) == QLatin1Char('%')) {
@@ -208,6 +211,15 @@ private:
         }
         // Text on both sides: the answer fills the gap ("missing word").
         const QStringView answers = text.mid(open + 1, close - open - 1).trimmed();
+        // Kinds told by their braces alone, before any text is read.
+        if (answers.isEmpty()) {
+            _bank.skipKind(line, QStringLiteral("essay"));
+            return;
+        }
+        if (answers.startsWith(QLatin1Char('#'))) {
+            _bank.skipKind(line, QStringLiteral("numerical"));
+            return;
+        }
 
         BankQuestion question;
         question.line = line;
@@ -229,20 +241,12 @@ private:
         question.picture = shown->picture;
         if (!readAnswers(answers, format, line, question))
             return;
-        _bank.category(_category).questions.append(std::move(question));
+        _bank.keep(_category, std::move(question));
     }
 
     bool readAnswers(QStringView block, BankText::Format format, qsizetype line,
                      BankQuestion &question)
     {
-        if (block.isEmpty()) {
-            _bank.skipKind(line, QStringLiteral("essay"));
-            return false;
-        }
-        if (block.startsWith(QLatin1Char('#'))) {
-            _bank.skipKind(line, QStringLiteral("numerical"));
-            return false;
-        }
         // "####" opens the general feedback, which runs to the end.
         const qsizetype general = findUnescaped(block, u"####");
         if (general >= 0)
@@ -267,10 +271,14 @@ private:
             return true;
         }
 
-        QList<Answer> answers = splitAnswers(answerBlock);
+        QList<Answer> answers = splitAnswers(answerBlock, BankQuestion::maxOptions);
         // An answer with no text at all ("{~=right ~wrong}") is none, as the
         // format's owner reads it.
         answers.removeIf([](const Answer &answer) { return answer.text.trimmed().isEmpty(); });
+        if (answers.size() > BankQuestion::maxOptions) {
+            _bank.skip(line, QStringLiteral("more than %1 answers").arg(BankQuestion::maxOptions));
+            return false;
+        }
         if (answers.isEmpty()) {
             _bank.skip(line, QStringLiteral("no answers in braces"));
             return false;
@@ -404,22 +412,12 @@ bool isCategory(QStringView line)
     return line.trimmed().startsWith(u"$CATEGORY:");
 }
 
-// Whether a question left open at a blank line goes on after it: its closing
-// brace comes before any opening one. Authors leave blank lines between
-// answers; a question that truly lacks its brace is followed by another that
-// opens one.
-bool continuesAfterBlank(QStringView rest)
-{
-    const qsizetype brace = findBrace(rest);
-    return brace >= 0 && rest.at(brace) == QLatin1Char('}');
-}
-
 } // namespace
 
 Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &folder,
-              qint64 maxPicture)
+              qint64 maxPicture, const ReadLimits &limits)
 {
-    Bank bank(fileName);
+    Bank bank(fileName, limits);
     QString text = bank.decode(bytes);
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -429,27 +427,51 @@ Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &f
     QString block;
     qsizetype blockLine = 0;
     qsizetype lineNumber = 0;
+    // Whether the block so far has an opening brace that is not closed, known for
+    // the block of that size: blank lines in a row ask of the same block.
+    qsizetype openAsked = -1;
+    bool openFound = false;
     const auto flush = [&] {
         if (!QStringView(block).trimmed().isEmpty())
             reader.block(block, blockLine);
         block.resize(0);
         blockLine = 0;
+        openAsked = -1;
     };
-    // Whether the block so far has an opening brace that is not closed. Most
-    // blocks end with their closing brace, unescaped: no need to read them through.
-    const auto open = [&block] {
+    // Most blocks end with their closing brace, unescaped: no need to read them through.
+    const auto open = [&] {
+        if (openAsked == block.size())
+            return openFound;
         const QStringView view(block);
         const qsizetype lastOpen = view.lastIndexOf(QLatin1Char('{'));
         const qsizetype lastClose = view.lastIndexOf(QLatin1Char('}'));
+        openAsked = block.size();
+        openFound = false;
         if (lastOpen < 0 || (lastClose > lastOpen && view.at(lastClose - 1) != backslash))
-            return false;
-        bool isOpen = false;
+            return openFound;
         for (qsizetype at = findBrace(view); at >= 0; at = findBrace(view, at + 1))
-            isOpen = view.at(at) == QLatin1Char('{');
-        return isOpen;
+            openFound = view.at(at) == QLatin1Char('{');
+        return openFound;
     };
     const QStringView all(text);
+    // Whether a question left open at a blank line goes on after it: its closing
+    // brace comes before any opening one. Authors leave blank lines between
+    // answers; a question that truly lacks its brace is followed by another that
+    // opens one. The first brace at or after `braceFrom` is kept for the blank
+    // lines in a row that ask.
+    qsizetype braceFrom = -1;
+    qsizetype braceAt = -1;
+    const auto closesNext = [&](qsizetype from) {
+        if (braceFrom < 0 || from < braceFrom || (braceAt >= 0 && braceAt < from)) {
+            braceFrom = from;
+            braceAt = findBrace(all, from);
+        }
+        return braceAt >= 0 && all.at(braceAt) == QLatin1Char('}');
+    };
     for (qsizetype start = 0; start <= all.size();) {
+        bank.reached(start, all.size());
+        if (bank.stopped())
+            return bank;
         qsizetype end = all.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = all.size();
@@ -457,8 +479,7 @@ Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &f
         start = end + 1;
         ++lineNumber;
         if (line.trimmed().isEmpty()) {
-            if (!block.isEmpty() && start < all.size() && open() &&
-                continuesAfterBlank(all.mid(start)))
+            if (!block.isEmpty() && start < all.size() && open() && closesNext(start))
                 continue;
             flush();
             continue;
@@ -479,5 +500,6 @@ Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &f
         block += line;
     }
     flush();
+    bank.reached(all.size(), all.size());
     return bank;
 }

@@ -13,6 +13,6 @@
 // feedback as explanations; every other question is skipped with a warning.
 // Pictures (<img src>) are files beside the bank in `folder` or data URLs, at
 // most `maxPicture` bytes. Never fails: GIFT has no structure above the
-// question that could break.
+// question that could break. Stops where `limits` say (Bank::keep).
 Bank readGift(const QByteArray &text, const QString &fileName, const QString &folder,
-              qint64 maxPicture);
+              qint64 maxPicture, const ReadLimits &limits = {});

@@ -20,6 +20,7 @@ struct Node {
     QString text;
     QList<Node> children;
     qsizetype line = 0;
+    bool overfull = false; // it had more elements than maxChildren: those after were not read
 
     const Node *child(QLatin1String childName) const
     {
@@ -61,6 +62,9 @@ QString usedElement(QStringView name)
 
 // Deeper elements fail the read: a question record has four levels.
 constexpr int maxDepth = 64;
+// The most elements read within one: a question's answers and their parts, with
+// room to spare (BankQuestion::maxOptions answers, and its name, text, feedback ...).
+constexpr qsizetype maxChildren = BankQuestion::maxOptions + 64;
 
 void raiseTooDeep(QXmlStreamReader &xml)
 {
@@ -107,10 +111,13 @@ Node readNode(QXmlStreamReader &xml, const QString &name, int depth = 0)
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QString child = usedElement(xml.name());
-            if (child.isNull())
+            // Past the most a question's parts hold, elements are passed over.
+            if (child.isNull() || node.children.size() >= maxChildren) {
+                node.overfull = node.overfull || !child.isNull();
                 skipElement(xml, depth + 1);
-            else
+            } else {
                 node.children.append(readNode(xml, child, depth + 1));
+            }
             break;
         }
         case QXmlStreamReader::Characters:
@@ -170,6 +177,11 @@ public:
         }
         _line = node.line;
         ++_bank.questionsMet;
+        if (node.overfull) {
+            _bank.skip(_line,
+                       QStringLiteral("more than %1 elements in the question").arg(maxChildren));
+            return;
+        }
         if (type == u"multichoice")
             multichoice(node);
         else if (type == u"truefalse")
@@ -419,10 +431,7 @@ private:
         return BankPicture{name, std::move(decoded.decoded)};
     }
 
-    void keep(BankQuestion &&question)
-    {
-        _bank.category(_category).questions.append(std::move(question));
-    }
+    void keep(BankQuestion &&question) { _bank.keep(_category, std::move(question)); }
 
     Bank &_bank;
     qint64 _maxPicture;
@@ -432,9 +441,10 @@ private:
 
 } // namespace
 
-Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPicture)
+Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPicture,
+                   const ReadLimits &limits)
 {
-    Bank bank(fileName);
+    Bank bank(fileName, limits);
     MoodleReader reader(bank, maxPicture);
     // Through a device the reader decodes a few kilobytes at a time; given the
     // bytes whole, it decodes them all at once into a string of twice their size.
@@ -460,6 +470,9 @@ Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPi
                 if (xml.hasError())
                     break;
                 reader.question(node);
+                bank.reached(device.pos(), text.size());
+                if (bank.stopped())
+                    return bank;
             } else {
                 skipElement(xml, 0); // not a question: skipped whole
             }

@@ -16,4 +16,6 @@
 // text shows becomes its picture, the others are dropped with a warning. A
 // picture larger than `maxPicture` bytes is refused.
 // Throws BankReadError with line and column when the XML is not well formed.
-Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPicture);
+// Stops where `limits` say (Bank::keep).
+Bank readMoodleXml(const QByteArray &text, const QString &fileName, qint64 maxPicture,
+                   const ReadLimits &limits = {});

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -194,13 +195,16 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
         QString key;
         QString name;
         QString path;
-        QList<const BankQuestion *> questions;
+        QList<std::pair<qsizetype, const BankQuestion *>> questions; // with their bank's place
         QStringList files; // the banks it came from, by their names
     };
     QList<Gathered> gathered;
     QHash<QString, qsizetype> byKey;
-    for (const Bank &bank : banks) {
+    for (qsizetype bankIndex = 0; bankIndex < banks.size(); ++bankIndex) {
+        const Bank &bank = banks.at(bankIndex);
         folder.warnings += bank.allWarnings();
+        if (bank.stopped() && folder.stoppedAt.isEmpty())
+            folder.stoppedAt = QStringLiteral("%1:%2").arg(bank.file).arg(bank.stoppedAtLine);
         for (const BankCategory &category : bank.categories) {
             const QString key =
                 category.path.isEmpty() ? QStringLiteral("file:") + category.name : category.path;
@@ -210,7 +214,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                 gathered.append({key, withoutByteOrderMarks(category.name), category.path, {}, {}});
             }
             for (const BankQuestion &question : category.questions)
-                gathered[*found].questions.append(&question);
+                gathered[*found].questions.append({bankIndex, &question});
             const QString file = withoutByteOrderMarks(QFileInfo(bank.file).fileName());
             if (!category.questions.isEmpty() && !gathered[*found].files.contains(file))
                 gathered[*found].files.append(file);
@@ -244,6 +248,10 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
     for (const Gathered &category : gathered) {
         if (category.questions.isEmpty())
             continue;
+        if (usedIds.size() == idRange) {
+            folder.categoriesLeftOut = true;
+            break;
+        }
         qint64 id = qint64(stableHash(category.key) % idRange) + 1;
         while (usedIds.contains(id))
             id = id % idRange + 1;
@@ -251,17 +259,24 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
         folder.categories.append({id, category.name, none});
 
         // Quizzes by title in order of first use; the category's own title for none.
-        QList<std::pair<QString, QList<Question>>> quizzes;
-        for (const BankQuestion *bankQuestion : category.questions) {
+        struct Titled {
+            QString title;
+            QList<Question> questions;
+            QList<std::pair<qsizetype, qsizetype>> order; // of each question in its bank
+        };
+        QList<Titled> quizzes;
+        QHash<QString, qsizetype> byTitle;
+        for (const auto &[bankIndex, bankQuestion] : category.questions) {
             const QString title = bankQuestion->quiz.isEmpty()
                                       ? category.name
                                       : withoutByteOrderMarks(bankQuestion->quiz);
-            auto quiz = std::find_if(quizzes.begin(), quizzes.end(),
-                                     [&title](const auto &q) { return q.first == title; });
-            if (quiz == quizzes.end()) {
-                quizzes.append({title, {}});
-                quiz = quizzes.end() - 1;
+            auto known = byTitle.constFind(title);
+            if (known == byTitle.cend()) {
+                known = byTitle.insert(title, quizzes.size());
+                quizzes.append({title, {}, {}});
             }
+            Titled *quiz = &quizzes[*known];
+            quiz->order.append({bankIndex, bankQuestion->order});
             Question question;
             question.text = withoutByteOrderMarks(bankQuestion->text);
             question.duration =
@@ -280,11 +295,11 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
             question.picture = bankQuestion->picture ? place(*bankQuestion->picture) : none;
             if (bankQuestion->shuffleOptions && !options.keepOptionOrder)
                 stableShuffle(question.options, orderSeed(question));
-            quiz->second.append(std::move(question));
+            quiz->questions.append(std::move(question));
         }
 
         qint64 quizId = 0;
-        for (const auto &[title, questions] : quizzes) {
+        for (const auto &[title, questions, order] : quizzes) {
             const qsizetype per =
                 options.questionsPerQuiz > 0 ? options.questionsPerQuiz : questions.size();
             const qsizetype parts = (questions.size() + per - 1) / per;
@@ -296,6 +311,7 @@ QuizFolder QuizFolder::assemble(const QList<Bank> &banks, const ImportOptions &o
                         ? title
                         : QStringLiteral("%1 (%2 of %3)").arg(title).arg(part + 1).arg(parts);
                 quiz.questions = questions.mid(part * per, per);
+                folder.fileOrder += order.mid(part * per, per);
                 quiz.description = descriptionOf(category.files, category.path);
                 quiz.categoryId = id;
                 // A quiz shows its first picture, and a category its first quiz's.
@@ -324,8 +340,53 @@ QByteArray QuizFolder::quizJson() const
     return DataFileText::quizzes(quizzes);
 }
 
-void QuizFolder::write(const QString &given, bool replace) const
+namespace {
+
+QString sizeText(qint64 bytes)
 {
+    constexpr qint64 mebibyte = qint64{1024} * 1024;
+    if (bytes % mebibyte == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
+    // Rounded up, so that a size just over a limit never reads as the limit.
+    if (bytes >= mebibyte)
+        return QStringLiteral("%1 MiB").arg(std::ceil(double(bytes) * 10 / double(mebibyte)) / 10,
+                                            0, 'f', 1);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// Why a folder whose data files would be larger than `limit` is not written.
+QString tooLarge(const QuizFolder &folder, const QuizFolder::Fit &fit, qint64 limit)
+{
+    const bool quizFile = fit.quizBytes > limit || fit.categoryBytes <= limit;
+    const QString file = quizFile ? QStringLiteral("assets/data/quiz.json")
+                                  : QStringLiteral("assets/data/category.json");
+    const QString most =
+        QStringLiteral("more than %1, the most the app reads").arg(sizeText(limit));
+    const QString fitting =
+        fit.fitting == 1 ? QStringLiteral("only the first question would fit")
+                         : QStringLiteral("the first %1 questions would fit").arg(fit.fitting);
+    if (!folder.stoppedAt.isEmpty())
+        return QStringLiteral("%1 would be %2: the questions up to %3 already make it larger, "
+                              "and the rest was not read; %4; import the bank in parts")
+            .arg(file, most, folder.stoppedAt, fitting);
+    return QStringLiteral("%1 would be %2 (%3 questions), %4; %5; import the bank in parts")
+        .arg(file, sizeText(quizFile ? fit.quizBytes : fit.categoryBytes))
+        .arg(fit.questions)
+        .arg(most, fitting);
+}
+
+} // namespace
+
+void QuizFolder::write(const QString &given, bool replace, qint64 limit) const
+{
+    // Nothing is written that the app would not read.
+    if (categoriesLeftOut)
+        fail(QStringLiteral("%1: the banks have more categories than the %2 a quiz folder can "
+                            "number; import them in parts")
+                 .arg(given)
+                 .arg(idRange));
+    if (const Fit fitted = fit(limit); !fitted.fits() || !stoppedAt.isEmpty())
+        fail(QStringLiteral("%1: %2").arg(given, tooLarge(*this, fitted, limit)));
     const QFileInfo target(given);
     const QString path = target.absoluteFilePath();
     if (target.exists() && !replace &&

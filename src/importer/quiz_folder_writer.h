@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/asset_bundle.h"
 #include "data/category.h"
 #include "data/quiz.h"
 #include "importer/bank.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 
 struct ImportOptions {
     qint64 duration = 30; // seconds, for a question whose bank gives none
@@ -30,6 +32,16 @@ struct QuizFolder {
     QList<Quiz> quizzes;
     QList<BankPicture> pictures; // by their asset paths, "assets/images/name.png"
     QStringList warnings;        // the banks' own, in order
+    // Where each question of the quizzes, in their order, stood among those kept from
+    // the banks: the bank's place and the question's (BankQuestion::order).
+    QList<std::pair<qsizetype, qsizetype>> fileOrder;
+    // "FILE:LINE" when the reading of a bank stopped there: what was kept already
+    // makes a quiz file larger than the app reads (ReadLimits), and the rest was
+    // not read.
+    QString stoppedAt;
+    // The banks have more categories than a folder can number: those after were
+    // left out.
+    bool categoriesLeftOut = false;
 
     static QuizFolder assemble(const QList<Bank> &banks, const ImportOptions &options);
 
@@ -37,12 +49,27 @@ struct QuizFolder {
     QByteArray categoryJson() const;
     QByteArray quizJson() const;
 
+    // The sizes of the two data files, and how many questions, taken in the order
+    // of their files, a folder of at most `limit` bytes a file would hold.
+    struct Fit {
+        qint64 quizBytes = 0;
+        qint64 categoryBytes = 0;
+        qsizetype questions = 0;
+        qsizetype fitting = 0; // the first questions of the banks that fit
+        bool fits() const { return fitting == questions; }
+    };
+    Fit fit(qint64 limit) const;
+
     // Writes `folder`/assets/data/category.json, quiz.json and the pictures
     // under `folder`/assets/images/. The folder appears whole or not at all:
     // all is written beside it first and renamed into place. An existing
     // folder is refused unless it is empty, or `replace` is set, when it is
-    // replaced whole. Throws QuizFolderError.
-    void write(const QString &folder, bool replace = false) const;
+    // replaced whole. A folder whose data files would be larger than `limit`
+    // bytes each (the most the app and the checker read), or that lacks what a
+    // bank stopped short of, is refused with how many questions fit. Throws
+    // QuizFolderError.
+    void write(const QString &folder, bool replace = false,
+               qint64 limit = AssetBundle::maxFileSize) const;
 };
 
 // A quiz folder that cannot be written; the message names the place.

@@ -99,16 +99,30 @@ QString stampFor(const QString &folder)
     return folder + QStringLiteral(".json");
 }
 
-Imported import(const BankFile::Loaded &bank)
+Imported import(const BankFile::Loaded &bank, BankProgress *progress)
 {
     const QString folder = folderFor(bank.path);
     const QString digest = digestOf(bank.bytes);
     if (auto earlier = earlierImport(folder, digest))
         return *earlier;
+    ReadLimits limits;
+    limits.progress = progress;
+    QList<Bank> read;
+    try {
+        read.append(BankFile::read(bank, limits));
+    } catch (const BankReadError &) {
+        // A bank that no longer reads is imported anew once mended.
+        QFile::remove(stampFor(folder));
+        throw;
+    }
+    // Cancelled, nothing is changed.
+    if (progress && progress->cancelled())
+        throw BankReadCancelled();
+    const QuizFolder content = QuizFolder::assemble(read, ImportOptions{});
+    read.clear();
+    Imported imported{folder, content.warnings, 0, false};
     // Gone before the folder changes, so that a stamp never outlives the folder it tells of.
     QFile::remove(stampFor(folder));
-    const QuizFolder content = QuizFolder::assemble({BankFile::read(bank)}, ImportOptions{});
-    Imported imported{folder, content.warnings, 0, false};
     content.write(imported.folder, true);
     for (const Quiz &quiz : content.quizzes)
         imported.questions += quiz.questions.size();

@@ -28,9 +28,11 @@ QString stampFor(const QString &folder);
 // Imports the bank loaded from its real path, replacing an earlier import of
 // it, unless that earlier import was of the same bytes by the same version of
 // the app. Throws BankReadError when it is not well formed, QuizFolderError
-// when the cache folder cannot be written. Needs the QGuiApplication
-// (BankFile::read).
-Imported import(const BankFile::Loaded &bank);
+// when the cache folder cannot be written or would be larger than the app
+// reads, BankReadCancelled when `progress` was cancelled before the folder was
+// written (nothing of it is then left). Needs the QGuiApplication
+// (BankFile::read); runs on any thread, one import of a bank at a time.
+Imported import(const BankFile::Loaded &bank, BankProgress *progress = nullptr);
 
 // A few lines for the screen: how much was imported and the first warnings.
 QString note(const Imported &imported, const QString &shownName);

@@ -48,7 +48,9 @@ Exit status:
   0  the folder was written (warnings allowed)
   1  a file cannot be read (missing, too large, not a regular file, not a
      question bank at all, XML that is not well formed, a CSV without its
-     columns), or the folder cannot be written; nothing written
+     columns), its questions would make a data file larger than the 64 MiB the
+     app reads (how many would fit is said), or the folder cannot be written;
+     nothing written
   2  a usage error, or the output folder exists and is not empty
 )";
 
@@ -156,10 +158,18 @@ int main(int argc, char *argv[])
 
     QList<Bank> banks;
     try {
+        // Once the questions kept surely make more of a quiz file than the app
+        // reads, the rest is not read: the folder will not be written.
+        qint64 floor = 0;
         for (const QString &file : files) {
             BankFile::Loaded loaded = BankFile::load(file, fileFormat, file);
             loaded.csvColumns = columnMap;
-            banks.append(BankFile::read(loaded));
+            ReadLimits limits;
+            limits.quizFileBytes -= floor;
+            banks.append(BankFile::read(loaded, limits));
+            floor += banks.last().questionsFloor;
+            if (banks.last().stopped())
+                break;
         }
     } catch (const BankReadError &error) {
         err << error.what() << '\n';
