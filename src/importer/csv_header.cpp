@@ -22,7 +22,7 @@ struct Named {
 // The names of the table, normalized. "Correct" and "Right" are the key, unless
 // the other options stand in "Incorrect 1"... columns: then they hold the right
 // option's text.
-constexpr std::array<Named, 28> table{{
+constexpr std::array<Named, 29> table{{
     {"question", Role::Question},
     {"questiontext", Role::Question},
     {"prompt", Role::Question},
@@ -37,6 +37,7 @@ constexpr std::array<Named, 28> table{{
     {"answerkey", Role::Correct},
     {"explanation", Role::Explanation},
     {"feedback", Role::Explanation},
+    {"generalfeedback", Role::Explanation},
     {"category", Role::Category},
     {"title", Role::Quiz},
     {"quiz", Role::Quiz},

@@ -234,8 +234,8 @@ public:
 
 private:
     // The key: the whole cell as an option's text, else one or more numbers,
-    // letters or texts split at ',' or ';'. False, with a warning, when it names
-    // no option.
+    // letters or texts split at ',' or ';', else capital letters run together.
+    // False, with a warning, when it names no option.
     bool markCorrect(BankQuestion &question, const QList<int> &places, const QString &key,
                      bool trueFalse, qsizetype line)
     {
@@ -273,6 +273,20 @@ private:
             for (const QString &part : key.split(separators, Qt::SkipEmptyParts)) {
                 const qsizetype index = find(part.trimmed());
                 if (index < 0) {
+                    right.clear();
+                    break;
+                }
+                right.append(index);
+            }
+        }
+        // Several letters run together ("AC"), as spreadsheets made for other quiz tools
+        // write several right options: capitals A to J, each once, each naming an option.
+        if (right.isEmpty() && key.size() > 1 && key.size() <= 10) {
+            for (const QChar letter : key) {
+                const qsizetype index = letter >= u'A' && letter <= u'J'
+                                            ? places.indexOf(letter.unicode() - 'A' + 1)
+                                            : -1;
+                if (index < 0 || right.contains(index)) {
                     right.clear();
                     break;
                 }

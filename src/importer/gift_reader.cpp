@@ -493,6 +493,11 @@ Bank readGift(const QByteArray &bytes, const QString &fileName, const QString &f
             reader.category(line.trimmed().mid(10));
             continue;
         }
+        // A question's name right after a question whose braces have closed starts the
+        // next question: banks written without blank lines between their questions.
+        if (!block.isEmpty() && line.trimmed().startsWith(u"::") &&
+            findBrace(QStringView(block)) >= 0 && !open())
+            flush();
         if (blockLine == 0)
             blockLine = lineNumber;
         if (!block.isEmpty())

@@ -295,6 +295,15 @@ void ImportTest::formats_data()
                "  What is 8 << 1 in C? [16*, x<y, 4] 30s",
            }
         << QStringList{};
+    QTest::newRow("gift: questions with no blank line between them")
+        << QStringList{"no-blank-lines.gift"} << kept
+        << QStringList{
+               "no-blank-lines / no-blank-lines: From no-blank-lines.gift",
+               "  Sky? [Blue*, Red] 30s",
+               "  The Earth is round. [True*, False] 30s",
+               "  Which is a colour? [Green*, Stone] 30s",
+           }
+        << QStringList{};
     QTest::newRow("gift: empty answers are none")
         << QStringList{"empty-answer.gift"} << kept
         << QStringList{
@@ -466,6 +475,15 @@ void ImportTest::formats_data()
                "  Which are warm colours? [Red*, Blue, Orange*, Green] 30s (all that apply)",
                "letters / letters: From letters.csv",
                "  Which is a gas? [Ice, Steam, Water*] 30s",
+               "  Which are even? [2*, 3, 4*, 5] 30s (all that apply) ## Two and four halve evenly.",
+           }
+        << QStringList{};
+    QTest::newRow("csv: general feedback, letters run together")
+        << QStringList{"general-feedback.csv"} << kept
+        << QStringList{
+               "general-feedback / general-feedback: From general-feedback.csv",
+               "  Which are even? [2*, 3, 4*, 5] 30s (all that apply) ## Two and four halve evenly.",
+               "  Which is odd? [2, 3*, 4] 30s ## Three.",
            }
         << QStringList{};
     QTest::newRow("csv: options in one cell, feedback, seconds")
