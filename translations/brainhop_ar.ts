@@ -181,6 +181,14 @@
         <source>Question</source>
         <translation>سؤال</translation>
     </message>
+    <message>
+        <source>Due today: %1 · learned: %2 of %3 · retention over 30 days: %4%</source>
+        <translation>المستحق اليوم: %1 · المتعلَّم: %2 من %3 · الاحتفاظ خلال 30 يومًا: %4%</translation>
+    </message>
+    <message>
+        <source>Due today: %1 · learned: %2 of %3</source>
+        <translation>المستحق اليوم: %1 · المتعلَّم: %2 من %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizCategoryDetailsScreen</name>
@@ -402,6 +410,61 @@
     <message>
         <source>As shipped</source>
         <translation>كما شُحن</translation>
+    </message>
+</context>
+<context>
+    <name>StudySections</name>
+    <message>
+        <source>Exams</source>
+        <translation>الامتحانات</translation>
+    </message>
+    <message>
+        <source>Ready for %1: %2% of questions</source>
+        <translation>الاستعداد ليوم %1: %2% من الأسئلة</translation>
+    </message>
+    <message>
+        <source>%1 questions a day cannot get every question there by then; %2 a day would.</source>
+        <translation>لا تكفي %1 أسئلة في اليوم لبلوغ ذلك في كل الأسئلة قبل الموعد؛ يكفي %2 في اليوم.</translation>
+    </message>
+    <message>
+        <source>Where to work</source>
+        <translation>أين تعمل</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>المستحق اليوم: %1</translation>
+    </message>
+    <message>
+        <source>Learned (held for 21 days or more): %1 of %2 questions</source>
+        <translation>المتعلَّم (يُحفظ 21 يومًا أو أكثر): %1 من %2 سؤالًا</translation>
+    </message>
+    <message>
+        <source>Retention over the last 30 days: %1% of %2 reviews recalled</source>
+        <translation>الاحتفاظ خلال آخر 30 يومًا: تُذكِّر %1% من %2 مراجعة</translation>
+    </message>
+    <message>
+        <source>No reviews in the last 30 days.</source>
+        <translation>لا مراجعات في آخر 30 يومًا.</translation>
+    </message>
+    <message>
+        <source>Your hardest questions</source>
+        <translation>أصعب أسئلتك</translation>
+    </message>
+    <message>
+        <source>Opens the review of the quiz.</source>
+        <translation>يفتح مراجعة الاختبار.</translation>
+    </message>
+    <message>
+        <source>The history holds no attempt of this quiz to review.</source>
+        <translation>لا يضم السجل محاولة لهذا الاختبار لمراجعتها.</translation>
+    </message>
+    <message>
+        <source>%1 · times missed: %2</source>
+        <translation>%1 · مرات الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,14 @@
         <source>Question</source>
         <translation>Question</translation>
     </message>
+    <message>
+        <source>Due today: %1 · learned: %2 of %3 · retention over 30 days: %4%</source>
+        <translation>Due today: %1 · learned: %2 of %3 · retention over 30 days: %4%</translation>
+    </message>
+    <message>
+        <source>Due today: %1 · learned: %2 of %3</source>
+        <translation>Due today: %1 · learned: %2 of %3</translation>
+    </message>
 </context>
 <context>
     <name>QuizCategoryDetailsScreen</name>
@@ -402,6 +410,61 @@
     <message>
         <source>As shipped</source>
         <translation>As shipped</translation>
+    </message>
+</context>
+<context>
+    <name>StudySections</name>
+    <message>
+        <source>Exams</source>
+        <translation>Exams</translation>
+    </message>
+    <message>
+        <source>Ready for %1: %2% of questions</source>
+        <translation>Ready for %1: %2% of questions</translation>
+    </message>
+    <message>
+        <source>%1 questions a day cannot get every question there by then; %2 a day would.</source>
+        <translation>%1 questions a day cannot get every question there by then; %2 a day would.</translation>
+    </message>
+    <message>
+        <source>Where to work</source>
+        <translation>Where to work</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Due today: %1</translation>
+    </message>
+    <message>
+        <source>Learned (held for 21 days or more): %1 of %2 questions</source>
+        <translation>Learned (held for 21 days or more): %1 of %2 questions</translation>
+    </message>
+    <message>
+        <source>Retention over the last 30 days: %1% of %2 reviews recalled</source>
+        <translation>Retention over the last 30 days: %1% of %2 reviews recalled</translation>
+    </message>
+    <message>
+        <source>No reviews in the last 30 days.</source>
+        <translation>No reviews in the last 30 days.</translation>
+    </message>
+    <message>
+        <source>Your hardest questions</source>
+        <translation>Your hardest questions</translation>
+    </message>
+    <message>
+        <source>Opens the review of the quiz.</source>
+        <translation>Opens the review of the quiz.</translation>
+    </message>
+    <message>
+        <source>The history holds no attempt of this quiz to review.</source>
+        <translation>The history holds no attempt of this quiz to review.</translation>
+    </message>
+    <message>
+        <source>%1 · times missed: %2</source>
+        <translation>%1 · times missed: %2</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,49 @@ QList<QuestionMemory> LearningRecords::memories()
     return memories;
 }
 
+StudyRecords LearningRecords::studyRecords(qint64 sinceMicros)
+{
+    StudyRecords records;
+    records.memories = memories();
+    records.examDates = examDates();
+    const QSqlDatabase db = QSqlDatabase::database(_connection, false);
+    QSqlQuery reviews(db);
+    reviews.setForwardOnly(true);
+    reviews.prepare(QStringLiteral(
+        "SELECT q.category_id, q.quiz_id, q.text_hash, count(*), sum(r.rating <> 1) "
+        "FROM reviews r JOIN questions q ON q.id = r.question_id WHERE r.reviewed >= ? "
+        "GROUP BY r.question_id"));
+    reviews.addBindValue(sinceMicros);
+    if (!reviews.exec())
+        fail(QStringLiteral("cannot be read"), reviews.lastError());
+    while (reviews.next())
+        records.recentReviews.append({{reviews.value(0).toLongLong(), reviews.value(1).toLongLong(),
+                                       hexOf(reviews.value(2))},
+                                      reviews.value(3).toInt(),
+                                      reviews.value(4).toInt()});
+    QSqlQuery missed(db);
+    missed.setForwardOnly(true);
+    // Per question its misses, its latest one, and the latest whole quiz it was missed in.
+    if (!missed.exec(
+            QStringLiteral("SELECT q.category_id, q.quiz_id, q.text_hash, q.text, m.misses, "
+                           "coalesce(w.quiz_date, '') FROM (SELECT n.question_id AS question, "
+                           "count(*) AS misses, max(n.id) AS latest, "
+                           "max(CASE WHEN a.round = 0 THEN a.id END) AS quiz_attempt "
+                           "FROM answers n JOIN attempts a ON a.id = n.attempt_id "
+                           "WHERE n.right = 0 AND n.question_id IS NOT NULL AND a.pending = 0 "
+                           "GROUP BY n.question_id) m JOIN questions q ON q.id = m.question "
+                           "LEFT JOIN attempts w ON w.id = m.quiz_attempt "
+                           "ORDER BY m.misses DESC, m.latest DESC")))
+        fail(QStringLiteral("cannot be read"), missed.lastError());
+    while (missed.next())
+        records.missed.append(
+            {{missed.value(0).toLongLong(), missed.value(1).toLongLong(), hexOf(missed.value(2))},
+             missed.value(3).toString(),
+             missed.value(4).toInt(),
+             missed.value(5).toString()});
+    return records;
+}
+
 QList<ExamDate> LearningRecords::examDates()
 {
     QSqlQuery rows(QSqlDatabase::database(_connection, false));

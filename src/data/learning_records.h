@@ -62,6 +62,38 @@ struct AnswerRow {
     QuestionAnswer answer; // with the question's text, empty when it is not known
 };
 
+// How often a question was reviewed since a moment, and how often recalled then (rated other
+// than Again).
+struct QuestionReviews {
+    QuestionIdentity question;
+    int reviews = 0;
+    int recalled = 0;
+
+    friend bool operator==(const QuestionReviews &, const QuestionReviews &) = default;
+};
+
+// A question answered wrong, or not at all, in some round.
+struct MissedQuestion {
+    QuestionIdentity question;
+    QString text;
+    int misses = 0;
+    // The date, as its history entry writes it, of the latest whole quiz it was missed in;
+    // empty when it was missed in practice or review rounds only.
+    QString lastMissedQuizDate;
+
+    friend bool operator==(const MissedQuestion &, const MissedQuestion &) = default;
+};
+
+// What the progress screen reads of the learning records at once.
+struct StudyRecords {
+    QList<QuestionMemory> memories;
+    QList<QuestionReviews> recentReviews; // since the moment asked for, per question
+    QList<MissedQuestion> missed;         // the most missed first, then the latest missed
+    QList<ExamDate> examDates;
+
+    friend bool operator==(const StudyRecords &, const StudyRecords &) = default;
+};
+
 // The learning records in SQLite, through Qt SQL's driver: every answer of every round, each
 // question's memory for spaced review, and each review. One connection, used on the thread
 // that opened it. The journal is a write-ahead log; a database another process writes is
@@ -126,6 +158,10 @@ public:
     QList<QuestionMemory> memories();
     // Stores a review made elsewhere and the question's memory after it, in one transaction.
     void addReview(const QuestionReview &review);
+
+    // Every question's memory, its reviews since `sinceMicros`, the questions missed in written
+    // rounds and the exam days.
+    StudyRecords studyRecords(qint64 sinceMicros);
 
     // The categories' exam days, by category id.
     QList<ExamDate> examDates();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 // Which question an answer was given to, the same across edits of its quiz file for as long
@@ -17,3 +18,8 @@ struct QuestionIdentity {
 
     friend bool operator==(const QuestionIdentity &, const QuestionIdentity &) = default;
 };
+
+inline size_t qHash(const QuestionIdentity &question, size_t seed = 0)
+{
+    return qHashMulti(seed, question.categoryId, question.quizId, question.textHash);
+}

@@ -711,6 +711,20 @@ QFuture<QList<QuestionMemory>> QuizStore::loadDueQuestionsAsync(qint64 nowMicros
     });
 }
 
+QFuture<StudyRecords> QuizStore::loadStudyRecordsAsync(qint64 sinceMicros) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<StudyRecords>(std::current_exception());
+    }
+    return onHistoryWorker([location, sinceMicros] {
+        LearningRecords *records = recordsOf(location.fileName).database();
+        return records ? records->studyRecords(sinceMicros) : StudyRecords();
+    });
+}
+
 QFuture<QList<ExamDate>> QuizStore::loadExamDatesAsync() const
 {
     StoreLocation location;

@@ -144,6 +144,10 @@ public:
     // question's memory and the exam dates), in the order it brings them.
     QFuture<QList<QuestionMemory>> loadDueQuestionsAsync(qint64 nowMicros) const;
 
+    // What the progress screen shows of the learning records (LearningRecords::studyRecords),
+    // with the reviews since `sinceMicros`; nothing when there are none.
+    QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const;
+
     // The categories' exam days, by category id; none when the records hold none.
     QFuture<QList<ExamDate>> loadExamDatesAsync() const;
     // Sets the exam day of a category in the learning records, or removes it with none; fails

@@ -87,6 +87,12 @@ BrainhopPage {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
+                StudySections {
+                    objectName: "studySections"
+                    width: parent.width
+                    state: progressState
+                    onFocusTaken: (item) => scroller.reveal(item)
+                }
                 ThemedText {
                     visible: progressState.categories.length > 0
                     text: qsTr("By category")
@@ -210,6 +216,7 @@ BrainhopPage {
 
                     Accessible.role: Accessible.ListItem
                     Accessible.name: quizTitle.text + ": " + quizFigures.text
+                                     + (quizStudy.visible ? ". " + quizStudy.text : "")
                     Accessible.description: chart.model.spokenText
 
                     Rectangle {
@@ -241,6 +248,27 @@ BrainhopPage {
                             objectName: "quizProgressFigures"
                             text: progressState.quizFiguresText(card.modelData)
                             color: ThemeHelper.accentColor
+                        }
+                        // What the learning records say of the quiz, when they know it.
+                        ThemedText {
+                            id: quizStudy
+                            objectName: "quizStudyFigures"
+                            // Read again as the records and the quiz files arrive.
+                            readonly property studyFigures figures:
+                                progressState.study.revision >= 0
+                                ? progressState.studyFiguresAt(card.index)
+                                : progressState.studyFiguresAt(card.index)
+                            width: parent.width
+                            visible: figures.known
+                            wrapMode: Text.Wrap
+                            text: !figures.known ? ""
+                                  : figures.reviews > 0
+                                    ? qsTr("Due today: %1 · learned: %2 of %3 · retention over 30 days: %4%")
+                                      .arg(figures.dueToday).arg(figures.learned)
+                                      .arg(figures.questions).arg(figures.retentionPercent)
+                                    : qsTr("Due today: %1 · learned: %2 of %3")
+                                      .arg(figures.dueToday).arg(figures.learned)
+                                      .arg(figures.questions)
                         }
                     }
 

@@ -212,9 +212,11 @@ BrainhopPage {
                             objectName: "examCategory" + index
                             anchors.left: parent?.left
                             width: Math.min(implicitWidth, examColumn.width)
+                            // The name isolated, so that its direction does not turn the
+                            // words around it.
                             text: pageState.examDates[index] === ""
                                   ? modelData
-                                  : qsTr("%1 (exam on %2)").arg(modelData)
+                                  : qsTr("%1 (exam on %2)").arg("\u2068" + modelData + "\u2069")
                                     .arg(pageState.examDates[index])
                             checked: index === pageState.examCategoryChoice
                             onClicked: pageState.chooseExamCategory(index)

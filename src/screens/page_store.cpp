@@ -59,3 +59,8 @@ QFuture<void> LiveStore::saveExamDate(qint64 categoryId, std::optional<QDate> da
 {
     return _store.saveExamDate(categoryId, date);
 }
+
+QFuture<StudyRecords> LiveStore::loadStudyRecordsAsync(qint64 sinceMicros) const
+{
+    return _store.loadStudyRecordsAsync(sinceMicros);
+}

@@ -37,6 +37,8 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const = 0;
     // The answers of a round the history does not keep (a practice round).
     virtual QFuture<void> saveRoundAnswers(const RoundAnswers &round) const = 0;
+    // What the progress screen shows of the learning records, with the reviews since then.
+    virtual QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const = 0;
     // The categories' exam days, and a change of one (none removes it).
     virtual QFuture<QList<ExamDate>> loadExamDatesAsync() const = 0;
     virtual QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const = 0;
@@ -63,6 +65,7 @@ public:
     QFuture<std::optional<AttemptAnswers>>
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
+    QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
 

@@ -4,6 +4,8 @@
 #include "data/history_figures.h"
 #include "data/quiz.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -20,6 +22,15 @@ QString percent(double value)
 ProgressScreenState::ProgressScreenState(QObject *parent) : PageState(parent)
 {}
 
+namespace {
+
+qint64 nowMicros()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000;
+}
+
+} // namespace
+
 void ProgressScreenState::start()
 {
     whileAlive(
@@ -31,9 +42,23 @@ void ProgressScreenState::start()
             markChartsChanged();
             emit figuresChanged();
             emit categoryNamesChanged();
-            readPassMarks();
+            _study.setHistory(entries);
+            for (const CategoryProgress &category : std::as_const(_figures.categories))
+                readQuizzes(category.categoryId);
         },
         [this](const std::exception_ptr &error) { showFailed("loading the history", error); });
+    const qint64 now = nowMicros();
+    whileAlive(
+        store()->loadStudyRecordsAsync(StudyReport::retentionSince(now)),
+        [this, now](const StudyRecords &records) {
+            _study.setRecords(records, now);
+            for (const qint64 categoryId : _study.categoriesNeeded())
+                readQuizzes(categoryId);
+        },
+        // The history's figures stand without them.
+        [this](const std::exception_ptr &error) {
+            warnFailed("loading the learning records", error);
+        });
     // Names only: a category file that does not read leaves the ids.
     whileAlive(
         store()->loadCategoriesAsync(),
@@ -44,6 +69,7 @@ void ProgressScreenState::start()
             }
             // The names only: the quiz list keeps its place.
             emit categoryNamesChanged();
+            _study.setCategoryNames(_categoryNames);
         },
         [this](const std::exception_ptr &error) { warnFailed("loading the categories", error); });
 }
@@ -69,28 +95,51 @@ QString ProgressScreenState::quizFiguresText(const QuizProgress &quiz)
              percent(quiz.bestPercent), percent(quiz.lastPercent));
 }
 
-void ProgressScreenState::readPassMarks()
+void ProgressScreenState::readQuizzes(qint64 categoryId)
 {
-    for (const CategoryProgress &category : _figures.categories) {
-        const qint64 categoryId = category.categoryId;
-        whileAlive(
-            store()->loadQuizListByCategoryAsync(categoryId),
-            [this, categoryId](const QList<Quiz> &quizzes) {
-                for (const Quiz &quiz : quizzes) {
-                    // The first of a repeated id, as a quiz is looked up to be played.
-                    const std::pair key{categoryId, quiz.id};
-                    if (!_passPercents.contains(key))
-                        _passPercents.insert(key, quiz.passPercent);
-                }
-                _passMarksRead.insert(categoryId);
-                markChartsChanged();
-            },
-            [this, categoryId](const std::exception_ptr &error) {
-                warnFailed("loading the quizzes' pass marks", error);
-                _passMarksRead.insert(categoryId);
-                markChartsChanged();
-            });
-    }
+    if (_quizzesAsked.contains(categoryId))
+        return;
+    _quizzesAsked.insert(categoryId);
+    whileAlive(
+        store()->loadQuizListByCategoryAsync(categoryId),
+        [this, categoryId](const QList<Quiz> &quizzes) {
+            for (const Quiz &quiz : quizzes) {
+                // The first of a repeated id, as a quiz is looked up to be played.
+                const std::pair key{categoryId, quiz.id};
+                if (!_passPercents.contains(key))
+                    _passPercents.insert(key, quiz.passPercent);
+            }
+            _passMarksRead.insert(categoryId);
+            markChartsChanged();
+            _study.addQuizzes(categoryId, quizzes);
+        },
+        [this, categoryId](const std::exception_ptr &error) {
+            warnFailed("loading the quizzes' pass marks", error);
+            _passMarksRead.insert(categoryId);
+            markChartsChanged();
+            _study.addUnreadableCategory(categoryId);
+        });
+}
+
+QString ProgressScreenState::categoryNameOf(qint64 categoryId) const
+{
+    const QString name = _categoryNames.value(categoryId);
+    return name.isEmpty() ? QStringLiteral("Category %1").arg(categoryId) : name;
+}
+
+StudyFiguresRow ProgressScreenState::studyFiguresAt(int index) const
+{
+    if (index < 0 || index >= _figures.quizzes.size())
+        return {};
+    const QuizProgress &quiz = _figures.quizzes.at(index);
+    return _study.quizFigures(quiz.categoryId, quiz.quizId);
+}
+
+void ProgressScreenState::openHardQuestion(int index)
+{
+    const std::optional<AttemptRef> attempt = _study.reviewOf(index);
+    if (attempt && onTop())
+        navigator()->push(QStringLiteral("/quizReview"), QVariant::fromValue(*attempt));
 }
 
 void ProgressScreenState::markChartsChanged()
@@ -123,11 +172,8 @@ QStringList ProgressScreenState::categoryNames() const
 {
     QStringList names;
     names.reserve(_figures.categories.size());
-    for (const CategoryProgress &category : _figures.categories) {
-        const QString name = _categoryNames.value(category.categoryId);
-        names.append(name.isEmpty() ? QStringLiteral("Category %1").arg(category.categoryId)
-                                    : name);
-    }
+    for (const CategoryProgress &category : _figures.categories)
+        names.append(categoryNameOf(category.categoryId));
     return names;
 }
 

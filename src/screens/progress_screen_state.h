@@ -4,6 +4,7 @@
 #include "data/progress.h"
 #include "screens/page_state.h"
 #include "screens/progress_chart.h"
+#include "screens/study_progress.h"
 
 #include <QHash>
 #include <QList>
@@ -16,7 +17,8 @@
 
 // The learner's progress: per quiz played, the attempts, the best and the last score and the
 // scores over time; per category, the totals. Read from the history when the screen opens; the
-// quizzes' pass marks from the quiz file, a category at a time, after it.
+// quizzes' pass marks from the quiz file, a category at a time, after it. Beside it, what the
+// learning records say (StudyProgress), with the quizzes of each category they need.
 class ProgressScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,8 @@ class ProgressScreenState : public PageState {
     Q_PROPERTY(bool loaded READ loaded NOTIFY figuresChanged)
     // "No quiz played yet." or a note on entries left out; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY figuresChanged)
+    // The sections of the learning records: where to work, the hardest questions, the exams.
+    Q_PROPERTY(StudyProgress *study READ study CONSTANT)
 
 public:
     explicit ProgressScreenState(QObject *parent = nullptr);
@@ -45,6 +49,12 @@ public:
     bool loaded() const { return _loaded; }
     QString notice() const;
     QStringList categoryNames() const;
+    StudyProgress *study() { return &_study; }
+    // What the learning records say of the quiz of `quizzes` at `index`.
+    Q_INVOKABLE StudyFiguresRow studyFiguresAt(int index) const;
+    // Opens the review of the attempt of the hardest question at `index`
+    // (StudyProgress::reviewOf) above this screen; nothing when there is none.
+    Q_INVOKABLE void openHardQuestion(int index);
 
     // One chart of `charts()` by position, for the list's cards. It is made when asked for:
     // only the cards in view ask, and a long history's charts are never all made at once.
@@ -64,7 +74,9 @@ protected:
     void start() override;
 
 private:
-    void readPassMarks();
+    // Reads the category's quizzes once: their pass marks and questions.
+    void readQuizzes(qint64 categoryId);
+    QString categoryNameOf(qint64 categoryId) const;
     void markChartsChanged();
 
     ProgressFigures _figures;
@@ -73,5 +85,7 @@ private:
     QHash<std::pair<qint64, qint64>, qint64> _passPercents;
     QSet<qint64> _passMarksRead;
     QHash<qint64, QString> _categoryNames;
+    QSet<qint64> _quizzesAsked;
     bool _loaded = false;
+    StudyProgress _study;
 };

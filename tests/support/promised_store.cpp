@@ -61,6 +61,11 @@ QFuture<void> PromisedStore::saveRoundAnswers(const RoundAnswers &round) const
     return QtFuture::makeReadyFuture();
 }
 
+QFuture<StudyRecords> PromisedStore::loadStudyRecordsAsync(qint64 sinceMicros) const
+{
+    return pending(studyLoads, "loadStudyRecordsAsync", {sinceMicros});
+}
+
 QFuture<QList<ExamDate>> PromisedStore::loadExamDatesAsync() const
 {
     return pending(examDateLoads, "loadExamDatesAsync");

@@ -52,6 +52,7 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     // Noted in savedRounds; completes at once.
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
+    QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     // Noted in savedExamDates, completed by the test through examDateSaves.
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
@@ -68,6 +69,7 @@ public:
     mutable QList<Pending<QList<QuizHistory>>> historyLoads;
     mutable QList<Pending<std::optional<AttemptAnswers>>> answerLoads;
     mutable QList<Pending<QList<ExamDate>>> examDateLoads;
+    mutable QList<Pending<StudyRecords>> studyLoads;
     mutable QList<std::pair<qint64, std::optional<QDate>>> savedExamDates;
     mutable QList<std::shared_ptr<QPromise<void>>> examDateSaves;
 
