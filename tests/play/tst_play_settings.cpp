@@ -237,8 +237,9 @@ private slots:
         QuizStore::waitForPendingSaves();
         QCOMPARE(QuizStore().loadExamDatesAsync().result(),
                  (QList<ExamDate>{{2, QDate(2031, 2, 3)}}));
+        // The name set apart by isolates, whatever its direction.
         QTRY_COMPARE(item(QStringLiteral("examCategory1"))->property("text").toString(),
-                     QStringLiteral("Other (exam on 2031-02-03)"));
+                     QStringLiteral(u"\u2068Other\u2069 (exam on 2031-02-03)"));
         QCOMPARE(item(QStringLiteral("examCategory0"))->property("text").toString(),
                  QStringLiteral("Fixtures"));
 
