@@ -663,6 +663,9 @@ void ImportTest::failures_data()
     QTest::newRow("a text without questions")
         << QStringList{fixtures + "/empty.gift"} << 1
         << fixtures + "/empty.gift" + notABank + "no question in it";
+    QTest::newRow("a bank whose every question is skipped")
+        << QStringList{fixtures + "/all-skipped.gift"} << 1
+        << "brainhop-import: no question was kept (each reason is above); nothing was written";
     QTest::newRow("latin-1 text without questions")
         << QStringList{fixtures + "/latin1-notes.gift"} << 1
         << fixtures + "/latin1-notes.gift:2:4" + notABank +

@@ -49,8 +49,8 @@ Exit status:
   1  a file cannot be read (missing, too large, not a regular file, not a
      question bank at all, XML that is not well formed, a CSV without its
      columns), its questions would make a data file larger than the 64 MiB the
-     app reads (how many would fit is said), or the folder cannot be written;
-     nothing written
+     app reads (how many would fit is said), every question was skipped, or
+     the folder cannot be written; nothing written
   2  a usage error, or the output folder exists and is not empty
 )";
 
@@ -178,6 +178,12 @@ int main(int argc, char *argv[])
     const QuizFolder content = QuizFolder::assemble(banks, options);
     for (const QString &warning : content.warnings)
         err << warning << '\n';
+    // A folder of no quiz would say the import worked when nothing came of it.
+    if (content.quizzes.isEmpty()) {
+        err << "brainhop-import: no question was kept (each reason is above); nothing was "
+               "written\n";
+        return Failed;
+    }
     try {
         content.write(folder);
     } catch (const QuizFolderError &error) {
