@@ -13,6 +13,124 @@
     </message>
 </context>
 <context>
+    <name>AnswerWords</name>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ صحيح</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ خطأ</translation>
+    </message>
+    <message>
+        <source>– No answer</source>
+        <translation>– بلا إجابة</translation>
+    </message>
+    <message>
+        <source>No answer (skipped)</source>
+        <translation>بلا إجابة (تم التخطي)</translation>
+    </message>
+    <message>
+        <source>No answer (time ran out)</source>
+        <translation>بلا إجابة (انتهى الوقت)</translation>
+    </message>
+    <message>
+        <source>Your answers: %1</source>
+        <translation>إجاباتك: %1</translation>
+    </message>
+    <message>
+        <source>Your answer: %1</source>
+        <translation>إجابتك: %1</translation>
+    </message>
+    <message>
+        <source>This question has no correct option</source>
+        <translation>لا خيار صحيح لهذا السؤال</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1</source>
+        <translation>الإجابة الصحيحة: %1</translation>
+    </message>
+    <message>
+        <source>Correct answers: %1</source>
+        <translation>الإجابات الصحيحة: %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is %1</source>
+        <translation>الإجابة الصحيحة هي %1</translation>
+    </message>
+    <message>
+        <source>the correct answers are %1</source>
+        <translation>الإجابات الصحيحة هي %1</translation>
+    </message>
+    <message>
+        <source>the question has no correct option</source>
+        <translation>لا خيار صحيح للسؤال</translation>
+    </message>
+    <message>
+        <source>This question has changed in the quiz file since the attempt.</source>
+        <translation>تغيّر هذا السؤال في ملف الاختبارات منذ المحاولة.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file.</source>
+        <translation>لم يعد هذا الاختبار في ملف الاختبارات.</translation>
+    </message>
+    <message>
+        <source>Your answer was right.</source>
+        <translation>كانت إجابتك صحيحة.</translation>
+    </message>
+    <message>
+        <source>Your answer was wrong.</source>
+        <translation>كانت إجابتك خاطئة.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 ثانية</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 %3</source>
+        <translation>السؤال %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, skipped; %3.</source>
+        <translation>السؤال %1، %2: بلا إجابة، تم تخطيه؛ %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, the time ran out; %3.</source>
+        <translation>السؤال %1، %2: بلا إجابة، انتهى الوقت؛ %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was right; %4.</source>
+        <translation>السؤال %1، %2: إجابتك %3 صحيحة؛ %4.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was wrong; %4.</source>
+        <translation>السؤال %1، %2: إجابتك %3 خاطئة؛ %4.</translation>
+    </message>
+    <message>
+        <source>Answers were not kept for this attempt.</source>
+        <translation>لم تُحفظ الإجابات لهذه المحاولة.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file, so its questions cannot be shown.</source>
+        <translation>لم يعد هذا الاختبار في ملف الاختبارات، فلا يمكن عرض أسئلته.</translation>
+    </message>
+    <message>
+        <source>Practise the missed question</source>
+        <translation>تدرّب على السؤال الفائت</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise the %n missed questions</source>
+        <translation>
+            <numerusform>تدرّب على %n سؤال فائت</numerusform>
+            <numerusform>تدرّب على السؤال الفائت</numerusform>
+            <numerusform>تدرّب على السؤالين الفائتين</numerusform>
+            <numerusform>تدرّب على %n أسئلة فائتة</numerusform>
+            <numerusform>تدرّب على %n سؤالًا فائتًا</numerusform>
+            <numerusform>تدرّب على %n سؤال فائت</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ContentNoteRow</name>
     <message>
         <source>Close</source>
@@ -260,6 +378,14 @@
         <source>Review: %1</source>
         <translation>المراجعة: %1</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>النتيجة: </translation>
+    </message>
 </context>
 <context>
     <name>QuizScreen</name>
@@ -278,6 +404,30 @@
     <message>
         <source>Next</source>
         <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>السؤال %1 من %2</translation>
+    </message>
+    <message>
+        <source>Practice · %1</source>
+        <translation>تدريب · %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>بقيت %1 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>بلا حد للوقت</translation>
+    </message>
+    <message>
+        <source>+ Seconds</source>
+        <translation>+ ثانية</translation>
+    </message>
+    <message>
+        <source> Seconds</source>
+        <translation> ثانية</translation>
     </message>
 </context>
 <context>
@@ -476,6 +626,13 @@
     <message>
         <source>%1 of %2 seconds</source>
         <translation>%1 من %2 ثانية</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
     </message>
 </context>
 </TS>

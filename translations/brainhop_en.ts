@@ -13,6 +13,120 @@
     </message>
 </context>
 <context>
+    <name>AnswerWords</name>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ Right</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ Wrong</translation>
+    </message>
+    <message>
+        <source>– No answer</source>
+        <translation>– No answer</translation>
+    </message>
+    <message>
+        <source>No answer (skipped)</source>
+        <translation>No answer (skipped)</translation>
+    </message>
+    <message>
+        <source>No answer (time ran out)</source>
+        <translation>No answer (time ran out)</translation>
+    </message>
+    <message>
+        <source>Your answers: %1</source>
+        <translation>Your answers: %1</translation>
+    </message>
+    <message>
+        <source>Your answer: %1</source>
+        <translation>Your answer: %1</translation>
+    </message>
+    <message>
+        <source>This question has no correct option</source>
+        <translation>This question has no correct option</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1</source>
+        <translation>Correct answer: %1</translation>
+    </message>
+    <message>
+        <source>Correct answers: %1</source>
+        <translation>Correct answers: %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is %1</source>
+        <translation>the correct answer is %1</translation>
+    </message>
+    <message>
+        <source>the correct answers are %1</source>
+        <translation>the correct answers are %1</translation>
+    </message>
+    <message>
+        <source>the question has no correct option</source>
+        <translation>the question has no correct option</translation>
+    </message>
+    <message>
+        <source>This question has changed in the quiz file since the attempt.</source>
+        <translation>This question has changed in the quiz file since the attempt.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file.</source>
+        <translation>This quiz is no longer in the quiz file.</translation>
+    </message>
+    <message>
+        <source>Your answer was right.</source>
+        <translation>Your answer was right.</translation>
+    </message>
+    <message>
+        <source>Your answer was wrong.</source>
+        <translation>Your answer was wrong.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 %3</source>
+        <translation>Question %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, skipped; %3.</source>
+        <translation>Question %1, %2: no answer, skipped; %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, the time ran out; %3.</source>
+        <translation>Question %1, %2: no answer, the time ran out; %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was right; %4.</source>
+        <translation>Question %1, %2: your answer %3 was right; %4.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was wrong; %4.</source>
+        <translation>Question %1, %2: your answer %3 was wrong; %4.</translation>
+    </message>
+    <message>
+        <source>Answers were not kept for this attempt.</source>
+        <translation>Answers were not kept for this attempt.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file, so its questions cannot be shown.</source>
+        <translation>This quiz is no longer in the quiz file, so its questions cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Practise the missed question</source>
+        <translation>Practise the missed question</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise the %n missed questions</source>
+        <translation>
+            <numerusform>Practise the %n missed question</numerusform>
+            <numerusform>Practise the %n missed questions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ContentNoteRow</name>
     <message>
         <source>Close</source>
@@ -260,6 +374,14 @@
         <source>Review: %1</source>
         <translation>Review: %1</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Score: </translation>
+    </message>
 </context>
 <context>
     <name>QuizScreen</name>
@@ -278,6 +400,30 @@
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>Practice · %1</source>
+        <translation>Practice · %1</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>%1 seconds left</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>No time limit</translation>
+    </message>
+    <message>
+        <source>+ Seconds</source>
+        <translation>+ Seconds</translation>
+    </message>
+    <message>
+        <source> Seconds</source>
+        <translation> Seconds</translation>
     </message>
 </context>
 <context>
@@ -476,6 +622,13 @@
     <message>
         <source>%1 of %2 seconds</source>
         <translation>%1 of %2 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>Words</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,12 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title and score.
     Accessible.role: Accessible.Pane
-    Accessible.name: qsTr("Review: %1").arg(reviewState.titleText)
-    Accessible.description: reviewState.scoreText
+    Accessible.name: Words.fill(qsTr("Review: %1"), [titleText])
+    Accessible.description: scoreText
+
+    readonly property string titleText: reviewState.quizTitle === "" ? qsTr("Question")
+                                                                     : reviewState.quizTitle
+    readonly property string scoreText: qsTr("Score: ") + reviewState.score
 
     pageState: QuizReviewScreenState {
         id: reviewState
@@ -48,7 +52,7 @@ BrainhopPage {
             ThemedText {
                 objectName: "reviewTitle"
                 width: parent.width
-                text: reviewState.titleText
+                text: root.titleText
                 font.pixelSize: 24
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
@@ -56,7 +60,7 @@ BrainhopPage {
             }
             ThemedText {
                 objectName: "reviewScore"
-                text: reviewState.scoreText
+                text: root.scoreText
                 color: ThemeHelper.accentColor
                 font.pixelSize: 18
                 Accessible.role: Accessible.StaticText
@@ -71,7 +75,7 @@ BrainhopPage {
                 objectName: "reviewNotice"
                 width: parent.width
                 visible: text !== ""
-                text: reviewState.notice
+                text: AnswerWords.reviewNotice(reviewState.notice)
                 wrapMode: Text.Wrap
                 font.pixelSize: 18
                 Accessible.role: Accessible.StaticText
@@ -81,7 +85,7 @@ BrainhopPage {
                 id: practiseButton
                 objectName: "practiseButton"
                 visible: reviewState.practiceCount > 0
-                label: reviewState.practiseLabel
+                label: AnswerWords.practise(reviewState.practiceCount)
                 labelColor: ThemeHelper.onPrimary
                 isActive: true
                 buttonWidth: Math.min(320, summary.width - 20)
@@ -127,8 +131,8 @@ BrainhopPage {
                     // Reached by Tab, so a keyboard can walk the answers and the list follows.
 
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: slot.modelData.accessibleName
-                    Accessible.description: slot.modelData.explanationsText
+                    Accessible.name: AnswerWords.reviewName(slot.modelData)
+                    Accessible.description: AnswerWords.explained(slot.modelData.facts)
 
                     Rectangle {
                         anchors.fill: parent
@@ -145,8 +149,8 @@ BrainhopPage {
                         width: 10
                         height: card.height - 20
                         radius: 5
-                        color: slot.modelData.right ? ThemeHelper.rightColor
-                                                    : ThemeHelper.wrongColor
+                        color: slot.modelData.facts.right ? ThemeHelper.rightColor
+                                                          : ThemeHelper.wrongColor
                     }
 
                     Image {
@@ -173,23 +177,24 @@ BrainhopPage {
                         ThemedText {
                             objectName: "reviewQuestion"
                             width: parent.width
-                            text: slot.modelData.number + ". " + slot.modelData.questionText
+                            text: slot.modelData.number + ". "
+                                  + AnswerWords.reviewQuestion(slot.modelData)
                             font.pixelSize: 18
                             wrapMode: Text.Wrap
                         }
                         ThemedText {
                             objectName: "reviewMark"
                             width: parent.width
-                            text: slot.modelData.markText
+                            text: AnswerWords.mark(slot.modelData.facts)
                             font.pixelSize: 18
                             font.bold: true
-                            color: slot.modelData.right ? ThemeHelper.rightColor
-                                                        : ThemeHelper.wrongColor
+                            color: slot.modelData.facts.right ? ThemeHelper.rightColor
+                                                              : ThemeHelper.wrongColor
                         }
                         ThemedText {
                             objectName: "reviewAnswer"
                             width: parent.width
-                            text: slot.modelData.answerText
+                            text: AnswerWords.reviewAnswer(slot.modelData)
                             wrapMode: Text.Wrap
                         }
                         // The pictures of the options chosen, small.
@@ -218,11 +223,11 @@ BrainhopPage {
                             objectName: "reviewCorrect"
                             width: parent.width
                             visible: text !== ""
-                            text: slot.modelData.correctText
+                            text: AnswerWords.reviewCorrect(slot.modelData)
                             wrapMode: Text.Wrap
                         }
                         Repeater {
-                            model: slot.modelData.explanations
+                            model: slot.modelData.facts.explanations
 
                             ThemedText {
                                 required property string modelData
@@ -236,7 +241,7 @@ BrainhopPage {
                         }
                         ThemedText {
                             objectName: "reviewSeconds"
-                            text: slot.modelData.secondsText
+                            text: AnswerWords.reviewSeconds(slot.modelData)
                         }
                     }
                 }

@@ -18,7 +18,17 @@ BrainhopPage {
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: screenState.title
-    Accessible.description: screenState.questionNumberText
+    Accessible.description: questionNumberText
+
+    // "Question 3 of 8" ("Practice · Question 3 of 8" in a practice round); empty until the
+    // first question is served.
+    readonly property string questionNumberText: {
+        if (screenState.questionNumber === 0)
+            return ""
+        const number = qsTr("Question %1 of %2").arg(screenState.questionNumber)
+                                                .arg(screenState.questionCount)
+        return root.practice ? qsTr("Practice · %1").arg(number) : number
+    }
 
     // The width the column is laid out for; narrower windows shrink the boxes to fit.
     readonly property real designWidth: 1000
@@ -58,9 +68,9 @@ BrainhopPage {
         objectName: "timeAnnouncement"
         width: 1
         height: 1
-        visible: screenState.announcement !== ""
+        visible: screenState.announcedSeconds > 0
         Accessible.role: Accessible.Notification
-        Accessible.name: screenState.announcement
+        Accessible.name: visible ? qsTr("%1 seconds left").arg(screenState.announcedSeconds) : ""
     }
 
     // The next question's option pictures, decoded ahead into the picture cache and never
@@ -93,7 +103,7 @@ BrainhopPage {
         anchors.right: parent.right
         anchors.margins: 8
         z: 1
-        text: screenState.questionNumberText
+        text: root.questionNumberText
         font.pixelSize: 14
         color: ThemeHelper.headlineSmallColor
         // The page's description already says it.
@@ -367,12 +377,13 @@ BrainhopPage {
                         spacing: 4
                         // Appearing, it is heard by a screen reader without taking the focus.
                         Accessible.role: Accessible.Notification
-                        Accessible.name: screenState.answerSummary
+                        Accessible.name: screenState.answerShown
+                                         ? AnswerWords.summary(screenState.answerFacts) : ""
 
                         ThemedText {
                             objectName: "answerMark"
                             width: parent.width
-                            text: screenState.answerMarkText
+                            text: AnswerWords.mark(screenState.answerFacts)
                             color: screenState.answerRight ? ThemeHelper.rightColor
                                                            : ThemeHelper.wrongColor
                             font.pixelSize: ThemeHelper.headlineSmall
@@ -380,7 +391,8 @@ BrainhopPage {
                         }
 
                         Repeater {
-                            model: screenState.answerLines
+                            model: screenState.answerShown
+                                   ? AnswerWords.lines(screenState.answerFacts) : []
 
                             ThemedText {
                                 required property int index
@@ -420,7 +432,10 @@ BrainhopPage {
                 ThemedText {
                     objectName: "remainingText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: screenState.remainingText
+                    // Never below "-1 Seconds" nor past "99999+ Seconds".
+                    text: !screenState.timeLimited ? qsTr("No time limit")
+                          : screenState.countShown
+                            + (screenState.countPastShown ? qsTr("+ Seconds") : qsTr(" Seconds"))
                     font.pixelSize: 16
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text

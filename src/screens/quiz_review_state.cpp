@@ -3,7 +3,6 @@
 #include "data/asset_bundle.h"
 #include "data/quiz_store.h"
 #include "data/shown_text.h"
-#include "screens/answer_words.h"
 
 #include <QVariant>
 
@@ -11,12 +10,6 @@
 #include <exception>
 
 namespace {
-
-QString secondsOf(qint64 milliseconds)
-{
-    const double seconds = double(milliseconds) / 1000.0;
-    return QStringLiteral("%1 seconds").arg(seconds, 0, 'f', 1);
-}
 
 // The question as it was asked, when the quiz file still holds it unchanged.
 const Question *askedQuestion(const QuestionAnswer &answer, const std::optional<Quiz> &quiz)
@@ -39,12 +32,6 @@ const Question *askedQuestion(const QuestionAnswer &answer, const std::optional<
     return inRange(answer.chosen) && inRange(answer.correct) ? &question : nullptr;
 }
 
-QString noAnswerText(QuestionAnswer::End end)
-{
-    return end == QuestionAnswer::End::Skipped ? QStringLiteral("No answer (skipped)")
-                                               : QStringLiteral("No answer (time ran out)");
-}
-
 } // namespace
 
 QuizReviewScreenState::QuizReviewScreenState(QObject *parent) : PageState(parent)
@@ -62,22 +49,9 @@ void QuizReviewScreenState::setAttempt(const AttemptRef &attempt)
     emit attemptChanged();
 }
 
-QString QuizReviewScreenState::titleText() const
+QString QuizReviewScreenState::quizTitle() const
 {
-    return _attempt.entry.quizTitle.isEmpty() ? QStringLiteral("Question")
-                                              : ShownText::capped(_attempt.entry.quizTitle);
-}
-
-QString QuizReviewScreenState::scoreText() const
-{
-    return QStringLiteral("Score: ") + _attempt.entry.score;
-}
-
-QString QuizReviewScreenState::practiseLabel() const
-{
-    const int count = practiceCount();
-    return count == 1 ? QStringLiteral("Practise the missed question")
-                      : QStringLiteral("Practise the %1 missed questions").arg(count);
+    return ShownText::capped(_attempt.entry.quizTitle);
 }
 
 void QuizReviewScreenState::start()
@@ -110,12 +84,11 @@ void QuizReviewScreenState::showWhenBothArrived()
     const std::optional<AttemptAnswers> &answers = *_answers;
     const std::optional<Quiz> &quiz = *_quiz;
     if (!answers) {
-        _notice = QStringLiteral("Answers were not kept for this attempt.");
+        _notice = Notice::AnswersNotKept;
     } else {
         _rows = rowsOf(*answers, quiz);
         if (!quiz)
-            _notice = QStringLiteral("This quiz is no longer in the quiz file, so its questions "
-                                     "cannot be shown.");
+            _notice = Notice::QuizGone;
         else
             _practice = practiceQuizOf(*answers, *quiz);
     }
@@ -131,63 +104,29 @@ QList<ReviewRow> QuizReviewScreenState::rowsOf(const AttemptAnswers &answers,
     for (const QuestionAnswer &answer : answers.questions) {
         ReviewRow row;
         row.number = int(rows.size()) + 1;
-        row.right = answer.right();
-        row.answered = answer.chosen >= 0;
-        row.markText = AnswerWords::mark(row.right, row.answered);
-        row.secondsText = secondsOf(answer.milliseconds);
-        const QString rightness = row.right ? QStringLiteral("right") : QStringLiteral("wrong");
-
+        row.quizFound = quiz.has_value();
+        row.seconds = double(answer.milliseconds) / 1000.0;
         if (const Question *question = askedQuestion(answer, quiz)) {
+            row.asked = true;
             row.questionText = ShownText::capped(question->text);
             row.imageUrl = AssetBundle::url(question->picture);
-            const QList<qint64> chosenOptions = answer.multiple ? answer.chosenOptions
-                                                : row.answered  ? QList<qint64>{answer.chosen}
-                                                                : QList<qint64>();
-            row.correctText = AnswerWords::correctAnswer(*question, answer.correct);
+            const QList<qint64> chosenOptions = answer.multiple      ? answer.chosenOptions
+                                                : answer.chosen >= 0 ? QList<qint64>{answer.chosen}
+                                                                     : QList<qint64>();
             // Every explanation the question has, under it: the review is where it is read.
             QList<qint64> everyOption;
             for (qint64 position = 0; position < question->options.size(); ++position)
                 everyOption.append(position);
-            row.explanations = AnswerWords::explanations(*question, everyOption);
+            row.facts = AnswerFacts::of(*question, chosenOptions, answer.correct, everyOption);
             for (qint64 position : chosenOptions) {
                 if (const QString &picture = question->options.at(position).imagePath;
                     !picture.isEmpty())
                     row.answerPictures.append(AssetBundle::url(picture).toString());
             }
-            const QString correctPart = AnswerWords::correctClause(*question, answer.correct);
-            if (row.answered) {
-                row.answerText = AnswerWords::yourAnswer(*question, chosenOptions);
-                const QString chosen = answer.multiple
-                                           ? AnswerWords::letters(chosenOptions)
-                                           : AnswerWords::option(*question, answer.chosen);
-                row.accessibleName = QStringLiteral("Question %1, %2: your answer %3 was %4; %5.")
-                                         .arg(row.number)
-                                         .arg(row.questionText, chosen, rightness, correctPart);
-            } else {
-                row.answerText = noAnswerText(answer.end);
-                row.accessibleName = QStringLiteral("Question %1, %2: no answer, %3; %4.")
-                                         .arg(row.number)
-                                         .arg(row.questionText,
-                                              answer.end == QuestionAnswer::End::Skipped
-                                                  ? QStringLiteral("skipped")
-                                                  : QStringLiteral("the time ran out"),
-                                              correctPart);
-            }
-        } else {
-            // The quiz file no longer asks this question as it was asked: today's texts would
-            // misreport the answer, so only its outcome is told.
-            row.questionText =
-                quiz ? QStringLiteral("This question has changed in the quiz file since the "
-                                      "attempt.")
-                     : QStringLiteral("This quiz is no longer in the quiz file.");
-            row.answerText = row.answered ? QStringLiteral("Your answer was ") + rightness + '.'
-                                          : noAnswerText(answer.end);
-            row.accessibleName = QStringLiteral("Question %1: %2 %3")
-                                     .arg(row.number)
-                                     .arg(row.questionText, row.answerText);
-            if (!row.accessibleName.endsWith(QLatin1Char('.')))
-                row.accessibleName += QLatin1Char('.');
         }
+        row.facts.answered = answer.chosen >= 0;
+        row.facts.right = answer.right();
+        row.facts.skipped = answer.end == QuestionAnswer::End::Skipped;
         rows.append(row);
     }
     return rows;

@@ -2,6 +2,7 @@
 
 #include "data/attempt_answers.h"
 #include "data/quiz.h"
+#include "screens/answer_facts.h"
 #include "screens/page_state.h"
 
 #include <QList>
@@ -12,45 +13,36 @@
 
 #include <optional>
 
-// One question of a reviewed attempt as the review lists it.
+// One question of a reviewed attempt as the review lists it; the view puts it into words
+// (AnswerWords.qml).
 struct ReviewRow {
     Q_GADGET
     QML_VALUE_TYPE(reviewRow)
     Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(bool asked MEMBER asked)
+    Q_PROPERTY(bool quizFound MEMBER quizFound)
     Q_PROPERTY(QString questionText MEMBER questionText)
     Q_PROPERTY(QUrl imageUrl MEMBER imageUrl)
-    Q_PROPERTY(bool right MEMBER right)
-    Q_PROPERTY(bool answered MEMBER answered)
-    Q_PROPERTY(QString markText MEMBER markText)
-    Q_PROPERTY(QString answerText MEMBER answerText)
-    Q_PROPERTY(QString correctText MEMBER correctText)
-    Q_PROPERTY(QString secondsText MEMBER secondsText)
-    Q_PROPERTY(QStringList explanations MEMBER explanations)
-    Q_PROPERTY(QString explanationsText READ explanationsText)
+    Q_PROPERTY(AnswerFacts facts MEMBER facts)
+    Q_PROPERTY(double seconds MEMBER seconds)
     Q_PROPERTY(QStringList answerPictures MEMBER answerPictures)
-    Q_PROPERTY(QString accessibleName MEMBER accessibleName)
 
 public:
     int number = 0; // 1 for the first question asked
-    // The question's text; for a question that changed since, or is gone, a sentence saying so.
-    QString questionText;
-    QUrl imageUrl; // empty when the question cannot be shown
-    bool right = false;
-    bool answered = false;
-    QString markText;    // "✓ Right", "✗ Wrong", "– No answer": a mark and a word
-    QString answerText;  // "Your answer: B. Paris", "No answer (time ran out)", ...
-    QString correctText; // "Correct answer: A. Rome"; empty when it cannot be shown
-    QString secondsText; // "4.2 seconds"
-    // Every option's explanation and the question's, as the quiz file gives them.
-    QStringList explanations;
-    // The same as one text, for a screen reader.
-    QString explanationsText() const { return explanations.join(QLatin1Char(' ')); }
+    // The quiz file still holds the question as it was asked. When it does not, today's texts
+    // would misreport the answer: only its outcome is told.
+    bool asked = false;
+    // The quiz is still in the quiz file (the question may have changed in it).
+    bool quizFound = false;
+    QString questionText; // empty when not asked
+    QUrl imageUrl;        // empty when the question cannot be shown
+    // Right or not, answered or why not; when asked, the options chosen and the correct ones,
+    // and the explanation of every option and the question's, as the quiz file gives them.
+    AnswerFacts facts;
+    double seconds = 0; // the time the question took
     // The pictures of the options chosen, for options that are pictures, as URL texts (a
     // QList<QUrl> reaches this Qt's views as nothing).
     QStringList answerPictures;
-    // One sentence for a screen reader: the question, the answer or none, right or not, and
-    // the correct option.
-    QString accessibleName;
 
     friend bool operator==(const ReviewRow &, const ReviewRow &) = default;
 };
@@ -64,31 +56,33 @@ class QuizReviewScreenState : public PageState {
 
     // The attempt to review; set once, before the screen starts.
     Q_PROPERTY(AttemptRef attempt READ attempt WRITE setAttempt NOTIFY attemptChanged REQUIRED)
-    Q_PROPERTY(QString titleText READ titleText NOTIFY attemptChanged)
-    // "Score: 3.0/5"
-    Q_PROPERTY(QString scoreText READ scoreText NOTIFY attemptChanged)
+    // The quiz's title as shown (ShownText::capped); empty when the entry has none.
+    Q_PROPERTY(QString quizTitle READ quizTitle NOTIFY attemptChanged)
+    // "3.0/5"
+    Q_PROPERTY(QString score READ score NOTIFY attemptChanged)
     // Empty until both the answers and the quiz have been looked up.
     Q_PROPERTY(QList<ReviewRow> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY rowsChanged)
-    // What the review cannot show, in a sentence; empty when it shows everything.
-    Q_PROPERTY(QString notice READ notice NOTIFY rowsChanged)
+    // What the review cannot show; None when it shows everything.
+    Q_PROPERTY(Notice notice READ notice NOTIFY rowsChanged)
     // Missed questions that can be asked again (wrong or unanswered, unchanged since).
     Q_PROPERTY(int practiceCount READ practiceCount NOTIFY rowsChanged)
-    // "Practise the 2 missed questions"
-    Q_PROPERTY(QString practiseLabel READ practiseLabel NOTIFY rowsChanged)
 
 public:
+    // The answers were not kept (an attempt from before they were), or the quiz is gone.
+    enum class Notice { None, AnswersNotKept, QuizGone };
+    Q_ENUM(Notice)
+
     explicit QuizReviewScreenState(QObject *parent = nullptr);
 
     const AttemptRef &attempt() const { return _attempt; }
     void setAttempt(const AttemptRef &attempt);
-    QString titleText() const;
-    QString scoreText() const;
+    QString quizTitle() const;
+    QString score() const { return _attempt.entry.score; }
     const QList<ReviewRow> &rows() const { return _rows; }
     bool loaded() const { return _loaded; }
-    const QString &notice() const { return _notice; }
+    Notice notice() const { return _notice; }
     int practiceCount() const { return int(_practice.questions.size()); }
-    QString practiseLabel() const;
 
     // The rows of `answers` against `quiz` as the quiz file holds it now (none: not found).
     static QList<ReviewRow> rowsOf(const AttemptAnswers &answers, const std::optional<Quiz> &quiz);
@@ -115,6 +109,6 @@ private:
     std::optional<std::optional<Quiz>> _quiz;
     QList<ReviewRow> _rows;
     bool _loaded = false;
-    QString _notice;
+    Notice _notice = Notice::None;
     Quiz _practice;
 };

@@ -7,7 +7,6 @@
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
 #include "data/shown_text.h"
-#include "screens/answer_words.h"
 #include "services/quiz_engine.h"
 
 #include <QAccessible>
@@ -187,32 +186,6 @@ QList<bool> QuizScreenState::optionTicked() const
     return ticked;
 }
 
-QStringList QuizScreenState::answerLines() const
-{
-    if (!_answerShown)
-        return {};
-    QStringList lines{_answerGivenText, _answerCorrectText};
-    lines.append(_answerExplanations);
-    return lines;
-}
-
-QString QuizScreenState::answerSummary() const
-{
-    if (!_answerShown)
-        return {};
-    // One text of sentences: each part ends with its own stop, or is given one.
-    QString summary;
-    for (const QString &part : QStringList{_answerMarkText} + answerLines()) {
-        if (!summary.isEmpty())
-            summary += QLatin1Char(' ');
-        summary += part;
-        if (!part.endsWith(QLatin1Char('.')) && !part.endsWith(QLatin1Char('?')) &&
-            !part.endsWith(QLatin1Char('!')))
-            summary += QLatin1Char('.');
-    }
-    return summary;
-}
-
 int QuizScreenState::selectedOption() const
 {
     for (auto it = _optionSelections.cbegin(); it != _optionSelections.cend(); ++it) {
@@ -222,14 +195,11 @@ int QuizScreenState::selectedOption() const
     return -1;
 }
 
-QString QuizScreenState::questionNumberText() const
+int QuizScreenState::questionNumber() const
 {
     if (!_currentQuestion || !_engine)
-        return {};
-    const QString number = QStringLiteral("Question %1 of %2")
-                               .arg(_engine->questionIndex())
-                               .arg(_quiz.questions.size());
-    return _practice ? QStringLiteral("Practice · ") + number : number;
+        return 0;
+    return int(_engine->questionIndex());
 }
 
 int QuizScreenState::totalTime() const
@@ -245,16 +215,21 @@ int QuizScreenState::shownSeconds() const
     return int(std::clamp<qint64>(_remainingSeconds, INT_MIN, INT_MAX));
 }
 
-QString QuizScreenState::remainingText() const
+namespace {
+// The longest count the words under the bar give; past it they say "99999+".
+constexpr qint64 longestShown = 99999;
+} // namespace
+
+int QuizScreenState::countShown() const
 {
-    if (!_timeLimited)
-        return QStringLiteral("No time limit");
     // The count keeps to a field of six characters whatever the data says: a count below -1
     // (a negative duration) shows -1, and one past the longest shown stops there.
-    constexpr qint64 longestShown = 99999;
-    if (_remainingSeconds > longestShown)
-        return QString::number(longestShown) + QStringLiteral("+ Seconds");
-    return QString::number(std::max<qint64>(_remainingSeconds, -1)) + QStringLiteral(" Seconds");
+    return int(std::clamp<qint64>(_remainingSeconds, -1, longestShown));
+}
+
+bool QuizScreenState::countPastShown() const
+{
+    return _remainingSeconds > longestShown;
 }
 
 void QuizScreenState::selectOption(int position)
@@ -352,16 +327,12 @@ void QuizScreenState::onQuestionEnded(qint64 position)
         chosen.append(option);
     const bool answered = !chosen.isEmpty();
     const qint64 single = chosen.value(0, -1);
-    _answerRight = question.multipleAnswers
-                       ? answered && chosen == QuestionAnswer::correctOptionsOf(question)
-                       : answered && question.options.at(single).isCorrect;
-    _answerMarkText = AnswerWords::mark(_answerRight, answered);
-    _answerGivenText = answered     ? AnswerWords::yourAnswer(question, chosen)
-                       : _nextAsked ? QStringLiteral("No answer (skipped)")
-                                    : QStringLiteral("No answer (time ran out)");
-    _answerCorrectText =
-        AnswerWords::correctAnswer(question, QuestionAnswer::correctOf(question, single));
-    _answerExplanations = AnswerWords::explanations(question, chosen);
+    _answerFacts =
+        AnswerFacts::of(question, chosen, QuestionAnswer::correctOf(question, single), chosen);
+    _answerFacts.right = question.multipleAnswers
+                             ? answered && chosen == QuestionAnswer::correctOptionsOf(question)
+                             : answered && question.options.at(single).isCorrect;
+    _answerFacts.skipped = !answered && _nextAsked;
     _answerShown = true;
     emit answerShownChanged();
 }
@@ -433,7 +404,7 @@ void QuizScreenState::onNextQuestion(const Question &question)
     }
     // Without a limit there is nothing to count down.
     _remainingSeconds = _limitSeconds.value_or(0);
-    setAnnouncement({});
+    setAnnouncedSeconds(0);
     std::optional<std::chrono::milliseconds> limit;
     if (_limitSeconds) {
         // The longest limit a millisecond count holds; far beyond any real one.
@@ -540,14 +511,14 @@ void QuizScreenState::lastSecondsLeft()
     // Only a screen reader hears it; with none running there is nobody to tell.
     if (!assistiveToolActive() || gone())
         return;
-    setAnnouncement(QStringLiteral("%1 seconds left").arg(QuizEngine::lastSeconds.count()));
+    setAnnouncedSeconds(int(QuizEngine::lastSeconds.count()));
 }
 
-void QuizScreenState::setAnnouncement(const QString &text)
+void QuizScreenState::setAnnouncedSeconds(int seconds)
 {
-    if (_announcement == text)
+    if (_announcedSeconds == seconds)
         return;
-    _announcement = text;
+    _announcedSeconds = seconds;
     emit announcementChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "data/option_selection.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
+#include "screens/answer_facts.h"
 #include "screens/page_state.h"
 #include "services/answer_recorder.h"
 #include "services/countdown.h"
@@ -57,8 +58,9 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(int selectedOption READ selectedOption NOTIFY selectionChanged)
     // Per option in stored order, whether it is chosen or ticked.
     Q_PROPERTY(QList<bool> optionTicked READ optionTicked NOTIFY selectionChanged)
-    // "Question 3 of 8" ("Practice · Question 3 of 8" in a practice round).
-    Q_PROPERTY(QString questionNumberText READ questionNumberText NOTIFY questionChanged)
+    // The question on screen counted from 1, of how many; 0 until the first one is served.
+    Q_PROPERTY(int questionNumber READ questionNumber NOTIFY questionChanged)
+    Q_PROPERTY(int questionCount READ questionCount NOTIFY quizChanged)
     // The question on screen has a time limit; false with no time limit.
     Q_PROPERTY(bool timeLimited READ timeLimited NOTIFY questionChanged)
     // The question's whole time in seconds, the chosen time per question included; 1 while no
@@ -66,28 +68,21 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(int totalTime READ totalTime NOTIFY questionChanged)
     // The seconds left as the countdown shows them; may reach -1.
     Q_PROPERTY(int remainingSeconds READ shownSeconds NOTIFY remainingSecondsChanged)
-    // "10 Seconds", or "No time limit"; never below "-1 Seconds" nor past "99999+ Seconds"
-    Q_PROPERTY(QString remainingText READ remainingText NOTIFY remainingSecondsChanged)
-    // What assistive tools are told without moving focus ("10 seconds left"), or empty. Set
-    // only while an assistive tool is active; emptied when the next question comes.
-    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
+    // The count of seconds as the words under the bar give it, kept to a field of six
+    // characters: never below -1, and no more than 99999, past which countPastShown is true.
+    Q_PROPERTY(int countShown READ countShown NOTIFY remainingSecondsChanged)
+    Q_PROPERTY(bool countPastShown READ countPastShown NOTIFY remainingSecondsChanged)
+    // The seconds left that assistive tools are told of without moving focus ("10 seconds
+    // left"), or 0. Set only while an assistive tool is active; 0 again when the next
+    // question comes.
+    Q_PROPERTY(int announcedSeconds READ announcedSeconds NOTIFY announcementChanged)
 
     // After each question, when the settings ask for it (AppSettings::ShowAnswer): the answer
     // given, whether it was right, the correct options and the explanations, until "Continue".
     // The countdown stands still meanwhile.
     Q_PROPERTY(bool answerShown READ answerShown NOTIFY answerShownChanged)
     Q_PROPERTY(bool answerRight READ answerRight NOTIFY answerShownChanged)
-    // "✓ Right", "✗ Wrong", "– No answer"
-    Q_PROPERTY(QString answerMarkText READ answerMarkText NOTIFY answerShownChanged)
-    // "Your answer: B. Paris", "Your answers: A, C", or why there is none
-    Q_PROPERTY(QString answerGivenText READ answerGivenText NOTIFY answerShownChanged)
-    // "Correct answer: A. Rome", "Correct answers: A, B"
-    Q_PROPERTY(QString answerCorrectText READ answerCorrectText NOTIFY answerShownChanged)
-    Q_PROPERTY(QStringList answerExplanations READ answerExplanations NOTIFY answerShownChanged)
-    // The lines under the mark: the answer given, the correct one, the explanations.
-    Q_PROPERTY(QStringList answerLines READ answerLines NOTIFY answerShownChanged)
-    // All of it in one text, for a screen reader.
-    Q_PROPERTY(QString answerSummary READ answerSummary NOTIFY answerShownChanged)
+    Q_PROPERTY(AnswerFacts answerFacts READ answerFacts NOTIFY answerShownChanged)
     // A back key asked to leave a quiz with answers in it: the screen asks first.
     Q_PROPERTY(bool leaveAsked READ leaveAsked NOTIFY leaveAskedChanged)
 
@@ -124,22 +119,20 @@ public:
     // Positions of the options chosen or ticked, in stored order.
     QList<int> selectedOptions() const;
     QList<bool> optionTicked() const;
-    QString questionNumberText() const;
+    int questionNumber() const;
+    int questionCount() const { return int(_quiz.questions.size()); }
     bool timeLimited() const { return _timeLimited; }
     int totalTime() const;
     qint64 remainingSeconds() const { return _remainingSeconds; }
     // The same within the range of the view's integers.
     int shownSeconds() const;
-    QString remainingText() const;
-    QString announcement() const { return _announcement; }
+    int countShown() const;
+    bool countPastShown() const;
+    int announcedSeconds() const { return _announcedSeconds; }
     bool answerShown() const { return _answerShown; }
-    bool answerRight() const { return _answerRight; }
-    QString answerMarkText() const { return _answerMarkText; }
-    QString answerGivenText() const { return _answerGivenText; }
-    QString answerCorrectText() const { return _answerCorrectText; }
-    QStringList answerExplanations() const { return _answerExplanations; }
-    QStringList answerLines() const;
-    QString answerSummary() const;
+    bool answerRight() const { return _answerFacts.right; }
+    // Empty until an answer is shown.
+    const AnswerFacts &answerFacts() const { return _answerFacts; }
     bool leaveAsked() const { return _leaveAsked; }
     // An option chosen or ticked, now or for a question asked before.
     bool hasAnswers() const;
@@ -199,7 +192,7 @@ private:
 
     void countdownSecond();
     void lastSecondsLeft();
-    void setAnnouncement(const QString &text);
+    void setAnnouncedSeconds(int seconds);
     void setRemainingSeconds(qint64 seconds);
 
     void completed(const QuizResult &result, CompletionStep step);
@@ -215,16 +208,12 @@ private:
     // The limit of the question on screen, as the engine served it.
     std::optional<qint64> _limitSeconds;
     bool _timeLimited = true;
-    QString _announcement;
+    int _announcedSeconds = 0;
     QMap<int, OptionSelection> _optionSelections;
     bool _nextAsked = false; // for the question on screen
     bool _leaveAsked = false;
     bool _answerShown = false;
-    bool _answerRight = false;
-    QString _answerMarkText;
-    QString _answerGivenText;
-    QString _answerCorrectText;
-    QStringList _answerExplanations;
+    AnswerFacts _answerFacts;
     // The result to show once the screen is on top.
     std::optional<QuizResult> _result;
     CompletionStep _completionStep = CompletionStep::None;

@@ -9,9 +9,11 @@
 #include "data/quiz_result.h"
 #include "play_fixture.h"
 #include "screens/quiz_screen_state.h"
+#include "support/test_support.h"
 #include "support/virtual_time_source.h"
 #include "theme/theme_helper.h"
 
+#include <QAccessibleInterface>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -446,7 +448,9 @@ private slots:
             QVERIFY(inside.contains(rectOf("answerPanel")));
             QCOMPARE(_root.item(QStringLiteral("nextButton"))->property("label").toString(),
                      QStringLiteral("Continue"));
-            QVERIFY(state->answerSummary().contains(QStringLiteral("Mars is a small rocky")));
+            QVERIFY(support::accessibleOf(_root.item(QStringLiteral("answerPanel")))
+                        ->text(QAccessible::Name)
+                        .contains(QStringLiteral("Mars is a small rocky")));
         }
         if (question == 0 && !practice) {
             // Ticked boxes are filled and carry the tick; the others stay white. Looked at

@@ -403,6 +403,30 @@ private slots:
         QCOMPARE(shownText("scoreText"), QStringLiteral("0.0/0"));
     }
 
+    // The words under the bar keep to their field whatever the duration in the data.
+    void countdownWordsKeepToTheirField_data()
+    {
+        QTest::addColumn<qint64>("duration");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the longest shown") << qint64(99999) << "99999 Seconds";
+        QTest::newRow("2^40 seconds") << (qint64(1) << 40) << "99999+ Seconds";
+        QTest::newRow("negative") << qint64(-30) << "-1 Seconds";
+    }
+
+    void countdownWordsKeepToTheirField()
+    {
+        QFETCH(qint64, duration);
+        QFETCH(QString, shown);
+        Quiz quiz = quizWithQuestions(1);
+        quiz.questions[0].duration = duration;
+        quiz.questions[0].options = {Option::of(QStringLiteral("yes"), true)};
+        _root.navigator->push(QStringLiteral("/quiz"), QVariant::fromValue(quiz));
+        QTRY_VERIFY(_root.settled() && quizState());
+        QTRY_COMPARE(shownText("remainingText"), shown);
+        QCOMPARE(accessible(item("remainingText"))->text(QAccessible::Name), shown);
+        quizState()->cancel();
+    }
+
     // While no question is shown the screen shows the placeholder picture and an empty box.
     void nothingServedYet()
     {
@@ -415,7 +439,8 @@ private slots:
         QCOMPARE(state->imageUrl(), AssetBundle::url(QStringLiteral("/images/back2.png")));
         QVERIFY(!state->imageUrl().isEmpty());
         QCOMPARE(state->totalTime(), 1);
-        QCOMPARE(state->remainingText(), QStringLiteral("0 Seconds"));
+        QCOMPARE(state->countShown(), 0);
+        QVERIFY(!state->countPastShown());
         QVERIFY(state->optionTexts().isEmpty());
         QCOMPARE(state->selectedOption(), -1);
         component.setInitialProperties(state, {{"quiz", QVariant::fromValue(fixtureQuiz(quick))}});

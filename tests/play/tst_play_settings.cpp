@@ -376,9 +376,9 @@ private slots:
             QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("Second"));
             return;
         }
-        QCOMPARE(quizState()->answerMarkText(), quiz.questions.at(0).options.at(0).isCorrect
-                                                    ? QStringLiteral("✓ Right")
-                                                    : QStringLiteral("✗ Wrong"));
+        QCOMPARE(shownText(QStringLiteral("answerMark")),
+                 quiz.questions.at(0).options.at(0).isCorrect ? QStringLiteral("✓ Right")
+                                                              : QStringLiteral("✗ Wrong"));
         const QString seconds = shownText(QStringLiteral("remainingText"));
         advanceTo(60s); // past the question's own time: it waits for "Continue"
         QCOMPARE(shownText(QStringLiteral("remainingText")), seconds);
@@ -599,6 +599,33 @@ private slots:
                  QStringLiteral("Quiz History"));
         drawer = _root.current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
         QCOMPARE(drawer->property("edge").toInt(), int(Qt::LeftEdge));
+    }
+
+    // A language chosen over a quiz in play: the quiz below speaks it when it is back on top,
+    // the words it makes of its numbers included, and its question keeps its own.
+    void languageReachesTheQuizBelow()
+    {
+        const auto restore =
+            qScopeGuard([this] { _settings->setLanguage(AppSettings::Language::AsShipped); });
+        openQuiz(quick);
+        QCOMPARE(shownText(QStringLiteral("questionCounter")), QStringLiteral("Question 1 of 3"));
+        QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("10 Seconds"));
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(_root.reached(QStringLiteral("SettingsScreen")));
+        QQuickItem *arabic =
+            item(QStringLiteral("languageChoice%1").arg(int(AppSettings::Language::Arabic)));
+        PlayRoot::reveal(arabic);
+        QVERIFY(_root.render());
+        _root.click(arabic);
+        press(Qt::Key_Escape);
+        QVERIFY(_root.reached(QStringLiteral("QuizScreen")));
+        QCOMPARE(shownText(QStringLiteral("questionCounter")), QStringLiteral("السؤال 1 من 3"));
+        QCOMPARE(accessible(_root.current())->text(QAccessible::Description),
+                 QStringLiteral("السؤال 1 من 3"));
+        QCOMPARE(shownText(QStringLiteral("remainingText")), QStringLiteral("10 ثانية"));
+        QCOMPARE(item(QStringLiteral("nextButton"))->property("label").toString(),
+                 QStringLiteral("التالي"));
+        QCOMPARE(shownText(QStringLiteral("questionText")), QStringLiteral("First"));
     }
 
     // Ctrl+Plus, Ctrl+Minus and Ctrl+0 anywhere; the settings screen follows.

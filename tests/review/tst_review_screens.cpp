@@ -78,10 +78,10 @@ class TestReviewScreens : public QObject {
             if (!quiz)
                 return;
             QTRY_VERIFY(!quiz->optionTexts().isEmpty() || !_root.state<QuizScreenState>());
-            const QString shown = quiz->questionNumberText();
+            const int shown = quiz->questionNumber();
             quiz->selectOption(0);
             quiz->next();
-            QTRY_VERIFY(!_root.state<QuizScreenState>() || quiz->questionNumberText() != shown);
+            QTRY_VERIFY(!_root.state<QuizScreenState>() || quiz->questionNumber() != shown);
         }
         QFAIL("the quiz never ended");
     }
@@ -149,13 +149,20 @@ private slots:
         const int missed = review->practiceCount();
         const auto &shown = review->rows();
         QCOMPARE(missed, std::count_if(shown.begin(), shown.end(),
-                                       [](const ReviewRow &row) { return !row.right; }));
+                                       [](const ReviewRow &row) { return !row.facts.right; }));
         QVERIFY(missed >= 5); // 3 out of time and 2 passed over at least
         QQuickItem *practise = _root.item(QStringLiteral("practiseButton"));
         QVERIFY(practise->isVisible());
+        QCOMPARE(practise->property("label").toString(),
+                 QStringLiteral("Practise the %1 missed questions").arg(missed));
         support::pressAccessibly(practise);
         QVERIFY(reached(QStringLiteral("QuizScreen")));
         QCOMPARE(_root.state<QuizScreenState>()->quiz().questions.size(), missed);
+        // The round says it is practice, in the corner and to a screen reader.
+        const QString counted = QStringLiteral("Practice · Question 1 of %1").arg(missed);
+        QTRY_COMPARE(_root.item(QStringLiteral("questionCounter"))->property("text").toString(),
+                     counted);
+        QCOMPARE(support::accessibleOf(current())->text(QAccessible::Description), counted);
         // Cancelled: back on the review, nothing stored.
         _root.state<QuizScreenState>()->cancel();
         QVERIFY(reached(QStringLiteral("QuizReviewScreen")));

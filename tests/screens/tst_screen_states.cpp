@@ -15,6 +15,7 @@
 #include "services/quiz_engine.h"
 #include "support/promised_store.h"
 #include "support/test_support.h"
+#include "support/view_words.h"
 #include "support/virtual_time_source.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ class TestScreenStates : public QObject {
     Q_OBJECT
 
     VirtualTimeSource _time;
+    support::ViewWords _words;
 
 private slots:
     void initTestCase() { QuizScreenState::setTimeSourceForTesting(&_time); }
@@ -424,22 +426,25 @@ private slots:
         QCOMPARE(quiz.remainingSeconds(), 10);
     }
 
-    // The count shown keeps to its field whatever the duration in the data.
-    void remainingTextKeepsToItsField_data()
+    // The count shown keeps to its field whatever the duration in the data (the words made of
+    // it are the quiz screen's: tst_play_screens).
+    void countKeepsToItsField_data()
     {
         QTest::addColumn<qint64>("duration");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("ten seconds") << qint64(10) << "10 Seconds";
-        QTest::newRow("the longest shown") << qint64(99999) << "99999 Seconds";
-        QTest::newRow("2^40 seconds") << (qint64(1) << 40) << "99999+ Seconds";
-        QTest::newRow("no time") << qint64(0) << "0 Seconds";
-        QTest::newRow("negative") << qint64(-30) << "-1 Seconds";
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("past");
+        QTest::newRow("ten seconds") << qint64(10) << 10 << false;
+        QTest::newRow("the longest shown") << qint64(99999) << 99999 << false;
+        QTest::newRow("2^40 seconds") << (qint64(1) << 40) << 99999 << true;
+        QTest::newRow("no time") << qint64(0) << 0 << false;
+        QTest::newRow("negative") << qint64(-30) << -1 << false;
     }
 
-    void remainingTextKeepsToItsField()
+    void countKeepsToItsField()
     {
         QFETCH(qint64, duration);
-        QFETCH(QString, shown);
+        QFETCH(int, shown);
+        QFETCH(bool, past);
         WatchedNavigator nav;
         PromisedStore store;
         QuizScreenState quiz;
@@ -447,7 +452,8 @@ private slots:
         played.questions[0].duration = duration;
         quiz.setQuiz(played);
         placeOnTop(quiz, nav.navigator, store);
-        QCOMPARE(quiz.remainingText(), shown);
+        QCOMPARE(quiz.countShown(), shown);
+        QCOMPARE(quiz.countPastShown(), past);
     }
 
     // "Cancel" is the way back: one pop, the engine stops, nothing is saved.
@@ -723,15 +729,18 @@ private slots:
         const QList<ReviewRow> rows = QuizReviewScreenState::rowsOf(answers, quiz);
         QCOMPARE(rows.size(), 1);
         const ReviewRow &row = rows.at(0);
-        QCOMPARE(row.markText, QStringLiteral("✗ Wrong"));
-        QCOMPARE(row.answerText, QStringLiteral("Your answers: A, C"));
-        QCOMPARE(row.correctText, QStringLiteral("Correct answers: A, B"));
-        QCOMPARE(row.explanations,
+        QVERIFY(row.asked);
+        QCOMPARE(row.facts.chosenLetters, QStringList({"A", "C"}));
+        QCOMPARE(row.facts.correctLetters, QStringList({"A", "B"}));
+        QCOMPARE(_words.answer("mark", row.facts), QStringLiteral("✗ Wrong"));
+        QCOMPARE(_words.answer("reviewAnswer", row), QStringLiteral("Your answers: A, C"));
+        QCOMPARE(_words.answer("reviewCorrect", row), QStringLiteral("Correct answers: A, B"));
+        QCOMPARE(row.facts.explanations,
                  QStringList({QStringLiteral("C. the Moon: The Moon orbits the Earth."),
                               QStringLiteral("A planet orbits the sun.")}));
         QCOMPARE(row.answerPictures.size(), 1);
         QCOMPARE(row.answerPictures.at(0), QStringLiteral("qrc:/assets/images/su.jpg"));
-        QCOMPARE(row.accessibleName,
+        QCOMPARE(_words.answer("reviewName", row),
                  QStringLiteral("Question 1, Which are planets?: your answer A, C was wrong; the "
                                 "correct answers are A, B."));
 
@@ -800,7 +809,8 @@ private slots:
         store.quizzes.at(0).finish(quiz);
         settle();
         QVERIFY(review.loaded());
-        QCOMPARE(review.notice(), QString());
+        QCOMPARE(review.notice(), QuizReviewScreenState::Notice::None);
+        QCOMPARE(_words.answer("reviewNotice", int(review.notice())), QString());
 
         const QString changedSentence =
             QStringLiteral("Question 5: This question has changed in the quiz file since the "
@@ -820,17 +830,23 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             const ReviewRow &row = review.rows().at(i);
             QCOMPARE(row.number, i + 1);
-            QCOMPARE(row.accessibleName, expected.at(i));
-            QCOMPARE(row.markText, marks.at(i));
-            QCOMPARE(row.answerText, answerTexts.at(i));
-            QCOMPARE(row.correctText,
+            QCOMPARE(row.asked, i < 4);
+            QCOMPARE(_words.answer("reviewName", row), expected.at(i));
+            QCOMPARE(_words.answer("mark", row.facts), marks.at(i));
+            QCOMPARE(_words.answer("reviewAnswer", row), answerTexts.at(i));
+            QCOMPARE(_words.answer("reviewCorrect", row),
                      i < 4 ? QStringLiteral("Correct answer: A. right") : QString());
         }
-        QCOMPARE(review.rows().at(0).secondsText, QStringLiteral("2.1 seconds"));
+        QCOMPARE(_words.answer("reviewSeconds", review.rows().at(0)),
+                 QStringLiteral("2.1 seconds"));
+        QCOMPARE(_words.answer("reviewSeconds", review.rows().at(3)),
+                 QStringLiteral("0.5 seconds"));
 
         // The changed question is left out of the practice round.
         QCOMPARE(review.practiceCount(), 3);
-        QCOMPARE(review.practiseLabel(), QStringLiteral("Practise the 3 missed questions"));
+        QCOMPARE(_words.answer("practise", review.practiceCount()),
+                 QStringLiteral("Practise the 3 missed questions"));
+        QCOMPARE(_words.answer("practise", 1), QStringLiteral("Practise the missed question"));
         review.practise();
         QCOMPARE(nav.pushes.size(), 1);
         QCOMPARE(WatchedNavigator::pageOf(nav.pushes), QStringLiteral("QuizScreen.qml"));
@@ -855,7 +871,9 @@ private slots:
         store.answerLoads.at(0).finish(std::nullopt);
         store.quizzes.at(0).finish(quizOf(7, 2));
         settle();
-        QCOMPARE(old.notice(), QStringLiteral("Answers were not kept for this attempt."));
+        QCOMPARE(old.notice(), QuizReviewScreenState::Notice::AnswersNotKept);
+        QCOMPARE(_words.answer("reviewNotice", int(old.notice())),
+                 QStringLiteral("Answers were not kept for this attempt."));
         QVERIFY(old.rows().isEmpty());
         QCOMPARE(old.practiceCount(), 0);
 
@@ -868,8 +886,13 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("finding the quiz"));
         store.quizzes.at(1).fail(notFound("no quiz with id 7"));
         settle();
-        QVERIFY(gone.notice().startsWith(QStringLiteral("This quiz is no longer")));
-        QCOMPARE(gone.rows().at(0).accessibleName,
+        QCOMPARE(gone.notice(), QuizReviewScreenState::Notice::QuizGone);
+        QCOMPARE(_words.answer("reviewNotice", int(gone.notice())),
+                 QStringLiteral("This quiz is no longer in the quiz file, so its questions "
+                                "cannot be shown."));
+        QVERIFY(!gone.rows().at(0).asked);
+        QVERIFY(!gone.rows().at(0).quizFound);
+        QCOMPARE(_words.answer("reviewName", gone.rows().at(0)),
                  QStringLiteral("Question 1: This quiz is no longer in the quiz file. Your "
                                 "answer was wrong."));
         QCOMPARE(gone.practiceCount(), 0);
@@ -886,17 +909,18 @@ private slots:
         quiz.setQuiz(quizOf(7, 2));
         quiz.setPractice(true);
         placeOnTop(quiz, nav.navigator, store);
-        QCOMPARE(quiz.questionNumberText(), QStringLiteral("Practice · Question 1 of 2"));
+        QCOMPARE(quiz.questionNumber(), 1);
+        QCOMPARE(quiz.questionCount(), 2);
         quiz.selectOption(0);
         QVERIFY(quiz.answerShown());
-        QCOMPARE(quiz.answerMarkText(), QStringLiteral("✓ Right"));
+        QCOMPARE(_words.answer("mark", quiz.answerFacts()), QStringLiteral("✓ Right"));
         quiz.selectOption(1); // the answer shown stands
         QCOMPARE(quiz.selectedOption(), 0);
         _time.advance(30s); // no time runs while it is shown
-        QCOMPARE(quiz.questionNumberText(), QStringLiteral("Practice · Question 1 of 2"));
+        QCOMPARE(quiz.questionNumber(), 1);
         quiz.next(); // "Continue"
         QVERIFY(!quiz.answerShown());
-        QCOMPARE(quiz.questionNumberText(), QStringLiteral("Practice · Question 2 of 2"));
+        QCOMPARE(quiz.questionNumber(), 2);
         quiz.selectOption(0);
         QCOMPARE(quiz.completionStep(), QuizScreenState::CompletionStep::None);
         quiz.next();
