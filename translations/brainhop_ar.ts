@@ -11,6 +11,10 @@
         <source>Ok</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>More at </source>
+        <translation>المزيد على </translation>
+    </message>
 </context>
 <context>
     <name>AnswerWords</name>
@@ -340,6 +344,22 @@
         <source>Review</source>
         <translation>مراجعة</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>سؤال</translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>النتيجة: </translation>
+    </message>
+    <message>
+        <source>Time Taken: </source>
+        <translation>الوقت المستغرق: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>التاريخ: </translation>
+    </message>
 </context>
 <context>
     <name>QuizResultScreen</name>
@@ -362,6 +382,22 @@
     <message>
         <source>History</source>
         <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>تهانينا!</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN YOU HAVE BEEN FAILED :( !</source>
+        <translation>حاول مرة أخرى، لم تنجح :( !</translation>
+    </message>
+    <message>
+        <source>Practice round of missed questions: not added to the history</source>
+        <translation>جولة تدريب على الأسئلة الفائتة: لا تُضاف إلى السجل</translation>
+    </message>
+    <message>
+        <source>This attempt was not saved in your history: %1.</source>
+        <translation>لم تُحفظ هذه المحاولة في سجلك: %1.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +471,26 @@
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenWords</name>
+    <message>
+        <source>٠١٢٣٤٥٦٧٨٩</source>
+        <comment>the ten digits a badge writes its count in, 0 to 9</comment>
+        <translation>٠١٢٣٤٥٦٧٨٩</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 سؤال</source>
+        <comment>a badge: the count of questions of a quiz</comment>
+        <translation>
+            <numerusform>%1 سؤال</numerusform>
+            <numerusform>سؤال واحد</numerusform>
+            <numerusform>سؤالان</numerusform>
+            <numerusform>%1 أسئلة</numerusform>
+            <numerusform>%1 سؤالًا</numerusform>
+            <numerusform>%1 سؤال</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,9 +582,6 @@
         <source>The exam dates could not be read or kept: %1</source>
         <translation>تعذّرت قراءة مواعيد الامتحانات أو حفظها: %1</translation>
     </message>
-</context>
-<context>
-    <name>SettingsScreenState</name>
     <message>
         <source>As the quiz sets</source>
         <translation>كما يحدده الاختبار</translation>

@@ -11,6 +11,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>More at </source>
+        <translation>More at </translation>
+    </message>
 </context>
 <context>
     <name>AnswerWords</name>
@@ -336,6 +340,22 @@
         <source>Review</source>
         <translation>Review</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Score: </translation>
+    </message>
+    <message>
+        <source>Time Taken: </source>
+        <translation>Time Taken: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date: </translation>
+    </message>
 </context>
 <context>
     <name>QuizResultScreen</name>
@@ -358,6 +378,22 @@
     <message>
         <source>History</source>
         <translation>History</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN YOU HAVE BEEN FAILED :( !</source>
+        <translation>TRY AGAIN YOU HAVE BEEN FAILED :( !</translation>
+    </message>
+    <message>
+        <source>Practice round of missed questions: not added to the history</source>
+        <translation>Practice round of missed questions: not added to the history</translation>
+    </message>
+    <message>
+        <source>This attempt was not saved in your history: %1.</source>
+        <translation>This attempt was not saved in your history: %1.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +467,22 @@
     <message>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenWords</name>
+    <message>
+        <source>٠١٢٣٤٥٦٧٨٩</source>
+        <comment>the ten digits a badge writes its count in, 0 to 9</comment>
+        <translation>0123456789</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 سؤال</source>
+        <comment>a badge: the count of questions of a quiz</comment>
+        <translation>
+            <numerusform>%1 question</numerusform>
+            <numerusform>%1 questions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -522,9 +574,6 @@
         <source>The exam dates could not be read or kept: %1</source>
         <translation>The exam dates could not be read or kept: %1</translation>
     </message>
-</context>
-<context>
-    <name>SettingsScreenState</name>
     <message>
         <source>As the quiz sets</source>
         <translation>As the quiz sets</translation>

@@ -17,8 +17,3 @@ QString AboutRequest::aboutUrl()
 {
     return QStringLiteral(BRAINHOP_ABOUT_URL);
 }
-
-QString AboutRequest::aboutText()
-{
-    return QStringLiteral("More at ") + aboutUrl();
-}

@@ -6,15 +6,14 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// Asks for the About dialog and gives its texts; one per QML engine (EngineSingle). The root view
-// owns the one dialog and opens it when openRequested is emitted; open returns at once.
+// Asks for the About dialog and gives its web address; one per QML engine (EngineSingle). The
+// root view owns the one dialog and opens it when openRequested is emitted; open returns at once.
 class AboutRequest : public QObject, public EngineSingle<AboutRequest> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
     Q_PROPERTY(QString aboutUrl READ aboutUrl CONSTANT)
-    Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
 
 public:
     explicit AboutRequest(QObject *parent);
@@ -26,8 +25,6 @@ public:
 
     // The web address of the build setting BRAINHOP_ABOUT_URL.
     static QString aboutUrl();
-    // "More at " and the address.
-    static QString aboutText();
 
 signals:
     void openRequested();

@@ -104,7 +104,7 @@ BrainhopPage {
                         ThemedText {
                             id: badgeLabel
                             anchors.centerIn: parent
-                            text: pageState.badgeTextAt(slot.index)
+                            text: ScreenWords.badge(pageState.questionCountAt(slot.index))
                             color: ThemeHelper.inkColor
                         }
                     }

@@ -130,7 +130,9 @@ BrainhopPage {
                                 id: entryTitle
                                 objectName: "entryTitle"
                                 width: parent.width
-                                text: pageState.titleText(slot.modelData)
+                                // "Question" for an entry without a title.
+                                text: pageState.shownTitle(slot.modelData) === ""
+                                      ? qsTr("Question") : pageState.shownTitle(slot.modelData)
                                 font.pixelSize: 24
                                 horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.Wrap
@@ -138,19 +140,20 @@ BrainhopPage {
                             ThemedText {
                                 id: entryScore
                                 objectName: "entryScore"
-                                text: pageState.scoreText(slot.modelData)
+                                text: qsTr("Score: ") + pageState.shownScore(slot.modelData)
                                 color: ThemeHelper.accentColor
                                 font.pixelSize: 18
                             }
                             ThemedText {
                                 id: entryTime
                                 objectName: "entryTime"
-                                text: pageState.timeTakenText(slot.modelData)
+                                text: qsTr("Time Taken: ")
+                                      + pageState.shownTimeTaken(slot.modelData)
                             }
                             ThemedText {
                                 id: entryDate
                                 objectName: "entryDate"
-                                text: pageState.dateText(slot.modelData)
+                                text: qsTr("Date: ") + pageState.shownDate(slot.modelData)
                             }
                         }
 

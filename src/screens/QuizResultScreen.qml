@@ -11,10 +11,16 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: screenState.message
-    Accessible.description: screenState.practiceText === ""
-                            ? screenState.scoreText
-                            : screenState.scoreText + "\n" + screenState.practiceText
+    Accessible.name: message
+    Accessible.description: practiceText === "" ? screenState.scoreText
+                                                : screenState.scoreText + "\n" + practiceText
+
+    readonly property string message: screenState.passed ? qsTr("Congratulations!")
+                                                         : qsTr("TRY AGAIN YOU HAVE BEEN FAILED :( !")
+    // For a practice round, a line saying so; empty for a whole attempt.
+    readonly property string practiceText:
+        screenState.practice ? qsTr("Practice round of missed questions: not added to the history")
+                             : ""
 
     pageState: QuizResultScreenState {
         id: screenState
@@ -87,7 +93,7 @@ BrainhopPage {
                     objectName: "resultMessage"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: scroller.width
-                    text: screenState.message
+                    text: root.message
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.displaySmallColor
@@ -136,7 +142,10 @@ BrainhopPage {
                     Layout.topMargin: 10
                     Layout.maximumWidth: Math.min(scroller.width - 40, 900)
                     visible: text.length > 0
-                    text: screenState.notSavedText
+                    // Says that the attempt is not in the history, and why.
+                    text: screenState.notSavedReason === ""
+                          ? "" : Words.fill(qsTr("This attempt was not saved in your history: %1."),
+                                            [screenState.notSavedReason])
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.accentColor
@@ -151,7 +160,7 @@ BrainhopPage {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.maximumWidth: scroller.width
                     visible: text !== ""
-                    text: screenState.practiceText
+                    text: root.practiceText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.headlineSmallColor

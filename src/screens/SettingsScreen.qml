@@ -127,7 +127,9 @@ BrainhopPage {
                 objectName: "timeGroup"
                 title: qsTr("Time per question")
                 choiceName: "timeChoice"
-                choices: pageState.timeChoices
+                // In the order of AppSettings::QuestionTime.
+                choices: [qsTr("As the quiz sets"), qsTr("Double time"), qsTr("Ten times the time"),
+                          qsTr("No time limit")]
                 current: pageState.timeChoice
                 onChosen: (position) => pageState.chooseTime(position)
 
@@ -145,7 +147,8 @@ BrainhopPage {
                 objectName: "showAnswerGroup"
                 title: qsTr("Show the answer after each question")
                 choiceName: "showAnswerChoice"
-                choices: pageState.showAnswerChoices
+                // In the order of AppSettings::ShowAnswer.
+                choices: [qsTr("In practice rounds"), qsTr("Also in whole quizzes"), qsTr("Never")]
                 current: pageState.showAnswerChoice
                 onChosen: (position) => pageState.chooseShowAnswer(position)
             }
@@ -164,7 +167,9 @@ BrainhopPage {
                 objectName: "languageGroup"
                 title: qsTr("Language")
                 choiceName: "languageChoice"
-                choices: pageState.languageChoices
+                // In the order of AppSettings::Language; each language is named in its own words,
+                // so that it can be found whatever is shown.
+                choices: [qsTr("As shipped"), "English", "العربية"]
                 current: pageState.languageChoice
                 onChosen: (position) => pageState.chooseLanguage(position)
             }

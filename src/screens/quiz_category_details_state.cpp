@@ -14,14 +14,6 @@ void QuizCategoryDetailsState::setCategory(const Category &category)
     emit categoryChanged();
 }
 
-QString QuizCategoryDetailsState::badgeText(qsizetype questionCount)
-{
-    QString digits = QString::number(questionCount);
-    for (QChar &digit : digits)
-        digit = QChar(char16_t(0x0660 + (digit.unicode() - u'0'))); // ٠ to ٩
-    return digits + QStringLiteral(" سؤال");
-}
-
 void QuizCategoryDetailsState::start()
 {
     whileAlive(
@@ -29,10 +21,7 @@ void QuizCategoryDetailsState::start()
         [this](const QList<Quiz> &quizzes) {
             _quizList = quizzes;
             _shownQuizList = quizzes;
-            _badgeTexts.clear();
-            _badgeTexts.reserve(quizzes.size());
             for (Quiz &quiz : _shownQuizList) {
-                _badgeTexts.append(badgeText(quiz.questions.size()));
                 quiz.title = ShownText::capped(quiz.title);
                 quiz.description = ShownText::capped(quiz.description);
             }

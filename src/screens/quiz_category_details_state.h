@@ -5,7 +5,6 @@
 #include "screens/page_state.h"
 
 #include <QList>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // The quizzes of one category. They load once when the screen starts; a tap on
@@ -27,11 +26,13 @@ public:
     const Category &category() const { return _category; }
     void setCategory(const Category &category);
     const QList<Quiz> &quizList() const { return _shownQuizList; }
-    // A badge's text for a quiz of `questionCount` questions: the count in Arabic-Indic
-    // digits and "سؤال" (30 gives "٣٠ سؤال").
-    static QString badgeText(qsizetype questionCount);
-    // The badge of the quiz at `index` of quizList; empty past its end.
-    Q_INVOKABLE QString badgeTextAt(int index) const { return _badgeTexts.value(index); }
+    // The count of questions of the quiz at `index` of quizList, which its badge gives; 0
+    // past its end.
+    Q_INVOKABLE int questionCountAt(int index) const
+    {
+        return index >= 0 && index < _quizList.size() ? int(_quizList.at(index).questions.size())
+                                                      : 0;
+    }
 
     // Pushes the quiz screen for the quiz at `index` of quizList.
     Q_INVOKABLE void openQuiz(int index);
@@ -51,5 +52,4 @@ private:
     // As loaded; a tap starts the quiz whole.
     QList<Quiz> _quizList;
     QList<Quiz> _shownQuizList;
-    QStringList _badgeTexts;
 };

@@ -30,28 +30,27 @@ void QuizHistoryScreenState::takeNotice()
     emit noticeChanged();
 }
 
-QString QuizHistoryScreenState::titleText(const QuizHistory &entry)
+QString QuizHistoryScreenState::shownTitle(const QuizHistory &entry)
 {
-    return entry.quizTitle.isEmpty() ? QStringLiteral("Question")
-                                     : ShownText::capped(entry.quizTitle);
+    return ShownText::capped(entry.quizTitle);
 }
 
-QString QuizHistoryScreenState::scoreText(const QuizHistory &entry)
+QString QuizHistoryScreenState::shownScore(const QuizHistory &entry)
 {
-    return ShownText::capped(QStringLiteral("Score: ") + entry.score);
+    return ShownText::capped(entry.score);
 }
 
-QString QuizHistoryScreenState::timeTakenText(const QuizHistory &entry)
+QString QuizHistoryScreenState::shownTimeTaken(const QuizHistory &entry)
 {
-    return ShownText::capped(QStringLiteral("Time Taken: ") + entry.timeTaken);
+    return ShownText::capped(entry.timeTaken);
 }
 
-QString QuizHistoryScreenState::dateText(const QuizHistory &entry)
+QString QuizHistoryScreenState::shownDate(const QuizHistory &entry)
 {
     // The stored wall-clock fields, whatever offset the value carries.
     const QDate date = entry.quizDate.date();
     const QTime time = entry.quizDate.time();
-    return QStringLiteral("Date: %1-%2-%3 %4:%5")
+    return QStringLiteral("%1-%2-%3 %4:%5")
         .arg(date.year())
         .arg(date.month())
         .arg(date.day())

@@ -26,16 +26,16 @@ public:
     const QList<QuizHistory> &quizHistoryList() const { return _quizHistoryList; }
     const QString &notice() const { return _notice; }
 
-    // The lines of an entry as the list shows them.
-    // The quiz's title, or "Question" when it is empty.
-    Q_INVOKABLE static QString titleText(const QuizHistory &entry);
-    // "Score: 3.0/5"
-    Q_INVOKABLE static QString scoreText(const QuizHistory &entry);
-    // "Time Taken: 00:01:23"
-    Q_INVOKABLE static QString timeTakenText(const QuizHistory &entry);
-    // "Date: 2024-3-7 9:5": year, month, day, hour and minute of the local
-    // date and time, without leading zeros, seconds or zone.
-    Q_INVOKABLE static QString dateText(const QuizHistory &entry);
+    // The figures of an entry as the list shows them after their words (ShownText::capped).
+    // The quiz's title; empty when it has none.
+    Q_INVOKABLE static QString shownTitle(const QuizHistory &entry);
+    // "3.0/5"
+    Q_INVOKABLE static QString shownScore(const QuizHistory &entry);
+    // "00:01:23"
+    Q_INVOKABLE static QString shownTimeTaken(const QuizHistory &entry);
+    // "2024-3-7 9:5": year, month, day, hour and minute of the local date and time, without
+    // leading zeros, seconds or zone.
+    Q_INVOKABLE static QString shownDate(const QuizHistory &entry);
 
     // "Start Again" on the entry at `index`: looks its quiz up and, when found,
     // puts the quiz screen in this screen's place. A quiz that is no longer in

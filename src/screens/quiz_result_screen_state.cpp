@@ -22,30 +22,14 @@ void QuizResultScreenState::start()
     emit scoreChanged();
 }
 
-QString QuizResultScreenState::message() const
-{
-    return passed() ? QStringLiteral("Congratulations!")
-                    : QStringLiteral("TRY AGAIN YOU HAVE BEEN FAILED :( !");
-}
-
 QString QuizResultScreenState::scoreText() const
 {
     return ::scoreText(_score, _questionCount);
 }
 
-QString QuizResultScreenState::notSavedText() const
+QString QuizResultScreenState::notSavedReason() const
 {
-    if (!started() || _quizResult.notSavedReason.isEmpty())
-        return {};
-    return QStringLiteral("This attempt was not saved in your history: %1.")
-        .arg(_quizResult.notSavedReason);
-}
-
-QString QuizResultScreenState::practiceText() const
-{
-    return _quizResult.practice
-               ? QStringLiteral("Practice round of missed questions: not added to the history")
-               : QString();
+    return started() ? _quizResult.notSavedReason : QString();
 }
 
 void QuizResultScreenState::history()

@@ -21,14 +21,12 @@ class QuizResultScreenState : public PageState {
     Q_PROPERTY(int questionCount READ questionCount NOTIFY scoreChanged)
     // More than one correct answer passes, whatever the number of questions.
     Q_PROPERTY(bool passed READ passed NOTIFY scoreChanged)
-    // "Congratulations!" or the failure text.
-    Q_PROPERTY(QString message READ message NOTIFY scoreChanged)
     // "17.0/30"
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
-    // Says that the attempt is not in the history, and why; empty when it was saved.
-    Q_PROPERTY(QString notSavedText READ notSavedText NOTIFY scoreChanged)
-    // For a practice round, a line saying so; empty for a whole attempt.
-    Q_PROPERTY(QString practiceText READ practiceText NOTIFY quizResultChanged)
+    // Why the attempt is not in the history; empty when it was saved.
+    Q_PROPERTY(QString notSavedReason READ notSavedReason NOTIFY scoreChanged)
+    // A practice round, kept out of the history.
+    Q_PROPERTY(bool practice READ practice NOTIFY quizResultChanged)
 
 public:
     explicit QuizResultScreenState(QObject *parent = nullptr);
@@ -40,10 +38,9 @@ public:
     int questionCount() const { return _questionCount; }
     // The quiz's share of right answers reached (passes()).
     bool passed() const { return passes(_score, _questionCount, _quizResult.quiz.passPercent); }
-    QString message() const;
     QString scoreText() const;
-    QString notSavedText() const;
-    QString practiceText() const;
+    QString notSavedReason() const;
+    bool practice() const { return _quizResult.practice; }
 
     // "Close" and "Correction": back to the screen below, through the guarded way back.
     Q_INVOKABLE void close() { goBack(); }

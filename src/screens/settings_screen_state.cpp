@@ -4,7 +4,18 @@
 #include "data/error_text.h"
 #include "data/shown_text.h"
 
+#include <QMetaEnum>
 #include <QRegularExpression>
+
+namespace {
+
+// A position among the values of the enumeration `Choice`.
+template <typename Choice> bool isChoice(int position)
+{
+    return position >= 0 && position < QMetaEnum::fromType<Choice>().keyCount();
+}
+
+} // namespace
 
 SettingsScreenState::SettingsScreenState(QObject *parent) : PageState(parent)
 {
@@ -22,12 +33,6 @@ SettingsScreenState::SettingsScreenState(QObject *parent) : PageState(parent)
     connect(settings, &AppSettings::saveErrorChanged, this, &SettingsScreenState::saveErrorChanged);
 }
 
-QStringList SettingsScreenState::timeChoices()
-{
-    return {tr("As the quiz sets"), tr("Double time"), tr("Ten times the time"),
-            tr("No time limit")};
-}
-
 int SettingsScreenState::timeChoice() const
 {
     return int(AppSettings::instance()->questionTime());
@@ -38,11 +43,6 @@ bool SettingsScreenState::announceLastSeconds() const
     return AppSettings::instance()->announceLastSeconds();
 }
 
-QStringList SettingsScreenState::showAnswerChoices()
-{
-    return {tr("In practice rounds"), tr("Also in whole quizzes"), tr("Never")};
-}
-
 int SettingsScreenState::showAnswerChoice() const
 {
     return int(AppSettings::instance()->showAnswer());
@@ -50,14 +50,9 @@ int SettingsScreenState::showAnswerChoice() const
 
 void SettingsScreenState::chooseShowAnswer(int position)
 {
-    if (position < 0 || position >= showAnswerChoices().size())
+    if (!isChoice<AppSettings::ShowAnswer>(position))
         return;
     AppSettings::instance()->setShowAnswer(AppSettings::ShowAnswer(position));
-}
-
-QStringList SettingsScreenState::languageChoices()
-{
-    return {tr("As shipped"), QStringLiteral("English"), QStringLiteral("العربية")};
 }
 
 int SettingsScreenState::languageChoice() const
@@ -67,7 +62,7 @@ int SettingsScreenState::languageChoice() const
 
 void SettingsScreenState::chooseLanguage(int position)
 {
-    if (position < 0 || position >= languageChoices().size())
+    if (!isChoice<AppSettings::Language>(position))
         return;
     AppSettings::instance()->setLanguage(AppSettings::Language(position));
 }
@@ -92,7 +87,7 @@ QString SettingsScreenState::saveError() const
 
 void SettingsScreenState::chooseTime(int position)
 {
-    if (position < 0 || position >= timeChoices().size())
+    if (!isChoice<AppSettings::QuestionTime>(position))
         return;
     AppSettings::instance()->setQuestionTime(AppSettings::QuestionTime(position));
 }

@@ -17,18 +17,13 @@ class SettingsScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    // The labels follow the language: they are given again when it changes.
-    // The labels of the time choices, in the order of AppSettings::QuestionTime.
-    Q_PROPERTY(QStringList timeChoices READ timeChoices NOTIFY languageChoiceChanged)
+    // Each choice is its position in the order of its enumeration; the view names them.
+    // AppSettings::QuestionTime
     Q_PROPERTY(int timeChoice READ timeChoice NOTIFY timeChoiceChanged)
     Q_PROPERTY(bool announceLastSeconds READ announceLastSeconds NOTIFY announceLastSecondsChanged)
-    // The labels of the choices of when the answer is shown, in the order of
-    // AppSettings::ShowAnswer.
-    Q_PROPERTY(QStringList showAnswerChoices READ showAnswerChoices NOTIFY languageChoiceChanged)
+    // AppSettings::ShowAnswer
     Q_PROPERTY(int showAnswerChoice READ showAnswerChoice NOTIFY showAnswerChoiceChanged)
-    // The labels of the languages, in the order of AppSettings::Language; each language is
-    // named in its own words, so that it can be found whatever is shown.
-    Q_PROPERTY(QStringList languageChoices READ languageChoices NOTIFY languageChoiceChanged)
+    // AppSettings::Language
     Q_PROPERTY(int languageChoice READ languageChoice NOTIFY languageChoiceChanged)
     // "100%", "125%", ...
     Q_PROPERTY(QStringList zoomChoices READ zoomChoices CONSTANT)
@@ -60,12 +55,9 @@ public:
 
     explicit SettingsScreenState(QObject *parent = nullptr);
 
-    static QStringList timeChoices();
     int timeChoice() const;
     bool announceLastSeconds() const;
-    static QStringList showAnswerChoices();
     int showAnswerChoice() const;
-    static QStringList languageChoices();
     int languageChoice() const;
     static QStringList zoomChoices();
     int zoomChoice() const;

@@ -39,7 +39,7 @@ Dialog {
     }
 
     ThemedText {
-        text: AboutRequest.aboutText
+        text: qsTr("More at ") + AboutRequest.aboutUrl
         font.pixelSize: ThemeHelper.bodyLarge
     }
 

@@ -29,27 +29,27 @@ public:
     TestHistoryScreen() : BrowseTest(QStringLiteral(BRAINHOP_FIXTURES)) {}
 
 private slots:
-    void dateText_data()
+    void shownDate_data()
     {
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QString>("text");
         QTest::newRow("single digits")
-            << localTime(2024, 3, 7, 9, 5) << QStringLiteral("Date: 2024-3-7 9:5");
+            << localTime(2024, 3, 7, 9, 5) << QStringLiteral("2024-3-7 9:5");
         QTest::newRow("midnight, first of January")
-            << localTime(2025, 1, 1, 0, 0) << QStringLiteral("Date: 2025-1-1 0:0");
+            << localTime(2025, 1, 1, 0, 0) << QStringLiteral("2025-1-1 0:0");
         QTest::newRow("two digits everywhere")
-            << localTime(2023, 12, 31, 23, 59) << QStringLiteral("Date: 2023-12-31 23:59");
+            << localTime(2023, 12, 31, 23, 59) << QStringLiteral("2023-12-31 23:59");
     }
 
-    void dateText()
+    void shownDate()
     {
         QFETCH(QDateTime, date);
         QFETCH(QString, text);
         const QuizHistory written = historyEntry(1, 1, QStringLiteral("x"), date);
-        QCOMPARE(QuizHistoryScreenState::dateText(written), text);
+        QCOMPARE(QuizHistoryScreenState::shownDate(written), text);
         // The same line for the entry as stored and read back.
         const auto readBack = support::readRecord<QuizHistory>(written.toJson());
-        QCOMPARE(QuizHistoryScreenState::dateText(readBack), text);
+        QCOMPARE(QuizHistoryScreenState::shownDate(readBack), text);
     }
 
     void historyListsEntriesNewestFirst()

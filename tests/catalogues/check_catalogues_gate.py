@@ -42,7 +42,10 @@ def new_view_text(tree, _):
 
 
 def new_code_text(tree, _):
-    edit(tree / "screens" / "settings_screen_state.cpp", 'tr("Never")', 'tr("Planted never")')
+    path = tree / "screens" / "settings_screen_state.cpp"
+    path.write_text(path.read_text(encoding="utf-8") + 'QString planted()\n{\n    return '
+                    'QCoreApplication::translate("SettingsScreenState", "Planted never");\n}\n',
+                    encoding="utf-8")
 
 
 def bare_text(tree, _):

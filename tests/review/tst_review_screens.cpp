@@ -206,6 +206,12 @@ private slots:
         playToTheEnd();
         QVERIFY(reached(QStringLiteral("QuizResultScreen")));
         QCOMPARE(_root.depth(), historyDepth + 2);
+        const QString practice =
+            QStringLiteral("Practice round of missed questions: not added to the history");
+        QCOMPARE(_root.item(QStringLiteral("practiceNote"))->property("text").toString(), practice);
+        QVERIFY(support::accessibleOf(current())
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("\n") + practice));
 
         _root.click(_root.item(resultButton));
         QVERIFY(reached(screens.constFirst()));

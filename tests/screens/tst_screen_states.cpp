@@ -264,9 +264,9 @@ private slots:
         QuizHistory stored = store.savedEntries.at(0);
         stored.score = huge;
         stored.timeTaken = huge;
-        QVERIFY(isCapped(QuizHistoryScreenState::titleText(stored), huge));
-        QVERIFY(isCapped(QuizHistoryScreenState::scoreText(stored), "Score: " + huge));
-        QVERIFY(isCapped(QuizHistoryScreenState::timeTakenText(stored), "Time Taken: " + huge));
+        QVERIFY(isCapped(QuizHistoryScreenState::shownTitle(stored), huge));
+        QVERIFY(isCapped(QuizHistoryScreenState::shownScore(stored), huge));
+        QVERIFY(isCapped(QuizHistoryScreenState::shownTimeTaken(stored), huge));
     }
 
     // --- History ---------------------------------------------------------------------------
@@ -764,7 +764,8 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QString, badge);
-        QCOMPARE(QuizCategoryDetailsState::badgeText(count), badge);
+        QCOMPARE(_words.text(QStringLiteral("ScreenWords"), QStringLiteral("badge"), {count}),
+                 badge);
     }
 
     // The review lists every question in the order asked, each in one sentence for a screen
@@ -944,7 +945,7 @@ private slots:
         shown.setQuizResult(result);
         placeOnTop(shown, nav.navigator, store);
         QCOMPARE(shown.scoreText(), QStringLiteral("2.0/2"));
-        QVERIFY(shown.practiceText().startsWith(QStringLiteral("Practice round")));
+        QVERIFY(shown.practice());
     }
 
     // A quiz covered by another (two draws) that ends meanwhile stores its attempt but leaves
@@ -1055,8 +1056,7 @@ private slots:
         QuizResultScreenState shown;
         shown.setQuizResult(result);
         placeOnTop(shown, nav.navigator, store);
-        QCOMPARE(shown.notSavedText(),
-                 saved ? QString() : "This attempt was not saved in your history: " + reason + ".");
+        QCOMPARE(shown.notSavedReason(), saved ? QString() : reason);
     }
 
     // --- The result --------------------------------------------------------------------------
