@@ -418,7 +418,7 @@ private slots:
         QTRY_VERIFY(review->loaded());
         const QList<ReviewRow> reviewed = review->rows();
         QVERIFY(std::any_of(reviewed.begin(), reviewed.end(), [&first](const ReviewRow &row) {
-            return row.questionText == first.text && !row.right;
+            return row.questionText == first.text && !row.facts.right;
         }));
     }
 
