@@ -135,6 +135,29 @@
     </message>
 </context>
 <context>
+    <name>BankOpeningPanel</name>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>تعذّر فتح %1</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>جارٍ فتح %1</translation>
+    </message>
+    <message>
+        <source>Part of the question bank read</source>
+        <translation>الجزء المقروء من بنك الأسئلة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ContentNoteRow</name>
     <message>
         <source>Close</source>

@@ -131,6 +131,29 @@
     </message>
 </context>
 <context>
+    <name>BankOpeningPanel</name>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <source>Part of the question bank read</source>
+        <translation>Part of the question bank read</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ContentNoteRow</name>
     <message>
         <source>Close</source>

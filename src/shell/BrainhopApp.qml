@@ -139,6 +139,14 @@ ApplicationWindow {
         }
     }
 
+    // A question bank being read, with its progress and "Cancel"; or the one given at start
+    // that cannot be opened, with "Quit".
+    Loader {
+        objectName: "bankOpeningLoader"
+        active: BankOpening.shown
+        source: "BankOpeningPanel.qml"
+    }
+
     // A bank file or a quiz folder dropped onto the window opens as "Open…" does.
     DropArea {
         objectName: "openDropArea"

@@ -15,8 +15,9 @@ QObject *accessiblePropertiesOf(QQuickItem *item)
         }
     }
     // Qt offers an item to assistive tools only once it has that object: an item offered
-    // without one means the object is no longer where it used to be.
-    if (!settled) {
+    // without one means the object is no longer where it used to be. A popup's own item is
+    // offered as the popup (a dialog) by the control itself, whether or not it has one.
+    if (!settled && !item->inherits("QQuickPopupItem")) {
         QAccessibleInterface *offered = QAccessible::queryAccessibleInterface(item);
         if (offered && offered->object() == item) {
             settled = true;

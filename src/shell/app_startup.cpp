@@ -9,6 +9,8 @@
 #include "navigation/route_generator.h"
 #include "screens/splash_pictures.h"
 #include "shell/answers_export.h"
+#include "shell/bank_cache.h"
+#include "shell/bank_opening.h"
 #include "shell/command_line.h"
 #include "shell/content_note.h"
 #include "shell/history_export.h"
@@ -36,6 +38,7 @@
 #include <QSettings>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -157,9 +160,9 @@ int AppStartup::run(int argc, char *argv[])
     platformFailure.reset();
     // Lets the desktop match the window to the menu entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.brainhop.Brainhop"));
-    if (const auto status = commandLine.importBank())
-        return *status;
-    commandLine.useQuizFolder();
+    // A bank file is read once the window is up (openGivenBank); a folder is played at once.
+    if (!commandLine.bank)
+        commandLine.useQuizFolder();
     // The splash screen's pictures decode on workers while the rest gets ready.
     SplashPictures::startDecoding(openingPixels());
     const TerminationSignals terminationSignals;
@@ -180,7 +183,12 @@ int AppStartup::run(int argc, char *argv[])
                      qUtf8Printable(rootUrl().toString()));
         return 1;
     }
-    const int status = QGuiApplication::exec();
+    if (commandLine.bank)
+        openGivenBank(commandLine);
+    const int loopStatus = QGuiApplication::exec();
+    // A bank still being read when the window closed is not read further.
+    BankOpening::instance()->stop();
+    const int status = std::max(loopStatus, BankOpening::instance()->exitStatus());
     // However the loop ended (the window closed, "Exit", a termination signal), an
     // attempt that ended has its save queued: let it reach the settings file. A save
     // held up by a lock does not keep the process from ending.
@@ -196,6 +204,30 @@ int AppStartup::run(int argc, char *argv[])
     }
     QuizStore::closePrefs();
     return status;
+}
+
+void AppStartup::openGivenBank(CommandLine &commandLine)
+{
+    BankOpening *opening = BankOpening::instance();
+    const BankFile::Loaded bank = *commandLine.bank;
+    opening->open(bank.shownName,
+                  [bank](BankProgress *progress) { return BankCache::import(bank, progress); },
+                  {[&commandLine](const BankCache::Imported &imported) {
+                       commandLine.useImport(imported);
+                       commandLine.useQuizFolder();
+                   },
+                   [&commandLine, opening](const QString &why) {
+                       commandLine.refuseBank(why);
+                       opening->setExitStatus(CommandLine::usageError);
+                       opening->refuse(why);
+                   },
+                   [&commandLine, opening] {
+                       std::fprintf(stderr, "brainhop: %s: not opened: its reading was cancelled\n",
+                                    qUtf8Printable(commandLine.named()));
+                       commandLine.bank.reset();
+                       opening->setExitStatus(1);
+                       QCoreApplication::exit(1);
+                   }});
 }
 
 bool AppStartup::openSettings(const QString &settingsFile)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CommandLine;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -51,6 +52,13 @@ public:
     static QString openGlRenderer();
     // Whether a GL_RENDERER string names a software rasteriser (empty: no OpenGL).
     static bool isSoftwareRasteriser(const QString &renderer);
+
+    // Reads the bank given on the command line into its cache folder off the interface
+    // thread, the window showing how far it has come (BankOpening); then plays it. A bank
+    // that does not read is a usage error, said on stderr and in the window, which then
+    // offers "Quit" (exit status 2); "Cancel" ends the app (status 1) with nothing of the
+    // bank written.
+    static void openGivenBank(CommandLine &commandLine);
 
     // Opens the settings store at `settingsFile` (QuizStore::initPrefs). A file that does
     // not parse is reported in a window that offers to keep it aside and start a new

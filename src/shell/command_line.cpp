@@ -8,7 +8,6 @@
 #include "data/quiz_store.h"
 #include "data/settings_file.h"
 #include "importer/bank.h"
-#include "importer/quiz_folder_writer.h"
 #include "shell/bank_cache.h"
 #include "shell/content_note.h"
 
@@ -299,25 +298,18 @@ template <typename T> void reportUnreadable(QTextStream &err, const char *file)
 
 } // namespace
 
-std::optional<int> CommandLine::importBank()
+void CommandLine::useImport(const BankCache::Imported &imported)
 {
-    if (!bank)
-        return std::nullopt;
-    const auto failed = [this](const char *why) {
-        sayUsageError(QStringLiteral("%1: %2").arg(_named, QString::fromUtf8(why)));
-        return usageError;
-    };
-    try {
-        const BankCache::Imported imported = BankCache::import(*bank);
-        quizFolder = QFileInfo(imported.folder).canonicalFilePath();
-        importWarnings = imported.warnings;
-        importNote = BankCache::note(imported, bank->shownName);
-    } catch (const BankReadError &error) {
-        return failed(error.what());
-    } catch (const QuizFolderError &error) {
-        return failed(error.what());
-    }
-    return std::nullopt;
+    quizFolder = QFileInfo(imported.folder).canonicalFilePath();
+    importWarnings = imported.warnings;
+    importNote = BankCache::note(imported, bank ? bank->shownName : QFileInfo(bankFile).fileName());
+    bank.reset();
+}
+
+void CommandLine::refuseBank(const QString &why)
+{
+    sayUsageError(QStringLiteral("%1: %2").arg(_named, why));
+    bank.reset();
 }
 
 QString CommandLine::settingsFile() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "importer/bank_file.h"
+#include "shell/bank_cache.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,12 +63,15 @@ public:
     // quiz of the other bank.
     QString settingsFile() const;
 
-    // Under --assets FILE, imports FILE into its cache folder: sets quizFolder
-    // and what the import skipped. Qt's HTML reader needs the graphical
-    // application, so this runs once it is made. When FILE is not well formed
-    // or the folder cannot be written, prints the usage error and returns its
-    // status.
-    std::optional<int> importBank();
+    // Under --assets FILE, once FILE is imported into its cache folder (the start-up
+    // does it once the window is up, see BankOpening): sets quizFolder and what the
+    // import skipped, and lets go of the file's bytes.
+    void useImport(const BankCache::Imported &imported);
+    // Under --assets FILE, when FILE is not well formed or its folder cannot be
+    // written: prints the usage error, and lets go of the file's bytes.
+    void refuseBank(const QString &why);
+    // What to play as given, "--assets FILE" or FILE, for messages.
+    QString named() const { return _named; }
 
     // Under --assets, makes DIR the root of the assets (the app's own pictures
     // stay at hand for what it lacks), and writes to stderr what of its two data

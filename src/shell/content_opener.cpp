@@ -1,6 +1,8 @@
 #include "shell/content_opener.h"
 
 #include "importer/bank_file.h"
+#include "shell/bank_cache.h"
+#include "shell/bank_opening.h"
 #include "shell/content_note.h"
 
 #include <QCoreApplication>
@@ -39,7 +41,7 @@ ContentOpener *ContentOpener::create(QQmlEngine *, QJSEngine *)
     return &opener;
 }
 
-QString ContentOpener::assetsFor(const QString &localPath, QString *error)
+QString ContentOpener::folderFor(const QString &localPath)
 {
     const QFileInfo chosen(localPath);
     if (chosen.isDir())
@@ -51,25 +53,31 @@ QString ContentOpener::assetsFor(const QString &localPath, QString *error)
         if (folder.cdUp() && folder.dirName() == u"assets" && folder.cdUp())
             return folder.absolutePath();
     }
-    try {
-        BankFile::read(chosen.absoluteFilePath(), std::nullopt, name);
-    } catch (const std::exception &failure) {
-        *error = QString::fromUtf8(failure.what());
-        return {};
-    }
-    return chosen.absoluteFilePath();
+    return {};
 }
 
 bool ContentOpener::open(const QUrl &url)
 {
-    QString error = QStringLiteral("%1: not a file on this computer").arg(url.toDisplayString());
-    const QString assets = url.isLocalFile() ? assetsFor(url.toLocalFile(), &error) : QString();
-    if (assets.isEmpty()) {
-        ContentNote::instance()->setText(QStringLiteral("Cannot open it. ") + error);
+    const auto cannot = [](const QString &why) {
+        ContentNote::instance()->setText(QStringLiteral("Cannot open it. ") + why);
+    };
+    if (!url.isLocalFile()) {
+        cannot(QStringLiteral("%1: not a file on this computer").arg(url.toDisplayString()));
         return false;
     }
-    restart()(assets);
-    return true;
+    if (const QString folder = folderFor(url.toLocalFile()); !folder.isEmpty()) {
+        restart()(folder);
+        return true;
+    }
+    const QFileInfo chosen(url.toLocalFile());
+    const QString path = chosen.absoluteFilePath();
+    const QString name = chosen.fileName();
+    return BankOpening::instance()->open(
+        name,
+        [path, name](BankProgress *progress) {
+            return BankCache::import(BankFile::load(path, std::nullopt, name), progress);
+        },
+        {[path](const BankCache::Imported &) { restart()(path); }, cannot, {}});
 }
 
 void ContentOpener::setRestart(Restart restartWith)

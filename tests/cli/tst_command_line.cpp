@@ -725,7 +725,10 @@ exec "$@")sh"),
         QVERIFY(program.waitForFinished(10000));
     }
 
-    // What is found only when the questions are read is a usage error too.
+    // What is found only when the questions are read is a usage error too. The questions
+    // are read once the window is up, which then says why and offers "Quit"; however the
+    // app then ends (here by a termination signal, as closing the window), its status is
+    // that of a usage error.
     void bankFileNotWellFormed_data() { howGiven(); }
     void bankFileNotWellFormed()
     {
@@ -735,12 +738,20 @@ exec "$@")sh"),
         writeFile(bank, "<quiz>\n<question type=\"truefalse\"></quiz>\n");
         QProcess program;
         start(program, toPlay(alone, bank));
+        const QByteArray expected = QStringLiteral("brainhop: %1: broken.xml:2:34: Opening and "
+                                                   "ending tag mismatch; see brainhop --help\n")
+                                        .arg(toPlay(alone, bank).join(u' '))
+                                        .toUtf8();
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(expected) ||
+                                     program.state() == QProcess::NotRunning,
+                                 60000);
+        QCOMPARE(err, expected);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
         QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
-                 QStringLiteral("brainhop: %1: broken.xml:2:34: Opening and ending tag "
-                                "mismatch; see brainhop --help\n")
-                     .arg(toPlay(alone, bank).join(u' ')));
     }
 };
 

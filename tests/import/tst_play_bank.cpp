@@ -8,9 +8,12 @@
 #include "data/quiz_history.h"
 #include "data/quiz_store.h"
 #include "data/settings_file.h"
+#include "importer/bank_file.h"
 #include "navigation/open_request.h"
 #include "screens/splash_screen_state.h"
 #include "shell/app_startup.h"
+#include "shell/bank_cache.h"
+#include "shell/bank_opening.h"
 #include "shell/command_line.h"
 #include "shell/content_note.h"
 #include "shell/content_opener.h"
@@ -19,6 +22,8 @@
 #include "support/items.h"
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,15 +79,18 @@ private slots:
         const QString file = _place.filePath("bank.gift");
         CommandLine line = CommandLine::parse({"brainhop", "--assets", file});
         QVERIFY(!line.exitStatus);
-        QVERIFY(!line.importBank());
         QCOMPARE(line.bankFile, QFileInfo(file).canonicalFilePath());
         QCOMPARE(line.settingsFile(), SettingsFile::folderFilePath(line.bankFile));
+        QVERIFY(support::openHistoryAt(line.settingsFile()));
+        // The window first, then the bank read off the interface thread, as at start.
+        QVERIFY(_root.open(QSize(1200, 900)));
+        AppStartup::openGivenBank(line);
+        QVERIFY(BankOpening::instance()->reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!BankOpening::instance()->reading(), 20000);
+        QCOMPARE(BankOpening::instance()->exitStatus(), 0);
         QVERIFY(line.quizFolder.startsWith(
             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                 .canonicalFilePath()));
-        line.useQuizFolder();
-        QVERIFY(support::openHistoryAt(line.settingsFile()));
-        QVERIFY(_root.open(QSize(1200, 900)));
         QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
 
         auto *note = _root.window->findChild<QQuickItem *>("contentNote");
@@ -163,7 +171,10 @@ private slots:
         ContentOpener *opener = ContentOpener::create(nullptr, nullptr);
         ContentNote::instance()->dismiss();
 
+        // A bank is read first, off the interface thread; the app starts again on it once
+        // it is in its cache folder.
         QVERIFY(opener->open(QUrl::fromLocalFile(_place.filePath("bank.gift"))));
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, QStringList{_place.filePath("bank.gift")}, 20000);
         support::writeFile(_place.filePath("folder/assets/data/category.json"), "[]");
         QVERIFY(
             opener->open(QUrl::fromLocalFile(_place.filePath("folder/assets/data/category.json"))));
@@ -173,14 +184,110 @@ private slots:
         QCOMPARE(ContentNote::instance()->text(), QString());
 
         support::writeFile(_place.filePath("broken.xml"), "<quiz>\n<question>\n</quiz>\n");
-        QVERIFY(!opener->open(QUrl::fromLocalFile(_place.filePath("broken.xml"))));
-        QVERIFY(ContentNote::instance()->text().startsWith(
-            QStringLiteral("Cannot open it. broken.xml:3:")));
+        QVERIFY(opener->open(QUrl::fromLocalFile(_place.filePath("broken.xml"))));
+        QTRY_VERIFY_WITH_TIMEOUT(ContentNote::instance()->text().startsWith(
+                                     QStringLiteral("Cannot open it. broken.xml:3:")),
+                                 20000);
         QVERIFY(!opener->open(QUrl(QStringLiteral("https://example.org/bank.gift"))));
         QCOMPARE(ContentNote::instance()->text(),
                  QStringLiteral("Cannot open it. https://example.org/bank.gift: not a file on "
                                 "this computer"));
         QCOMPARE(restarts.size(), 3);
+    }
+
+    // While a bank is read the window is up and answers: after a moment a panel shows
+    // the bank's name, how far the reading has come and "Cancel"; "Cancel" stops the
+    // reading and nothing of the bank is written to the cache. The reading is held at
+    // its start until the panel has been looked at, then goes on into the real import.
+    void cancelledReadingLeavesNothing()
+    {
+        _root.close();
+        ContentNote::instance()->dismiss();
+        QVERIFY(_root.open(QSize(1200, 900)));
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+        const QString file = _place.filePath("cancelled.gift");
+        support::writeFile(file, bank);
+        const BankFile::Loaded loaded =
+            BankFile::load(QFileInfo(file).canonicalFilePath(), std::nullopt, "cancelled.gift");
+        QSemaphore started;
+        QSemaphore gate;
+        QStringList outcomes;
+        BankOpening *opening = BankOpening::instance();
+        QVERIFY(opening->open(QStringLiteral("cancelled.gift"),
+                              [&](BankProgress *progress) {
+                                  progress->at(1, 4);
+                                  started.release();
+                                  gate.acquire();
+                                  return BankCache::import(loaded, progress);
+                              },
+                              {[&](const BankCache::Imported &) { outcomes << "imported"; },
+                               [&](const QString &why) { outcomes << why; },
+                               [&] { outcomes << "cancelled"; }}));
+        QVERIFY(started.tryAcquire(1, 20000));
+        QVERIFY(opening->reading());
+        QCOMPARE(opening->fileName(), QStringLiteral("cancelled.gift"));
+        // One bank at a time.
+        QVERIFY(!opening->open(QStringLiteral("other.gift"), {}, {}));
+
+        QTRY_VERIFY(opening->shown());
+        QTRY_COMPARE(opening->progress(), 0.25);
+        QQuickItem *bar = nullptr;
+        QTRY_VERIFY((bar = _root.window->findChild<QQuickItem *>("bankOpeningProgress")));
+        QTRY_COMPARE(bar->property("value").toDouble(), 0.25);
+        QVERIFY(bar->isVisible());
+        auto *title = _root.window->findChild<QQuickItem *>("bankOpeningTitle");
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Opening cancelled.gift"));
+        auto *button = _root.window->findChild<QQuickItem *>("bankOpeningButton");
+        QVERIFY(button);
+        QCOMPARE(button->property("label").toString(), QStringLiteral("Cancel"));
+        _root.shoot("BRAINHOP_IMPORT_SHOTS", QStringLiteral("bank-opening"));
+        _root.click(button);
+
+        gate.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!opening->reading(), 20000);
+        QCOMPARE(outcomes, QStringList{"cancelled"});
+        QVERIFY(!opening->shown());
+        QTRY_VERIFY(!_root.window->findChild<QObject *>("bankOpeningPanel"));
+        const QString folder = BankCache::folderFor(loaded.path);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!QFileInfo::exists(BankCache::stampFor(folder)));
+        const QStringList left =
+            QDir(QFileInfo(folder).path())
+                .entryList({QLatin1Char('.') + QFileInfo(folder).fileName() + QLatin1Char('*')},
+                           QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(left, QStringList{});
+        // The page under the panel is where it was, and answers.
+        QVERIFY(_root.reached(QStringLiteral("HomeScreen")));
+        QCOMPARE(BankOpening::instance()->exitStatus(), 0);
+    }
+
+    // The bank given at start that does not read: the window says why and offers "Quit"
+    // alone; the app is to end as on a usage error. Last: the refusal stays for the run.
+    void refusedAtStart()
+    {
+        const QString file = _place.filePath("refused.xml");
+        support::writeFile(file, "<quiz>\n<question type=\"truefalse\"></quiz>\n");
+        CommandLine line = CommandLine::parse({"brainhop", "--assets", file});
+        QVERIFY(!line.exitStatus);
+        AppStartup::openGivenBank(line);
+        QTRY_VERIFY_WITH_TIMEOUT(!BankOpening::instance()->reading(), 20000);
+        QCOMPARE(BankOpening::instance()->exitStatus(), CommandLine::usageError);
+        QCOMPARE(BankOpening::instance()->failure(),
+                 QStringLiteral("refused.xml:2:34: Opening and ending tag mismatch."));
+        QVERIFY(BankOpening::instance()->shown());
+        QVERIFY(!line.bank);
+        QVERIFY(line.quizFolder.isEmpty());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = _root.window->findChild<QQuickItem *>("bankOpeningButton")));
+        QCOMPARE(button->property("label").toString(), QStringLiteral("Quit"));
+        auto *title = _root.window->findChild<QQuickItem *>("bankOpeningTitle");
+        QCOMPARE(title->property("text").toString(),
+                 QStringLiteral("refused.xml cannot be opened"));
+        auto *failure = _root.window->findChild<QQuickItem *>("bankOpeningFailure");
+        QVERIFY(failure && failure->isVisible());
+        QVERIFY(!_root.window->findChild<QQuickItem *>("bankOpeningProgress")->isVisible());
+        _root.shoot("BRAINHOP_IMPORT_SHOTS", QStringLiteral("bank-refused"));
     }
 };
 
