@@ -129,7 +129,7 @@ public:
 
 // What a read that checks a text is told besides its records, in the same pass.
 struct Observers {
-    TextWatch *texts = nullptr; // sees every text that the records' readers take
+    TextWatch *texts = nullptr; // sees every string that the records' forms take
     // Gets every key that an object repeats, in text order, once the whole text has
     // been read as JSON.
     std::vector<DuplicateKey> *duplicates = nullptr;

@@ -51,7 +51,7 @@ private:
 };
 
 // Turns a JSON text holding one array into a list of records of type T, each
-// element read by T::read (JsonStream). The first element that breaks its form
+// element read as T's form says (JsonStream). The first element that breaks its form
 // fails the whole read with a JsonFormatError naming the text and the path:
 // "assets/data/quiz.json: [3].questions[2].duration: ...". `keep` chooses which
 // records are made; every element is read and checked all the same.

@@ -556,7 +556,7 @@ private slots:
         }
     }
 
-    // A read that checks texts sees each one that a reader takes, escapes decoded, with
+    // A read that checks texts sees each one that a form takes, escapes decoded, with
     // the places of the records around it and what its key names (a picture, an optional
     // text), wherever the pieces cut it; it makes none. An optional key left out is none.
     void textsSeenWhereTheyStand()
