@@ -13,7 +13,8 @@ BRAINHOP_BROWSE_SHOTS="$out" "$build/tests/browse/tst_browse_road" screenshots
 BRAINHOP_BROWSE_SHOTS="$out" "$build/tests/browse/tst_category_details_screen" \
     longDescriptionKeepsToThreeLines
 BRAINHOP_PLAY_SHOTS="$out" "$build/tests/play/tst_play_pictures"
-BRAINHOP_REVIEW_SHOTS="$out" "$build/tests/review/tst_review_screens" screenshots
+BRAINHOP_REVIEW_SHOTS="$out" "$build/tests/review/tst_review_screens" screenshots \
+    theDrawerOpensTheDueQuestions nothingDueSaysWhenTheNextAre
 BRAINHOP_REVIEW_SHOTS="$out" "$build/tests/review/tst_progress_screen" screenshots
 BRAINHOP_SHELL_SHOTS="$out" "$build/tests/shell/tst_open_dialog" everyLineReads
 ls "$out"

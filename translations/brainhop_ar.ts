@@ -169,6 +169,58 @@
     </message>
 </context>
 <context>
+    <name>DueReviewWords</name>
+    <message numerus="yes">
+        <source>Review %n due questions</source>
+        <translation>
+            <numerusform>راجع %n سؤالًا مستحقًا</numerusform>
+            <numerusform>راجع سؤالًا مستحقًا واحدًا</numerusform>
+            <numerusform>راجع سؤالين مستحقين</numerusform>
+            <numerusform>راجع %n أسئلة مستحقة</numerusform>
+            <numerusform>راجع %n سؤالًا مستحقًا</numerusform>
+            <numerusform>راجع %n سؤال مستحق</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review due questions</source>
+        <translation>راجع الأسئلة المستحقة</translation>
+    </message>
+    <message>
+        <source>Nothing is due.</source>
+        <translation>لا شيء مستحق الآن.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing is due. Next: %1, %n questions</source>
+        <translation>
+            <numerusform>لا شيء مستحق الآن. التالي: %1، %n سؤال</numerusform>
+            <numerusform>لا شيء مستحق الآن. التالي: %1، سؤال واحد</numerusform>
+            <numerusform>لا شيء مستحق الآن. التالي: %1، سؤالان</numerusform>
+            <numerusform>لا شيء مستحق الآن. التالي: %1، %n أسئلة</numerusform>
+            <numerusform>لا شيء مستحق الآن. التالي: %1، %n سؤالًا</numerusform>
+            <numerusform>لا شيء مستحق الآن. التالي: %1، %n سؤال</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>later today</source>
+        <translation>لاحقًا اليوم</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>بعد %n يوم</numerusform>
+            <numerusform>بعد يوم واحد</numerusform>
+            <numerusform>بعد يومين</numerusform>
+            <numerusform>بعد %n أيام</numerusform>
+            <numerusform>بعد %n يومًا</numerusform>
+            <numerusform>بعد %n يوم</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorPage</name>
     <message>
         <source>Error</source>
@@ -422,6 +474,10 @@
         <source>This attempt was not saved in your history: %1.</source>
         <translation>لم تُحفظ هذه المحاولة في سجلك: %1.</translation>
     </message>
+    <message>
+        <source>Review of due questions: not added to the history</source>
+        <translation>مراجعة الأسئلة المستحقة: لا تُضاف إلى السجل</translation>
+    </message>
 </context>
 <context>
     <name>QuizReviewScreen</name>
@@ -487,6 +543,10 @@
     <message>
         <source> Seconds</source>
         <translation> ثانية</translation>
+    </message>
+    <message>
+        <source>Review · %1</source>
+        <translation>مراجعة · %1</translation>
     </message>
 </context>
 <context>
@@ -636,6 +696,14 @@
     <message>
         <source>As shipped</source>
         <translation>كما شُحن</translation>
+    </message>
+    <message>
+        <source>Questions in a round of review</source>
+        <translation>عدد الأسئلة في جولة المراجعة</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
     </message>
 </context>
 <context>

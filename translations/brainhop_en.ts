@@ -165,6 +165,46 @@
     </message>
 </context>
 <context>
+    <name>DueReviewWords</name>
+    <message numerus="yes">
+        <source>Review %n due questions</source>
+        <translation>
+            <numerusform>Review %n due question</numerusform>
+            <numerusform>Review %n due questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review due questions</source>
+        <translation>Review due questions</translation>
+    </message>
+    <message>
+        <source>Nothing is due.</source>
+        <translation>Nothing is due.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing is due. Next: %1, %n questions</source>
+        <translation>
+            <numerusform>Nothing is due. Next: %1, %n question</numerusform>
+            <numerusform>Nothing is due. Next: %1, %n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>later today</source>
+        <translation>later today</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n days</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ErrorPage</name>
     <message>
         <source>Error</source>
@@ -418,6 +458,10 @@
         <source>This attempt was not saved in your history: %1.</source>
         <translation>This attempt was not saved in your history: %1.</translation>
     </message>
+    <message>
+        <source>Review of due questions: not added to the history</source>
+        <translation>Review of due questions: not added to the history</translation>
+    </message>
 </context>
 <context>
     <name>QuizReviewScreen</name>
@@ -483,6 +527,10 @@
     <message>
         <source> Seconds</source>
         <translation> Seconds</translation>
+    </message>
+    <message>
+        <source>Review · %1</source>
+        <translation>Review · %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +676,14 @@
     <message>
         <source>As shipped</source>
         <translation>As shipped</translation>
+    </message>
+    <message>
+        <source>Questions in a round of review</source>
+        <translation>Questions in a round of review</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,13 @@ constexpr std::array<std::pair<AppSettings::Language, const char *>, 3> language
     {AppSettings::Language::Arabic, "arabic"},
 }};
 
+constexpr std::array<std::pair<AppSettings::ReviewSize, const char *>, 4> reviewSizeNames{{
+    {AppSettings::ReviewSize::Ten, "ten"},
+    {AppSettings::ReviewSize::Twenty, "twenty"},
+    {AppSettings::ReviewSize::Fifty, "fifty"},
+    {AppSettings::ReviewSize::All, "all"},
+}};
+
 template <typename Choice, std::size_t N>
 const char *nameOf(const std::array<std::pair<Choice, const char *>, N> &names, Choice choice)
 {
@@ -98,8 +105,10 @@ void AppSettings::load(const QSettings *store)
     int zoom = defaultZoomPercent;
     ShowAnswer show = defaultShowAnswer;
     Language language = defaultLanguage;
+    ReviewSize reviewSize = defaultReviewSize;
     if (store) {
         language = storedChoice(*store, languageKey, languageNames, language);
+        reviewSize = storedChoice(*store, reviewSizeKey, reviewSizeNames, reviewSize);
         time = storedChoice(*store, questionTimeKey, questionTimeNames, time);
         show = storedChoice(*store, showAnswerKey, showAnswerNames, show);
         const QVariant storedAnnounce = store->value(QLatin1String(announceKey));
@@ -129,6 +138,8 @@ void AppSettings::load(const QSettings *store)
         emit showAnswerChanged();
     if (std::exchange(_language, language) != language)
         emit languageChanged();
+    if (std::exchange(_reviewSize, reviewSize) != reviewSize)
+        emit reviewSizeChanged();
     setSaveError({});
 }
 
@@ -188,6 +199,31 @@ QFuture<void> AppSettings::setLanguage(Language language)
     emit languageChanged();
     return save(languageKey, QString::fromLatin1(nameOf(languageNames, language)),
                 language == defaultLanguage);
+}
+
+std::optional<qint64> AppSettings::reviewRoundSize() const
+{
+    switch (_reviewSize) {
+    case ReviewSize::Ten:
+        return 10;
+    case ReviewSize::Twenty:
+        return 20;
+    case ReviewSize::Fifty:
+        return 50;
+    case ReviewSize::All:
+        break;
+    }
+    return std::nullopt;
+}
+
+QFuture<void> AppSettings::setReviewSize(ReviewSize size)
+{
+    if (_reviewSize == size)
+        return QtFuture::makeReadyFuture();
+    _reviewSize = size;
+    emit reviewSizeChanged();
+    return save(reviewSizeKey, QString::fromLatin1(nameOf(reviewSizeNames, size)),
+                size == defaultReviewSize);
 }
 
 QFuture<void> AppSettings::setAnnounceLastSeconds(bool announce)

@@ -10,10 +10,10 @@
 class QSettings;
 
 // The learner's own choices: the time given to each question, whether the last seconds of a
-// question are announced to assistive tools, and the zoom. They live in the settings store
-// beside the history, each under a key of its own; a default is never written (a choice set back
-// to its default removes its key), so a store that holds none of them gives the application as
-// it always was.
+// question are announced to assistive tools, the zoom, and how many questions a round of
+// review asks. They live in the settings store beside the history, each under a key of its
+// own; a default is never written (a choice set back to its default removes its key), so a
+// store that holds none of them gives the application as it always was.
 //
 // One instance per process, on the interface thread. A change applies at once (the signals
 // tell) and is then saved; the save's future fails with a PrefsError naming the file when the
@@ -31,12 +31,16 @@ public:
     // sources have them, left to right.
     enum class Language { AsShipped, English, Arabic };
     Q_ENUM(Language)
+    // How many due questions a round of review asks at most.
+    enum class ReviewSize { Ten, Twenty, Fifty, All };
+    Q_ENUM(ReviewSize)
 
     static constexpr auto questionTimeKey = "QuestionTimeKey";
     static constexpr auto announceKey = "AnnounceLastSecondsKey";
     static constexpr auto zoomKey = "ZoomPercentKey";
     static constexpr auto showAnswerKey = "ShowAnswerKey";
     static constexpr auto languageKey = "LanguageKey";
+    static constexpr auto reviewSizeKey = "ReviewRoundSizeKey";
 
     // The defaults: the application as it always was.
     static constexpr QuestionTime defaultQuestionTime = QuestionTime::AsTheQuizSets;
@@ -44,6 +48,7 @@ public:
     static constexpr int defaultZoomPercent = 100;
     static constexpr ShowAnswer defaultShowAnswer = ShowAnswer::InPracticeRounds;
     static constexpr Language defaultLanguage = Language::AsShipped;
+    static constexpr ReviewSize defaultReviewSize = ReviewSize::Twenty;
 
     static AppSettings *instance();
 
@@ -58,6 +63,9 @@ public:
     bool announceLastSeconds() const { return _announceLastSeconds; }
     ShowAnswer showAnswer() const { return _showAnswer; }
     Language language() const { return _language; }
+    ReviewSize reviewSize() const { return _reviewSize; }
+    // The most questions a round of review asks; none: every one due.
+    std::optional<qint64> reviewRoundSize() const;
     // Whether a round shows the answer after each question, by this setting.
     bool showsAnswerAfterEachQuestion(bool practiceRound) const;
     // One of zoomSteps().
@@ -70,6 +78,8 @@ public:
     QFuture<void> setAnnounceLastSeconds(bool announce);
     QFuture<void> setShowAnswer(ShowAnswer show);
     QFuture<void> setLanguage(Language language);
+    // Back to Twenty removes the stored choice.
+    QFuture<void> setReviewSize(ReviewSize size);
     // A percentage that is not one of zoomSteps() changes nothing.
     QFuture<void> setZoomPercent(int percent);
     // The next step up or down; at either end the zoom stays.
@@ -82,6 +92,7 @@ signals:
     void zoomPercentChanged();
     void showAnswerChanged();
     void languageChanged();
+    void reviewSizeChanged();
     void saveErrorChanged();
 
 private:
@@ -95,5 +106,6 @@ private:
     int _zoomPercent = defaultZoomPercent;
     ShowAnswer _showAnswer = defaultShowAnswer;
     Language _language = defaultLanguage;
+    ReviewSize _reviewSize = defaultReviewSize;
     QString _saveError;
 };

@@ -730,6 +730,14 @@ qint64 LearningRecords::add(const RoundAnswers &round, bool pending)
     return id;
 }
 
+void LearningRecords::addAll(const QList<RoundAnswers> &rounds)
+{
+    Transaction transaction(*this);
+    for (const RoundAnswers &round : rounds)
+        insert(round, false);
+    transaction.commit();
+}
+
 void LearningRecords::confirm(qint64 attempt)
 {
     QSqlQuery query(QSqlDatabase::database(_connection, false));

@@ -137,6 +137,9 @@ public:
     // by the scheduler (FSRS-6 with its defaults). A `pending` round counts as not written
     // until confirm(): the history entry it goes with is being written.
     qint64 add(const RoundAnswers &round, bool pending);
+    // Adds the rounds as add() does, all in one transaction: a review round's answers, one
+    // round per quiz its questions came from.
+    void addAll(const QList<RoundAnswers> &rounds);
     void confirm(qint64 attempt);
     // Removes the round with its answers and reviews; the memory of each question it reviewed
     // is made again from the reviews left, as if the round had never been.

@@ -3,6 +3,7 @@
 #include "data/json_format_error.h"
 #include "data/json_writer.h"
 #include "data/local_date_time.h"
+#include "data/wall_clock.h"
 
 #include <QTimeZone>
 
@@ -148,8 +149,6 @@ boost::json::object QuizHistory::toJson() const
 
 std::pair<QDateTime, int> QuizHistory::now()
 {
-    using namespace std::chrono;
-    const qint64 micros =
-        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const qint64 micros = WallClock::nowMicros();
     return {QDateTime::fromMSecsSinceEpoch(micros / 1000), int(micros % 1000)};
 }

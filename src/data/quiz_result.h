@@ -12,6 +12,7 @@ struct QuizResult {
     Q_PROPERTY(double score MEMBER score)
     Q_PROPERTY(QString notSavedReason MEMBER notSavedReason)
     Q_PROPERTY(bool practice MEMBER practice)
+    Q_PROPERTY(bool review MEMBER review)
 
 public:
     Quiz quiz;
@@ -20,6 +21,8 @@ public:
     QString notSavedReason;
     // A round of questions missed before, kept out of the history.
     bool practice = false;
+    // A round of the questions due for review, kept out of the history.
+    bool review = false;
 
     QuizResult() = default;
     QuizResult(Quiz quiz, double score, bool practice = false)

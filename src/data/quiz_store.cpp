@@ -725,6 +725,71 @@ QFuture<StudyRecords> QuizStore::loadStudyRecordsAsync(qint64 sinceMicros) const
     });
 }
 
+namespace {
+
+// What the records remember, for a round of review.
+struct Remembered {
+    QList<QuestionMemory> memories;
+    QList<ExamDate> exams;
+};
+
+} // namespace
+
+QFuture<ReviewRound> QuizStore::loadReviewRoundAsync(qint64 nowMicros,
+                                                     std::optional<qint64> size) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<ReviewRound>(std::current_exception());
+    }
+    return onHistoryWorker([location] {
+               Remembered remembered;
+               if (LearningRecords *records = recordsOf(location.fileName).database()) {
+                   remembered.memories = records->memories();
+                   remembered.exams = records->examDates();
+               }
+               return remembered;
+           })
+        .then(QtFuture::Launch::Async, [file = _quizFile, nowMicros,
+                                        size](const Remembered &remembered) {
+            if (remembered.memories.isEmpty())
+                return ReviewRound();
+            // One quiz at a time is read; only those that hold a question remembered stay.
+            const QSet<std::pair<qint64, qint64>> wanted =
+                ReviewRound::quizzesOf(remembered.memories);
+            QList<Quiz> quizzes;
+            AssetText text(file);
+            try {
+                JsonStream::forEach<Quiz>(text, [&](Quiz &&quiz) {
+                    if (wanted.contains({quiz.categoryId, quiz.id}))
+                        quizzes.append(std::move(quiz));
+                });
+            } catch (const JsonFormatError &error) {
+                throw error.from(file.toStdString());
+            }
+            return ReviewRound::of(remembered.memories, remembered.exams, quizzes, nowMicros, size);
+        });
+}
+
+QFuture<void> QuizStore::saveReviewAnswers(const QList<RoundAnswers> &rounds) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<void>(std::current_exception());
+    }
+    return onHistoryWorker([location, rounds] {
+        QString lockError;
+        const auto lock = SettingsFile::lockForUpdate(location.fileName, &lockError);
+        if (!lock)
+            throw PrefsError(lockError.toStdString());
+        recordsOf(location.fileName).addAll(rounds);
+    });
+}
+
 QFuture<QList<ExamDate>> QuizStore::loadExamDatesAsync() const
 {
     StoreLocation location;

@@ -5,6 +5,7 @@
 #include "data/learning_records.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
+#include "data/review_round.h"
 
 #include <QFuture>
 #include <QList>
@@ -143,6 +144,15 @@ public:
     // What a round of spaced review brings at `nowMicros` (DueQuestions::select over every
     // question's memory and the exam dates), in the order it brings them.
     QFuture<QList<QuestionMemory>> loadDueQuestionsAsync(qint64 nowMicros) const;
+    // The round of review at `nowMicros` over every quiz of the quiz file (ReviewRound::of),
+    // asking at most `size` questions (none: every one brought). The memories are read on the
+    // history worker, then the quiz file on another, keeping only the quizzes that hold a
+    // question remembered; a quiz file that does not read fails it (JsonFormatError).
+    QFuture<ReviewRound> loadReviewRoundAsync(qint64 nowMicros, std::optional<qint64> size) const;
+    // Keeps the answers of a review round, one round per quiz its questions came from, in one
+    // transaction and in turn with the history operations; they wait in memory when the
+    // records cannot be written. Nothing goes into the history.
+    QFuture<void> saveReviewAnswers(const QList<RoundAnswers> &rounds) const;
 
     // What the progress screen shows of the learning records (LearningRecords::studyRecords),
     // with the reviews since `sinceMicros`; nothing when there are none.

@@ -190,6 +190,22 @@ std::optional<qint64> RecordsSession::add(const RoundAnswers &round, bool pendin
     return std::nullopt;
 }
 
+void RecordsSession::addAll(const QList<RoundAnswers> &rounds)
+{
+    for (int tries = 0; tries < 2 && open(true, false); ++tries) {
+        try {
+            _records->addAll(rounds);
+            return;
+        } catch (const RecordsError &error) {
+            if (error.kind() == RecordsError::Kind::Unavailable)
+                wait(QString::fromUtf8(error.what()));
+            else
+                keepAside(error);
+        }
+    }
+    _waiting.append(rounds);
+}
+
 void RecordsSession::confirm(qint64 id)
 {
     if (!_records)

@@ -39,6 +39,9 @@ public:
 
     // Adds the round; its id in the database, or none when it waits in memory.
     std::optional<qint64> add(const RoundAnswers &round, bool pending);
+    // Adds the rounds in one transaction (LearningRecords::addAll); they wait in memory when
+    // the database cannot take them.
+    void addAll(const QList<RoundAnswers> &rounds);
     // The history entry of the pending round `id` was written, or was not.
     void confirm(qint64 id);
     void remove(qint64 id);

@@ -4,6 +4,7 @@
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
+#include "data/review_round.h"
 
 #include <QMetaType>
 
@@ -31,6 +32,20 @@ std::optional<Route> practiceRoute(const QVariant &arg)
     return route;
 }
 
+// The quiz screen on a round of review: the questions due, each from its own quiz. A round that
+// asks nothing is refused.
+std::optional<Route> reviewRoute(const QVariant &arg)
+{
+    if (arg.metaType() != QMetaType::fromType<ReviewRound>())
+        return std::nullopt;
+    const auto round = arg.value<ReviewRound>();
+    if (round.questions.isEmpty())
+        return std::nullopt;
+    return RouteGenerator::pageFor(RouteGenerator::screenUrl(QStringLiteral("QuizScreen.qml")),
+                                   {{QStringLiteral("quiz"), QVariant::fromValue(round.quiz())},
+                                    {QStringLiteral("review"), arg}});
+}
+
 } // namespace
 
 Route RouteGenerator::generateRoute(const RouteSettings &settings)
@@ -46,6 +61,8 @@ Route RouteGenerator::generateRoute(const RouteSettings &settings)
         route = withRecord<Quiz>(QStringLiteral("QuizScreen.qml"), "quiz", args);
     else if (settings.name == QLatin1String("/practice"))
         route = practiceRoute(args);
+    else if (settings.name == QLatin1String("/reviewRound"))
+        route = reviewRoute(args);
     else if (settings.name == QLatin1String("/quizReview"))
         route = withRecord<AttemptRef>(QStringLiteral("QuizReviewScreen.qml"), "attempt", args);
     else if (settings.name == QLatin1String("/progress"))

@@ -22,6 +22,11 @@ BrainhopPage {
 
     FullScreenBackground {}
 
+    DueReviewWords {
+        id: dueWords
+        review: pageState.review
+    }
+
     // Home draws no title and no menu button; a screen reader still finds both.
     // Neither draws anything or takes a tap.
     Item {
@@ -301,14 +306,48 @@ BrainhopPage {
                     text: qsTr("Progress")
                     onActivated: pageState.openProgress()
                     KeyNavigation.up: historyEntry
+                    KeyNavigation.down: reviewEntry
+                }
+                // "Review 12 due questions"; while none is due, a second line says when the
+                // next ones are.
+                DrawerEntry {
+                    id: reviewEntry
+                    objectName: "reviewEntry"
+                    text: dueWords.entryText
+                    height: Math.max(52, reviewLines.implicitHeight + 16)
+                    onActivated: pageState.openReview()
+                    KeyNavigation.up: progressEntry
                     KeyNavigation.down: settingsEntry
+                    Accessible.description: dueWords.nextText
+
+                    contentItem: Column {
+                        id: reviewLines
+                        spacing: 2
+
+                        Text {
+                            width: parent.width
+                            text: reviewEntry.text
+                            font: reviewEntry.font
+                            color: ThemeHelper.textColor
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            objectName: "reviewNext"
+                            width: parent.width
+                            visible: text !== ""
+                            text: dueWords.nextText
+                            font.pixelSize: ThemeHelper.bodyMedium
+                            color: ThemeHelper.textColor
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
                 DrawerEntry {
                     id: settingsEntry
                     objectName: "settingsEntry"
                     text: qsTr("Settings")
                     onActivated: pageState.openSettings()
-                    KeyNavigation.up: progressEntry
+                    KeyNavigation.up: reviewEntry
                     KeyNavigation.down: aboutEntry
                 }
 

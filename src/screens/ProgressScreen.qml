@@ -21,6 +21,11 @@ BrainhopPage {
 
     FullScreenBackground {}
 
+    DueReviewWords {
+        id: dueWords
+        review: progressState.review
+    }
+
     Item {
         anchors.fill: parent
         anchors.leftMargin: 10
@@ -82,6 +87,30 @@ BrainhopPage {
                     width: parent.width
                     visible: text !== ""
                     text: progressState.notice
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 18
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                // The round of due questions, from every quiz; while none is due, when the next
+                // ones come.
+                DiscoButton {
+                    id: reviewButton
+                    objectName: "reviewButton"
+                    visible: progressState.review.dueCount > 0
+                    label: dueWords.entryText
+                    labelColor: ThemeHelper.onPrimary
+                    isActive: true
+                    buttonWidth: Math.min(360, parent.width)
+                    buttonHeight: 50
+                    onClicked: progressState.openReview()
+                    onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
+                }
+                ThemedText {
+                    objectName: "reviewNext"
+                    width: parent.width
+                    visible: text !== ""
+                    text: dueWords.nextText
                     wrapMode: Text.Wrap
                     font.pixelSize: 18
                     Accessible.role: Accessible.StaticText

@@ -17,10 +17,11 @@ BrainhopPage {
 
     readonly property string message: screenState.passed ? qsTr("Congratulations!")
                                                          : qsTr("TRY AGAIN YOU HAVE BEEN FAILED :( !")
-    // For a practice round, a line saying so; empty for a whole attempt.
+    // For a practice round or a round of review, a line saying so; empty for a whole attempt.
     readonly property string practiceText:
-        screenState.practice ? qsTr("Practice round of missed questions: not added to the history")
-                             : ""
+        screenState.review ? qsTr("Review of due questions: not added to the history")
+        : screenState.practice ? qsTr("Practice round of missed questions: not added to the history")
+        : ""
 
     pageState: QuizResultScreenState {
         id: screenState

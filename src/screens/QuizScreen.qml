@@ -14,19 +14,23 @@ BrainhopPage {
     required property quiz quiz
     // A round of missed questions, kept out of the history.
     property bool practice: false
+    // A round of the questions due for review, from every quiz; kept out of the history.
+    property reviewRound review
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: screenState.title
     Accessible.description: questionNumberText
 
-    // "Question 3 of 8" ("Practice · Question 3 of 8" in a practice round); empty until the
-    // first question is served.
+    // "Question 3 of 8" ("Practice · Question 3 of 8" in a practice round, "Review · Question
+    // 3 of 8" in a round of review); empty until the first question is served.
     readonly property string questionNumberText: {
         if (screenState.questionNumber === 0)
             return ""
         const number = qsTr("Question %1 of %2").arg(screenState.questionNumber)
                                                 .arg(screenState.questionCount)
+        if (screenState.reviewing)
+            return qsTr("Review · %1").arg(number)
         return root.practice ? qsTr("Practice · %1").arg(number) : number
     }
 
@@ -38,6 +42,7 @@ BrainhopPage {
         objectName: "quizScreenState"
         quiz: root.quiz
         practice: root.practice
+        review: root.review
     }
 
     // The back keys ask first once something is answered; "Cancel" leaves at once.

@@ -174,6 +174,15 @@ BrainhopPage {
                 onChosen: (position) => pageState.chooseLanguage(position)
             }
 
+            ChoiceGroup {
+                objectName: "reviewSizeGroup"
+                title: qsTr("Questions in a round of review")
+                choiceName: "reviewSizeChoice"
+                choices: ["10", "20", "50", qsTr("All")]
+                current: pageState.reviewSizeChoice
+                onChosen: (position) => pageState.chooseReviewSize(position)
+            }
+
             // Shown once the categories have been read: the categories to choose from, each
             // with its date where one is set, and the chosen one's date to set or clear.
             RoundBoxDeco {

@@ -36,6 +36,8 @@ void HomeScreenState::moveDrawer(bool open, bool byKeyboard)
     setDrawerByKeyboard(open && byKeyboard);
     const bool wasShown = drawerShown();
     _drawerOpen = open;
+    if (open)
+        _review->refresh();
     emit drawerOpenChanged();
     if (drawerShown() != wasShown)
         emit drawerShownChanged();
@@ -71,6 +73,12 @@ void HomeScreenState::openProgress()
 {
     if (onTop())
         navigator()->push(QStringLiteral("/progress"));
+}
+
+void HomeScreenState::openReview()
+{
+    if (onTop())
+        _review->open();
 }
 
 void HomeScreenState::goHome()

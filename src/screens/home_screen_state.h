@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/due_review.h"
 #include "screens/page_state.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -22,6 +23,8 @@ class HomeScreenState : public PageState {
     // The drawer is open, and the keyboard opened it (F10, the Menu key): its focus shows. A
     // swipe may show the drawer before it counts as open, so this is false while it is closed.
     Q_PROPERTY(bool drawerByKeyboard READ drawerByKeyboard NOTIFY drawerByKeyboardChanged)
+    // The drawer's review of due questions, read again each time the drawer opens.
+    Q_PROPERTY(DueReview *review READ review CONSTANT)
 
 public:
     explicit HomeScreenState(QObject *parent = nullptr);
@@ -30,6 +33,7 @@ public:
     void setDrawerOpen(bool open);
     bool drawerShown() const { return _drawerOpen && shown(); }
     bool drawerByKeyboard() const { return _drawerByKeyboard; }
+    DueReview *review() const { return _review; }
 
     // F10 and the Menu key: open the drawer, or close it when open.
     Q_INVOKABLE void toggleDrawerByKeyboard();
@@ -45,6 +49,8 @@ public:
     Q_INVOKABLE void openHistory();
     // "Progress": pushes the progress screen.
     Q_INVOKABLE void openProgress();
+    // "Review 12 due questions": the round of due questions over home (DueReview::open).
+    Q_INVOKABLE void openReview();
     // "Home": a fresh home page in this one's place.
     Q_INVOKABLE void goHome();
     // "Start Quiz": draws a quiz at random and pushes it when it arrives, while the
@@ -70,4 +76,5 @@ private:
 
     bool _drawerOpen = false;
     bool _drawerByKeyboard = false;
+    DueReview *_review = new DueReview(this);
 };

@@ -64,3 +64,14 @@ QFuture<StudyRecords> LiveStore::loadStudyRecordsAsync(qint64 sinceMicros) const
 {
     return _store.loadStudyRecordsAsync(sinceMicros);
 }
+
+QFuture<ReviewRound> LiveStore::loadReviewRoundAsync(qint64 nowMicros,
+                                                     std::optional<qint64> size) const
+{
+    return _store.loadReviewRoundAsync(nowMicros, size);
+}
+
+QFuture<void> LiveStore::saveReviewAnswers(const QList<RoundAnswers> &rounds) const
+{
+    return _store.saveReviewAnswers(rounds);
+}

@@ -42,6 +42,11 @@ public:
     // The categories' exam days, and a change of one (none removes it).
     virtual QFuture<QList<ExamDate>> loadExamDatesAsync() const = 0;
     virtual QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const = 0;
+    // The round of review at `nowMicros`, asking at most `size` questions (none: every one).
+    virtual QFuture<ReviewRound> loadReviewRoundAsync(qint64 nowMicros,
+                                                      std::optional<qint64> size) const = 0;
+    // A review round's answers, one round per quiz its questions came from, kept together.
+    virtual QFuture<void> saveReviewAnswers(const QList<RoundAnswers> &rounds) const = 0;
 };
 
 // The application's store: the assets and the settings store that QuizStore opens. One per
@@ -68,6 +73,9 @@ public:
     QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
+    QFuture<ReviewRound> loadReviewRoundAsync(qint64 nowMicros,
+                                              std::optional<qint64> size) const override;
+    QFuture<void> saveReviewAnswers(const QList<RoundAnswers> &rounds) const override;
 
 private:
     // Stateless: every call reads its asset or the stored history anew.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,23 @@ QString percent(double value)
 } // namespace
 
 ProgressScreenState::ProgressScreenState(QObject *parent) : PageState(parent)
-{}
+{
+    // Back from a round of review, or any other screen, the counts are read again.
+    connect(this, &PageState::shownChanged, this, [this] {
+        if (!started())
+            return;
+        if (!shown())
+            _covered = true;
+        else if (std::exchange(_covered, false))
+            _review->refresh();
+    });
+}
+
+void ProgressScreenState::openReview()
+{
+    if (onTop())
+        _review->open();
+}
 
 namespace {
 
@@ -33,6 +50,7 @@ qint64 nowMicros()
 
 void ProgressScreenState::start()
 {
+    _review->refresh();
     whileAlive(
         store()->loadQuizHistoryAsync(),
         [this](QList<QuizHistory> entries) {

@@ -2,6 +2,7 @@
 
 #include "data/category.h"
 #include "data/progress.h"
+#include "screens/due_review.h"
 #include "screens/page_state.h"
 #include "screens/progress_chart.h"
 #include "screens/study_progress.h"
@@ -32,6 +33,8 @@ class ProgressScreenState : public PageState {
     // name one. Names read after the history still reach the cards shown.
     Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryNamesChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY figuresChanged)
+    // The review of due questions, read again each time the screen is shown.
+    Q_PROPERTY(DueReview *review READ review CONSTANT)
     // "No quiz played yet." or a note on entries left out; empty otherwise.
     Q_PROPERTY(QString notice READ notice NOTIFY figuresChanged)
     // The sections of the learning records: where to work, the hardest questions, the exams.
@@ -47,6 +50,9 @@ public:
     // the file no longer holds or a category that does not read.
     QList<ProgressChart> charts() const;
     bool loaded() const { return _loaded; }
+    DueReview *review() const { return _review; }
+    // "Review 12 due questions": the round of due questions over this screen.
+    Q_INVOKABLE void openReview();
     QString notice() const;
     QStringList categoryNames() const;
     StudyProgress *study() { return &_study; }
@@ -88,4 +94,6 @@ private:
     QSet<qint64> _quizzesAsked;
     bool _loaded = false;
     StudyProgress _study;
+    DueReview *_review = new DueReview(this);
+    bool _covered = false; // by a screen over it since it was last shown
 };

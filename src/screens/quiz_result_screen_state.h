@@ -27,6 +27,8 @@ class QuizResultScreenState : public PageState {
     Q_PROPERTY(QString notSavedReason READ notSavedReason NOTIFY scoreChanged)
     // A practice round, kept out of the history.
     Q_PROPERTY(bool practice READ practice NOTIFY quizResultChanged)
+    // A round of the questions due for review, kept out of the history.
+    Q_PROPERTY(bool review READ review NOTIFY quizResultChanged)
 
 public:
     explicit QuizResultScreenState(QObject *parent = nullptr);
@@ -41,6 +43,7 @@ public:
     QString scoreText() const;
     QString notSavedReason() const;
     bool practice() const { return _quizResult.practice; }
+    bool review() const { return _quizResult.review; }
 
     // "Close" and "Correction": back to the screen below, through the guarded way back.
     Q_INVOKABLE void close() { goBack(); }

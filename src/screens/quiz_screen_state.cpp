@@ -69,6 +69,7 @@ void QuizScreenState::setQuiz(const Quiz &quiz)
         return;
     _quiz = quiz;
     emit quizChanged();
+    emit titleChanged();
 }
 
 void QuizScreenState::setPractice(bool practice)
@@ -77,6 +78,19 @@ void QuizScreenState::setPractice(bool practice)
         return;
     _practice = practice;
     emit practiceChanged();
+}
+
+void QuizScreenState::setReview(const ReviewRound &review)
+{
+    if (started()) {
+        qWarning("QuizScreenState: the round of review cannot change once the screen has started");
+        return;
+    }
+    if (_review == review)
+        return;
+    _review = review;
+    emit reviewChanged();
+    emit titleChanged();
 }
 
 void QuizScreenState::start()
@@ -99,7 +113,7 @@ void QuizScreenState::start()
     connect(settings, &AppSettings::announceLastSecondsChanged, this, takeSettings);
     _engine->setLastSecondsCallback([this] { lastSecondsLeft(); });
     // Taken once per round: a round does not change its ways halfway.
-    if (settings->showsAnswerAfterEachQuestion(_practice))
+    if (settings->showsAnswerAfterEachQuestion(_practice || reviewing()))
         _engine->setHoldAfterEachQuestion([this](qint64 position) { onQuestionEnded(position); });
     // Serves the first question (or completes a quiz without questions) before returning.
     _engine->start();
@@ -107,6 +121,10 @@ void QuizScreenState::start()
 
 QString QuizScreenState::title() const
 {
+    if (reviewing()) {
+        const qint64 at = std::max<qint64>(_currentQuestionPosition, 0);
+        return ShownText::capped(_review.questions.value(at).quizTitle);
+    }
     return ShownText::capped(_quiz.title);
 }
 
@@ -419,6 +437,8 @@ void QuizScreenState::onNextQuestion(const Question &question)
     emit questionChanged();
     emit selectionChanged();
     emit remainingSecondsChanged();
+    if (reviewing())
+        emit titleChanged();
 
     if (_timeLimited)
         _countdown.start();
@@ -438,6 +458,15 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
     const QuizHistory entry(
         quiz.id, quiz.title, quiz.categoryId, scoreText(score, quiz.questions.size()),
         DurationText::format(elapsedTime), date, QStringLiteral("Complete"), micros);
+    if (reviewing()) {
+        // Nothing for the history either: each answer goes to the quiz its question came
+        // from, all in one go. The result does not wait for them.
+        store()->saveReviewAnswers(reviewAnswers(entry));
+        QuizResult result(quiz, score);
+        result.review = true;
+        completed(result, CompletionStep::Saved);
+        return;
+    }
     if (_practice) {
         // Not an attempt at the whole quiz: the history keeps whole quizzes only, the
         // learning records every answer. The result does not wait for them.
@@ -457,6 +486,35 @@ void QuizScreenState::onQuizComplete(const Quiz &quiz, double score,
             unsaved.notSavedReason = errorText(error);
             completed(unsaved, CompletionStep::Failed);
         });
+}
+
+QList<RoundAnswers> QuizScreenState::reviewAnswers(const QuizHistory &ended) const
+{
+    QList<RoundAnswers> rounds;
+    for (const QuestionAnswer &given : _recorder.answers().questions) {
+        if (given.position < 0 || given.position >= _review.questions.size())
+            continue;
+        const ReviewQuestion &asked = _review.questions.at(given.position);
+        auto round = std::find_if(rounds.begin(), rounds.end(), [&](const RoundAnswers &r) {
+            return r.entry.quizId == asked.quizId && r.entry.categoryId == asked.categoryId;
+        });
+        if (round == rounds.end()) {
+            QuizHistory entry = ended;
+            entry.quizId = asked.quizId;
+            entry.categoryId = asked.categoryId;
+            entry.quizTitle = asked.quizTitle;
+            rounds.append({entry, AnswerRound::Review, {}});
+            round = rounds.end() - 1;
+        }
+        QuestionAnswer answer = given;
+        answer.position = asked.position; // in its own quiz
+        round->answers.questions.append(answer);
+    }
+    // Each round's score, of its own questions.
+    for (RoundAnswers &round : rounds)
+        round.entry.score =
+            scoreText(double(round.answers.rightCount()), round.answers.questions.size());
+    return rounds;
 }
 
 void QuizScreenState::completed(const QuizResult &result, CompletionStep step)

@@ -3,6 +3,7 @@
 #include "data/option_selection.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
+#include "data/review_round.h"
 #include "screens/answer_facts.h"
 #include "screens/page_state.h"
 #include "services/answer_recorder.h"
@@ -37,8 +38,15 @@ class QuizScreenState : public PageState {
     Q_PROPERTY(Quiz quiz READ quiz WRITE setQuiz NOTIFY quizChanged REQUIRED)
     // A practice round: its end goes straight to the result, and nothing is saved.
     Q_PROPERTY(bool practice READ practice WRITE setPractice NOTIFY practiceChanged)
-    // The quiz's title as shown (ShownText::capped): the page's name for a screen reader.
-    Q_PROPERTY(QString title READ title NOTIFY quizChanged)
+    // A round of review: its questions, from the quizzes they belong to, are the quiz played;
+    // its end goes straight to the result, and its answers go to the learning records only,
+    // each to its own quiz. Set once, before the screen starts, with the quiz of its questions.
+    Q_PROPERTY(ReviewRound review READ review WRITE setReview NOTIFY reviewChanged)
+    // A round of review is played.
+    Q_PROPERTY(bool reviewing READ reviewing NOTIFY reviewChanged)
+    // The quiz's title as shown (ShownText::capped): the page's name for a screen reader. In a
+    // round of review, the title of the quiz the question on screen comes from.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 
     // The question on screen; until the first one is served there is none.
     Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
@@ -106,6 +114,10 @@ public:
     void setQuiz(const Quiz &quiz);
     bool practice() const { return _practice; }
     void setPractice(bool practice);
+    const ReviewRound &review() const { return _review; }
+    void setReview(const ReviewRound &review);
+    // A round of review is played.
+    bool reviewing() const { return !_review.questions.isEmpty(); }
 
     QString title() const;
     QString questionText() const;
@@ -168,6 +180,8 @@ public:
 signals:
     void quizChanged();
     void practiceChanged();
+    void reviewChanged();
+    void titleChanged();
     void questionChanged();
     void selectionChanged();
     void remainingSecondsChanged();
@@ -195,6 +209,8 @@ private:
     void setAnnouncedSeconds(int seconds);
     void setRemainingSeconds(qint64 seconds);
 
+    // The answers of a round of review, each to the quiz its question came from.
+    QList<RoundAnswers> reviewAnswers(const QuizHistory &ended) const;
     void completed(const QuizResult &result, CompletionStep step);
     // Replaces the screen by its result once it is on top.
     void showResultWhenOnTop();
@@ -202,6 +218,7 @@ private:
 
     Quiz _quiz;
     bool _practice = false;
+    ReviewRound _review;
     std::optional<Question> _currentQuestion;
     qint64 _currentQuestionPosition = -1; // in _quiz.questions
     qint64 _remainingSeconds = 0;

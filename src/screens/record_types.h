@@ -12,6 +12,7 @@
 #include "data/quiz.h"
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
+#include "data/review_round.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -74,6 +75,18 @@ struct QuizProgressValueType {
     Q_GADGET
     QML_FOREIGN(QuizProgress)
     QML_VALUE_TYPE(quizProgress)
+};
+
+struct ReviewQuestionValueType {
+    Q_GADGET
+    QML_FOREIGN(ReviewQuestion)
+    QML_VALUE_TYPE(reviewQuestion)
+};
+
+struct ReviewRoundValueType {
+    Q_GADGET
+    QML_FOREIGN(ReviewRound)
+    QML_VALUE_TYPE(reviewRound)
 };
 
 struct CategoryProgressValueType {

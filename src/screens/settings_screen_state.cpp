@@ -26,6 +26,8 @@ SettingsScreenState::SettingsScreenState(QObject *parent) : PageState(parent)
             &SettingsScreenState::announceLastSecondsChanged);
     connect(settings, &AppSettings::showAnswerChanged, this,
             &SettingsScreenState::showAnswerChoiceChanged);
+    connect(settings, &AppSettings::reviewSizeChanged, this,
+            &SettingsScreenState::reviewSizeChoiceChanged);
     connect(settings, &AppSettings::zoomPercentChanged, this,
             &SettingsScreenState::zoomChoiceChanged);
     connect(settings, &AppSettings::languageChanged, this,
@@ -53,6 +55,18 @@ void SettingsScreenState::chooseShowAnswer(int position)
     if (!isChoice<AppSettings::ShowAnswer>(position))
         return;
     AppSettings::instance()->setShowAnswer(AppSettings::ShowAnswer(position));
+}
+
+int SettingsScreenState::reviewSizeChoice() const
+{
+    return int(AppSettings::instance()->reviewSize());
+}
+
+void SettingsScreenState::chooseReviewSize(int position)
+{
+    if (!isChoice<AppSettings::ReviewSize>(position))
+        return;
+    AppSettings::instance()->setReviewSize(AppSettings::ReviewSize(position));
 }
 
 int SettingsScreenState::languageChoice() const

@@ -9,8 +9,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The learner's settings: the time per question, the announcement of the last seconds, the
-// zoom and the language. A choice applies at once and is kept in the settings store; a save that
+// The learner's settings: the time per question, the announcement of the last seconds, when
+// the answer is shown, the size of a round of review, the zoom and the language. A choice
+// applies at once and is kept in the settings store; a save that
 // fails is shown. And an exam date per category, kept in the learning records: the categories
 // of the category file and their dates are read when the screen starts.
 class SettingsScreenState : public PageState {
@@ -23,6 +24,8 @@ class SettingsScreenState : public PageState {
     Q_PROPERTY(bool announceLastSeconds READ announceLastSeconds NOTIFY announceLastSecondsChanged)
     // AppSettings::ShowAnswer
     Q_PROPERTY(int showAnswerChoice READ showAnswerChoice NOTIFY showAnswerChoiceChanged)
+    // AppSettings::ReviewSize
+    Q_PROPERTY(int reviewSizeChoice READ reviewSizeChoice NOTIFY reviewSizeChoiceChanged)
     // AppSettings::Language
     Q_PROPERTY(int languageChoice READ languageChoice NOTIFY languageChoiceChanged)
     // "100%", "125%", ...
@@ -58,6 +61,7 @@ public:
     int timeChoice() const;
     bool announceLastSeconds() const;
     int showAnswerChoice() const;
+    int reviewSizeChoice() const;
     int languageChoice() const;
     static QStringList zoomChoices();
     int zoomChoice() const;
@@ -73,6 +77,7 @@ public:
     Q_INVOKABLE void chooseTime(int position);
     Q_INVOKABLE void setAnnounceLastSeconds(bool announce);
     Q_INVOKABLE void chooseShowAnswer(int position);
+    Q_INVOKABLE void chooseReviewSize(int position);
     Q_INVOKABLE void chooseZoom(int position);
     Q_INVOKABLE void chooseLanguage(int position);
     // The category at `position` of examCategoryNames is the one whose date is set.
@@ -88,6 +93,7 @@ signals:
     void timeChoiceChanged();
     void announceLastSecondsChanged();
     void showAnswerChoiceChanged();
+    void reviewSizeChoiceChanged();
     void zoomChoiceChanged();
     void languageChoiceChanged();
     void saveErrorChanged();

@@ -17,6 +17,7 @@
 #include <boost/json.hpp>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -191,6 +192,31 @@ private slots:
         QCOMPARE(changed.size(), 7); // each set and each load that changed it
     }
 
+    // The size of a round of review is kept by name; back to 20, the default, the store holds
+    // no choice again.
+    void reviewSizeKeptUntilTheDefaultAgain()
+    {
+        using Size = AppSettings::ReviewSize;
+        const QString path = file("review-size.conf");
+        QVERIFY(support::openHistoryAt(path));
+        QCOMPARE(_settings->reviewSize(), Size::Twenty);
+        QCOMPARE(_settings->reviewRoundSize(), std::optional<qint64>(20));
+        for (const auto &[size, name, most] :
+             {std::tuple(Size::Ten, "ten", std::optional<qint64>(10)),
+              std::tuple(Size::Fifty, "fifty", std::optional<qint64>(50)),
+              std::tuple(Size::All, "all", std::optional<qint64>())}) {
+            _settings->setReviewSize(size).waitForFinished();
+            QCOMPARE(storedObject(path).at(AppSettings::reviewSizeKey), boost::json::value(name));
+            _settings->load(nullptr);
+            QCOMPARE(_settings->reviewSize(), Size::Twenty);
+            QVERIFY(support::openHistoryAt(path));
+            QCOMPARE(_settings->reviewSize(), size);
+            QCOMPARE(_settings->reviewRoundSize(), most);
+        }
+        _settings->setReviewSize(Size::Twenty).waitForFinished();
+        QVERIFY(!storedObject(path).contains(AppSettings::reviewSizeKey));
+    }
+
     void zoomSteps()
     {
         QVERIFY(support::openHistoryAt(file("zoom.conf")));
@@ -226,6 +252,9 @@ private slots:
         QTest::newRow("zoom as text")
             << QByteArray(R"({"ZoomPercentKey":"125"})") << "ZoomPercentKey"
             << "\"125\"";
+        QTest::newRow("unknown round of review")
+            << QByteArray(R"({"ReviewRoundSizeKey":"hundred"})") << "ReviewRoundSizeKey"
+            << "\"hundred\"";
         QTest::newRow("unknown language")
             << QByteArray(R"({"LanguageKey":"french"})") << "LanguageKey"
             << "\"french\"";

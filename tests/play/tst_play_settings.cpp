@@ -128,8 +128,9 @@ private slots:
         for (QQuickItem *entry : std::as_const(entries))
             titles.append(entry->property("text").toString());
         titles.removeAll(QStringLiteral("Progress")); // comes between, when there
-        QCOMPARE(titles, (QStringList{"Home", "Start Quiz", "Quiz Category", "Quiz History",
-                                      "Settings", "About", "Exit", "Open…"}));
+        QCOMPARE(titles,
+                 (QStringList{"Home", "Start Quiz", "Quiz Category", "Quiz History",
+                              "Review due questions", "Settings", "About", "Exit", "Open…"}));
 
         _root.state<PageState>()->setProperty("drawerOpen", true);
         QTRY_VERIFY(drawer->property("opened").toBool());

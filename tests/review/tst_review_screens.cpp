@@ -3,6 +3,7 @@
 #include "data/quiz_history.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
+#include "data/wall_clock.h"
 #include "screens/quiz_review_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -252,6 +254,99 @@ private slots:
             qPrintable(card->text(QAccessible::Name)));
         _root.navigator->pop();
         QVERIFY(reached(QStringLiteral("QuizHistoryScreen")));
+    }
+
+    // The drawer's entry after "Progress" says how many questions are due and opens their
+    // round: every question of the attempts played, at most the round's size, each with its
+    // own countdown and its quiz's title, the answer shown after it; a question played a
+    // moment ago says when it comes back instead. Shot at both sizes (BRAINHOP_REVIEW_SHOTS).
+    void theDrawerOpensTheDueQuestions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("1200x900") << QSize(1200, 900) << QString();
+        QTest::newRow("800x600") << QSize(800, 600) << QStringLiteral("-800x600");
+    }
+
+    void theDrawerOpensTheDueQuestions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        // Played long ago: every question is due.
+        openHistoryOf({{2, 201}, {1, 101}}, 1, size);
+        const int played = int(QuizStore().getQuizByIdAsync(201, 2).result().questions.size() +
+                               QuizStore().getQuizByIdAsync(101, 1).result().questions.size());
+        _root.navigator->pop();
+        QVERIFY(reached(QStringLiteral("HomeScreen")));
+        _root.state<PageState>()->setProperty("drawerOpen", true);
+        auto *drawer = current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        auto *entry = current()->findChild<QQuickItem *>(QStringLiteral("reviewEntry"));
+        QTRY_COMPARE(entry->property("text").toString(),
+                     QStringLiteral("Review %1 due questions").arg(played));
+        auto *progress = current()->findChild<QQuickItem *>(QStringLiteral("progressEntry"));
+        QCOMPARE(entry->mapToScene({0, 0}).y(), progress->mapToScene({0, progress->height()}).y());
+        QTest::qWait(300);
+        shoot(QStringLiteral("drawer-review-due") + suffix);
+
+        _root.click(entry);
+        QVERIFY(reached(QStringLiteral("QuizScreen")));
+        auto *round = _root.state<QuizScreenState>();
+        QVERIFY(round->reviewing());
+        QCOMPARE(round->quiz().questions.size(), std::min(played, 20));
+        // The words the view makes of the numbers the state hands it.
+        QCOMPARE(current()->property("questionNumberText").toString(),
+                 QStringLiteral("Review · Question 1 of %1").arg(std::min(played, 20)));
+        QTRY_VERIFY(round->remainingSeconds() < round->totalTime());
+        QTest::qWait(300);
+        shoot(QStringLiteral("review-round") + suffix);
+        round->selectOption(0);
+        QVERIFY(round->answerShown());
+        QTest::qWait(300);
+        shoot(QStringLiteral("review-round-answer") + suffix);
+        round->cancel();
+        QVERIFY(reached(QStringLiteral("HomeScreen")));
+        QCOMPARE(QuizStore().loadQuizHistoryAsync().result().size(), 2);
+    }
+
+    // Played a moment ago, nothing is due yet: the drawer and the progress screen say when
+    // the next questions come.
+    void nothingDueSaysWhenTheNextAre()
+    {
+        _root.close();
+        QVERIFY(_history.open());
+        const QuizStore store;
+        const Quiz quiz = store.getQuizByIdAsync(201, 2).result();
+        // Played at noon; the clock says half a minute later.
+        const QDateTime noon(QDate(2025, 3, 10), QTime(12, 0));
+        const auto [played, answers] = attemptAt(quiz, 0, noon);
+        QVERIFY(!AppStartup::waitFor(store.saveQuizHistory(played, answers)));
+        WallClock::setForTesting([noon] { return noon.addSecs(30).toMSecsSinceEpoch() * 1000; });
+        const auto realClock = qScopeGuard([] { WallClock::setForTesting({}); });
+        QVERIFY(_root.open(QSize(1200, 900)));
+        QVERIFY(reached(QStringLiteral("HomeScreen")));
+        _root.state<PageState>()->setProperty("drawerOpen", true);
+        auto *next = current()->findChild<QQuickItem *>(QStringLiteral("reviewNext"));
+        const QString expected = QStringLiteral("Nothing is due. Next: later today, %1 questions")
+                                     .arg(quiz.questions.size());
+        QTRY_COMPARE(next->property("text").toString(), expected);
+        QVERIFY(next->isVisible());
+        auto *drawer = current()->findChild<QObject *>(QStringLiteral("navigationDrawer"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTest::qWait(300);
+        shoot(QStringLiteral("drawer-nothing-due"));
+        auto *entry = current()->findChild<QQuickItem *>(QStringLiteral("reviewEntry"));
+        QCOMPARE(support::accessibleOf(entry)->text(QAccessible::Description), expected);
+        _root.click(entry); // asks again, and opens nothing
+        QTest::qWait(200);
+        QCOMPARE(_root.depth(), 1);
+
+        _root.state<PageState>()->setProperty("drawerOpen", false);
+        _root.navigator->push(QStringLiteral("/progress"));
+        QVERIFY(reached(QStringLiteral("ProgressScreen")));
+        QTRY_COMPARE(_root.item(QStringLiteral("reviewNext"))->property("text").toString(),
+                     expected);
+        QVERIFY(!_root.item(QStringLiteral("reviewButton"))->isVisible());
     }
 
     // Every review as a person sees it (BRAINHOP_REVIEW_SHOTS).

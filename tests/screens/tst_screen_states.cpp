@@ -3,6 +3,7 @@
 #include "data/learning_records.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
+#include "data/review_round.h"
 #include "data/shown_text.h"
 #include "screens/home_screen_state.h"
 #include "screens/quiz_category_details_state.h"
@@ -946,6 +947,88 @@ private slots:
         placeOnTop(shown, nav.navigator, store);
         QCOMPARE(shown.scoreText(), QStringLiteral("2.0/2"));
         QVERIFY(shown.practice());
+    }
+
+    // A round of review plays questions of several quizzes, each with its own time and the
+    // answer shown after it, titled by its quiz; it keeps each answer for its own quiz, at its
+    // place there, as a review, and nothing in the history.
+    void aRoundOfReviewKeepsEachAnswerForItsQuiz()
+    {
+        const Quiz planets = quizOf(7, 3);
+        Quiz rivers = quizOf(8, 1);
+        rivers.title = QStringLiteral("Rivers");
+        rivers.categoryId = 5;
+        rivers.questions[0].duration = 30;
+        ReviewRound round;
+        round.questions = {{4, 7, planets.title, 2, planets.questions.at(2)},
+                           {5, 8, rivers.title, 0, rivers.questions.at(0)},
+                           {4, 7, planets.title, 0, planets.questions.at(0)}};
+        round.dueCount = 3;
+        WatchedNavigator nav;
+        const Route route =
+            nav.navigator.routeFor(QStringLiteral("/reviewRound"), QVariant::fromValue(round));
+        QCOMPARE(route.page.fileName(), QStringLiteral("QuizScreen.qml"));
+        QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>(), round.quiz());
+        QVERIFY(nav.navigator
+                    .routeFor(QStringLiteral("/reviewRound"), QVariant::fromValue(ReviewRound()))
+                    .isError);
+
+        PromisedStore store;
+        QuizScreenState quiz;
+        quiz.setQuiz(round.quiz());
+        quiz.setReview(round);
+        placeOnTop(quiz, nav.navigator, store);
+        const QList<std::tuple<QString, int, int>> expected{
+            {planets.title, 10, 0}, {QStringLiteral("Rivers"), 30, 1}, {planets.title, 10, 0}};
+        for (int i = 0; i < 3; ++i) {
+            const auto &[title, seconds, option] = expected.at(i);
+            QCOMPARE(quiz.title(), title);
+            QCOMPARE(quiz.totalTime(), seconds);
+            QVERIFY(quiz.reviewing());
+            QCOMPARE(quiz.questionNumber(), i + 1);
+            QCOMPARE(quiz.questionCount(), 3);
+            _time.advance(1s);
+            quiz.selectOption(option);
+            QVERIFY(quiz.answerShown());
+            quiz.next(); // "Continue"
+            _time.advance(500ms);
+        }
+        QVERIFY(quiz.completionStep() != QuizScreenState::CompletionStep::None);
+        settle();
+        QCOMPARE(store.savedEntries.size(), 0);
+        QCOMPARE(store.savedRounds.size(), 0);
+        QCOMPARE(store.savedReviews.size(), 1);
+        const QList<RoundAnswers> &kept = store.savedReviews.at(0);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.at(0).round, AnswerRound::Review);
+        QCOMPARE(kept.at(0).entry.quizId, 7);
+        QCOMPARE(kept.at(0).entry.categoryId, 4);
+        QCOMPARE(kept.at(0).entry.quizTitle, planets.title);
+        QCOMPARE(kept.at(0).entry.score, QStringLiteral("2.0/2"));
+        QCOMPARE(kept.at(0).answers.questions.size(), 2);
+        QCOMPARE(kept.at(0).answers.questions.at(0).position, 2);
+        QCOMPARE(kept.at(0).answers.questions.at(0).text, planets.questions.at(2).text);
+        QCOMPARE(kept.at(0).answers.questions.at(1).position, 0);
+        QCOMPARE(kept.at(1).round, AnswerRound::Review);
+        QCOMPARE(kept.at(1).entry.quizId, 8);
+        QCOMPARE(kept.at(1).entry.categoryId, 5);
+        QCOMPARE(kept.at(1).answers.questions.size(), 1);
+        QVERIFY(!kept.at(1).answers.questions.at(0).right());
+        QCOMPARE(kept.at(1).answers.questions.at(0).limitMilliseconds.value_or(-1), qint64(30000));
+        QCOMPARE(kept.at(1).entry.quizDate, kept.at(0).entry.quizDate);
+
+        QCOMPARE(nav.replacements.size(), 1);
+        const auto result =
+            WatchedNavigator::argumentOf(nav.replacements, "quizResult").value<QuizResult>();
+        QVERIFY(result.review);
+        QVERIFY(!result.practice);
+        QCOMPARE(result.score, 2.0);
+        QuizResultScreenState shown;
+        shown.setQuizResult(result);
+        placeOnTop(shown, nav.navigator, store);
+        QCOMPARE(shown.scoreText(), QStringLiteral("2.0/3"));
+        QVERIFY(shown.review());
+        QVERIFY(!shown.practice());
     }
 
     // A quiz covered by another (two draws) that ends meanwhile stores its attempt but leaves

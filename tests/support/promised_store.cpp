@@ -80,6 +80,18 @@ QFuture<void> PromisedStore::saveExamDate(qint64 categoryId, std::optional<QDate
     return promise->future();
 }
 
+QFuture<ReviewRound> PromisedStore::loadReviewRoundAsync(qint64 nowMicros,
+                                                         std::optional<qint64> size) const
+{
+    return pending(reviewLoads, "loadReviewRoundAsync", {nowMicros, size.value_or(-1)});
+}
+
+QFuture<void> PromisedStore::saveReviewAnswers(const QList<RoundAnswers> &rounds) const
+{
+    savedReviews.append(rounds);
+    return QtFuture::makeReadyFuture();
+}
+
 QFuture<QList<QuizHistory>> PromisedStore::loadQuizHistoryAsync() const
 {
     return pending(historyLoads, "loadQuizHistoryAsync");

@@ -56,6 +56,11 @@ public:
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     // Noted in savedExamDates, completed by the test through examDateSaves.
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
+    // Noted in reviewLoads, with the time and the size (-1 for none) as arguments.
+    QFuture<ReviewRound> loadReviewRoundAsync(qint64 nowMicros,
+                                              std::optional<qint64> size) const override;
+    // Noted in savedReviews; completes at once.
+    QFuture<void> saveReviewAnswers(const QList<RoundAnswers> &rounds) const override;
 
     // What was asked for, in call order, per kind of result.
     mutable QList<Pending<QList<Category>>> categoryLists;
@@ -72,6 +77,8 @@ public:
     mutable QList<Pending<StudyRecords>> studyLoads;
     mutable QList<std::pair<qint64, std::optional<QDate>>> savedExamDates;
     mutable QList<std::shared_ptr<QPromise<void>>> examDateSaves;
+    mutable QList<Pending<ReviewRound>> reviewLoads;
+    mutable QList<QList<RoundAnswers>> savedReviews;
 
     static void finishSave(const std::shared_ptr<QPromise<void>> &save);
 };
