@@ -16,6 +16,12 @@
 //     attempt and the progress screen: time from the push
 //     to the first frame that shows the list, the longest frame interval and the
 //     longest stall of the interface thread meanwhile.
+//   bench_app_probe study <folder> <runs>
+//     A bank of 1,000 quizzes of 10 questions, a history of 10,000 attempts (ten of each
+//     quiz) and the learning records of their answers: 10,000 questions in memory after
+//     100,000 reviews, and two exam dates. <runs> times, pushes the progress screen: time
+//     from the push to the first frame that shows its list, and to the first that shows the
+//     sections of the records whole (both exams, the ten hardest questions).
 //   bench_app_probe richList <folder> <runs>
 //     The same bank with every optional key on every quiz, question and option
 //     (explanations, a picture in each option, multiple answers, a pass mark) and
@@ -34,6 +40,7 @@
 
 #include "data/asset_bundle.h"
 #include "data/category.h"
+#include "data/fsrs.h"
 #include "data/learning_records.h"
 #include "data/quiz.h"
 #include "data/quiz_history.h"
@@ -781,6 +788,128 @@ int lists(const QString &folder, int runs)
     return 0;
 }
 
+// --- the progress screen with learning records ---------------------------------
+
+constexpr int studyQuizzes = 1000;
+constexpr int studyAttempts = 10000;
+
+// The bank, the history and the learning records of "study" under `folder`: every answer
+// reviews its question as its attempt ends, as the app keeps them.
+void writeStudy(const QString &folder)
+{
+    writeBankFolder(folder);
+    boost::json::array quizzes;
+    QList<Quiz> bank;
+    for (int i = 0; i < studyQuizzes; ++i) {
+        bank.append(bankQuiz(i));
+        quizzes.emplace_back(bank.last().toJson());
+    }
+    writeFile(folder + QStringLiteral("/assets/data/quiz.json"), serialized(quizzes));
+
+    // One attempt an hour, ending now.
+    boost::json::array history;
+    QList<RoundAnswers> rounds;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-qint64(studyAttempts) * 3600);
+    for (int i = 0; i < studyAttempts; ++i) {
+        const Quiz &quiz = bank.at(i % studyQuizzes);
+        const QuizHistory entry(quiz.id, quiz.title, quiz.categoryId, scoreText(i % 11, 10),
+                                QStringLiteral("00:01:00"), start.addSecs(qint64(i) * 3600),
+                                QStringLiteral("Complete"), (i * 37) % 1000);
+        history.emplace_back(entry.toJson());
+        AttemptAnswers answers = bankAnswers(quiz, i);
+        for (QuestionAnswer &answer : answers.questions)
+            answer.limitMilliseconds = quiz.questions.at(answer.position).duration * 1000;
+        rounds.append({entry, AnswerRound::Quiz, answers});
+    }
+    const QString settingsFile = folder + QStringLiteral("/settings.conf");
+    {
+        LearningRecords records(LearningRecords::pathFor(settingsFile), false);
+        records.addMissing(rounds);
+        const QDate today = QDate::currentDate();
+        records.setExamDate(1, today.addDays(30));
+        records.setExamDate(2, today.addDays(7));
+        const StudyRecords read = records.studyRecords(0);
+        Probe::report("studyMemories", double(read.memories.size()));
+        qint64 reviewCount = 0;
+        for (const QuestionReviews &question : read.recentReviews)
+            reviewCount += question.reviews;
+        Probe::report("studyReviews", double(reviewCount));
+    }
+    Probe::report("studyRecordsMB",
+                  double(QFileInfo(LearningRecords::pathFor(settingsFile)).size()) / 1e6);
+    QSettings settings(settingsFile, SettingsFile::format());
+    settings.setValue(QLatin1String(QuizStore::historyKey), QString::fromUtf8(serialized(history)));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        die(QStringLiteral("cannot write the history"));
+}
+
+int study(const QString &folder, int runs)
+{
+    writeStudy(folder);
+    AssetBundle::setRoot(folder);
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepare();
+    openStore(folder + QStringLiteral("/settings.conf"));
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    FrameLog frames(root.window, root.stack);
+    StallMeter stalls;
+    runFor(300);
+
+    for (int run = 0; run < runs; ++run) {
+        const qint64 start = Probe::monotonicNs();
+        stalls.restart(start, std::numeric_limits<qint64>::max());
+        frames.watch(nullptr);
+        root.navigator->push(QStringLiteral("/progress"));
+        QQuickItem *page = root.current();
+        auto *state = page ? page->findChild<ProgressScreenState *>() : nullptr;
+        QQuickItem *list = findItem(page, QStringLiteral("progressList"));
+        if (!state || !list)
+            die(QStringLiteral("no progress screen was pushed"));
+        const StudyProgress *study = state->study();
+        // The sections whole in a frame: both exams and the ten hardest made.
+        std::atomic<bool> whole{false};
+        std::atomic<qint64> wholeAt{0};
+        const auto complete = [study] {
+            return study->exams().size() == 2 && study->hardest().size() == 10;
+        };
+        const QMetaObject::Connection sync = QObject::connect(
+            root.window, &QQuickWindow::beforeSynchronizing, root.window,
+            [&] {
+                if (complete())
+                    whole = true;
+            },
+            Qt::DirectConnection);
+        const QMetaObject::Connection swap = QObject::connect(
+            root.window, &QQuickWindow::frameSwapped, root.window,
+            [&] {
+                if (whole && !wholeAt)
+                    wholeAt = Probe::monotonicNs();
+            },
+            Qt::DirectConnection);
+        frames.watch(list);
+        if (!runUntil([&] { return frames.listShownAt() != 0 && wholeAt != 0; }))
+            die(QStringLiteral("the progress screen never showed its sections whole"));
+        QObject::disconnect(sync);
+        QObject::disconnect(swap);
+        stalls.closeAt(wholeAt);
+        std::printf("study shownMs %.3f wholeMs %.3f stallMs %.3f questions %d\n",
+                    double(frames.listShownAt() - start) / 1e6, double(wholeAt - start) / 1e6,
+                    double(stalls.longestNs()) / 1e6, study->overall().questions);
+        std::fflush(stdout);
+        frames.stop();
+        root.waitFor(QStringLiteral("ProgressScreen"));
+        root.navigator->pop();
+        root.waitFor(QStringLiteral("HomeScreen"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runFor(150);
+    }
+    return 0;
+}
+
 int richList(const QString &folder, int runs)
 {
     Category listed;
@@ -1196,6 +1325,8 @@ int main(int argc, char *argv[])
         status = transitions(args.at(2));
     else if (mode == QLatin1String("attempts") && args.size() == 4)
         status = attempts(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("study") && args.size() == 4)
+        status = study(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("records") && args.size() == 4)
         status = records(args.at(2), args.at(3));
     else
@@ -1206,7 +1337,7 @@ int main(int argc, char *argv[])
             "transitions <settings-file> "
             "| "
             "attempts <settings-file> "
-            "<count> | records <settings-file> <settings-file>"));
+            "<count> | records <settings-file> <settings-file> | study <folder> <runs>"));
     QuizStore::closePrefs();
     return status;
 }

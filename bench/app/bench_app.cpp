@@ -718,6 +718,47 @@ void runUnderX(const QString &only)
 
 } // namespace
 
+// --- the progress screen with learning records ----------------------------------
+
+void studyProgress(const QString &folder, int runs)
+{
+    const Child probe =
+        run(probePath,
+            {QStringLiteral("study"), folder + QStringLiteral("/study"), QString::number(runs + 1)},
+            1800000);
+    std::vector<double> shown, whole, stalls;
+    double firstShown = 0, firstWhole = 0;
+    for (const QByteArray &line : probe.lines) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.value(0) != "study" || parts.size() < 7)
+            continue;
+        const double shownMs = parts.at(2).toDouble(), wholeMs = parts.at(4).toDouble();
+        if (firstShown == 0 && firstWhole == 0) { // the first push also compiles the view
+            firstShown = shownMs;
+            firstWhole = wholeMs;
+            continue;
+        }
+        shown.push_back(shownMs);
+        whole.push_back(wholeMs);
+        stalls.push_back(parts.at(6).toDouble());
+    }
+    if (shown.empty())
+        die(QStringLiteral("no figure of the progress screen with learning records"));
+    std::printf("8. The progress screen with learning records: %.0f questions in memory after "
+                "%.0f reviews (10,000 attempts\n   of 1,000 quizzes; database %.1f MB), two "
+                "exam dates; tap (navigator push) to the first frame showing\n   it; median of "
+                "%d pushes, the first push in brackets.\n",
+                value(probe, "studyMemories"), value(probe, "studyReviews"),
+                value(probe, "studyRecordsMB"), int(shown.size()));
+    std::printf("   %-24s list shown    %7.1f ms (%7.1f)   goal <= 150 ms   %s\n", "progress",
+                median(shown), firstShown, verdict(median(shown) <= 150));
+    std::printf("   %-24s sections whole %6.1f ms (%7.1f)   goal <= 150 ms   %s\n", "",
+                median(whole), firstWhole, verdict(median(whole) <= 150));
+    std::printf("   %-24s longest stall of the interface thread meanwhile %.1f ms\n\n", "",
+                median(stalls));
+    std::fflush(stdout);
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], "spin") == 0)
@@ -761,6 +802,8 @@ int main(int argc, char *argv[])
         pictureOptions(folder.path());
     if (wanted("7") && !underX())
         startupWithRecords(folder.path(), runs);
+    if (wanted("8") && !underX())
+        studyProgress(folder.path(), runs);
     if (!underX() && qEnvironmentVariable("BRAINHOP_BENCH_X") != QLatin1String("0"))
         runUnderX(only);
     return 0;

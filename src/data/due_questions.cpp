@@ -18,11 +18,6 @@ const Fsrs::Scheduler &scheduler()
     return defaults;
 }
 
-Fsrs::Time timeOf(qint64 micros)
-{
-    return Fsrs::Time(std::chrono::microseconds(micros));
-}
-
 QDate localDayOf(qint64 micros)
 {
     return QDateTime::fromMSecsSinceEpoch(micros / 1000).date();
@@ -32,14 +27,10 @@ QDate localDayOf(qint64 micros)
 
 double recallAt(const QuestionMemory &memory, qint64 micros)
 {
-    if (!memory.lastReviewMicros || memory.state <= int(Fsrs::State::New) ||
-        memory.state > int(Fsrs::State::Relearning) || !(memory.stability > 0))
+    // A memory that does not read (a state out of range, no stability) is recalled by none.
+    if (!(memory.stability > 0))
         return 0;
-    Fsrs::Card card;
-    card.stability = memory.stability;
-    card.lastReview = timeOf(*memory.lastReviewMicros);
-    card.state = Fsrs::State(memory.state);
-    return scheduler().retrievability(card, timeOf(micros));
+    return scheduler().retrievability(memory.card(), Fsrs::timeOf(micros));
 }
 
 bool readyFor(const QuestionMemory &memory, const ExamDate &exam)

@@ -22,7 +22,7 @@ namespace {
 
 using Kind = RecordsError::Kind;
 
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
 
 // Each version's statements, run in one transaction to bring the one before it up to date.
 const std::array<QStringList, schemaVersion> migrations{{
@@ -110,6 +110,11 @@ const std::array<QStringList, schemaVersion> migrations{{
         QStringLiteral("ALTER TABLE answers ADD COLUMN rating INTEGER"),
         // The due questions are those of the quiz files: every memory is read to find them.
         QStringLiteral("DROP INDEX IF EXISTS memory_by_due"),
+    },
+    {
+        // The answers missed, for the progress screen's hardest questions.
+        QStringLiteral("CREATE INDEX answers_missed ON answers (question_id, attempt_id) "
+                       "WHERE right = 0"),
     },
 }};
 // The version whose migration reviews the answers stored before it.
@@ -934,10 +939,19 @@ StudyRecords LearningRecords::studyRecords(qint64 sinceMicros)
     const QSqlDatabase db = QSqlDatabase::database(_connection, false);
     QSqlQuery reviews(db);
     reviews.setForwardOnly(true);
+    // The reviews since then per question: the answers of the rounds that ended since (an
+    // answer is its question's review) and those made otherwise.
     reviews.prepare(QStringLiteral(
-        "SELECT q.category_id, q.quiz_id, q.text_hash, count(*), sum(r.rating <> 1) "
-        "FROM reviews r JOIN questions q ON q.id = r.question_id WHERE r.reviewed >= ? "
-        "GROUP BY r.question_id"));
+        "SELECT q.category_id, q.quiz_id, q.text_hash, sum(r.count), sum(r.recalled) "
+        "FROM (SELECT n.question_id AS question, count(*) AS count, "
+        // The rounds first: those of the last days are few (CROSS JOIN keeps the order).
+        "sum(n.rating <> 1) AS recalled FROM attempts a "
+        "CROSS JOIN answers n ON n.attempt_id = a.id WHERE a.ended >= ? AND a.pending = 0 "
+        "AND n.rating IS NOT NULL GROUP BY n.question_id "
+        "UNION ALL SELECT question_id, count(*), sum(rating <> 1) FROM reviews "
+        "WHERE reviewed >= ? GROUP BY question_id) r "
+        "JOIN questions q ON q.id = r.question GROUP BY r.question"));
+    reviews.addBindValue(sinceMicros);
     reviews.addBindValue(sinceMicros);
     if (!reviews.exec())
         fail(QStringLiteral("cannot be read"), reviews.lastError());
@@ -948,25 +962,38 @@ StudyRecords LearningRecords::studyRecords(qint64 sinceMicros)
                                       reviews.value(4).toInt()});
     QSqlQuery missed(db);
     missed.setForwardOnly(true);
-    // Per question its misses, its latest one, and the latest whole quiz it was missed in.
-    if (!missed.exec(
-            QStringLiteral("SELECT q.category_id, q.quiz_id, q.text_hash, q.text, m.misses, "
-                           "coalesce(w.quiz_date, '') FROM (SELECT n.question_id AS question, "
-                           "count(*) AS misses, max(n.id) AS latest, "
-                           "max(CASE WHEN a.round = 0 THEN a.id END) AS quiz_attempt "
-                           "FROM answers n JOIN attempts a ON a.id = n.attempt_id "
-                           "WHERE n.right = 0 AND n.question_id IS NOT NULL AND a.pending = 0 "
-                           "GROUP BY n.question_id) m JOIN questions q ON q.id = m.question "
-                           "LEFT JOIN attempts w ON w.id = m.quiz_attempt "
-                           "ORDER BY m.misses DESC, m.latest DESC")))
+    // Per question its misses and its latest one, of the rounds whose history entry is written
+    // (answers_missed holds the missed answers alone).
+    if (!missed.exec(QStringLiteral(
+            "SELECT q.category_id, q.quiz_id, q.text_hash, q.text, m.misses "
+            "FROM (SELECT question_id, count(*) AS misses, max(id) AS latest FROM answers "
+            "WHERE right = 0 AND question_id IS NOT NULL AND attempt_id NOT IN "
+            "(SELECT id FROM attempts WHERE pending <> 0) GROUP BY question_id) m "
+            "JOIN questions q ON q.id = m.question_id ORDER BY m.misses DESC, m.latest DESC")))
         fail(QStringLiteral("cannot be read"), missed.lastError());
     while (missed.next())
         records.missed.append(
             {{missed.value(0).toLongLong(), missed.value(1).toLongLong(), hexOf(missed.value(2))},
              missed.value(3).toString(),
-             missed.value(4).toInt(),
-             missed.value(5).toString()});
+             missed.value(4).toInt()});
     return records;
+}
+
+QString LearningRecords::lastMissedInQuiz(const QuestionIdentity &question)
+{
+    QSqlQuery attempt(QSqlDatabase::database(_connection, false));
+    attempt.prepare(QStringLiteral(
+        "SELECT a.quiz_date FROM questions q JOIN answers n ON n.question_id = q.id "
+        "JOIN attempts a ON a.id = n.attempt_id WHERE q.category_id = ? AND q.quiz_id = ? "
+        "AND q.text_hash = ? AND n.right = 0 AND a.round = ? AND a.pending = 0 "
+        "ORDER BY a.id DESC LIMIT 1"));
+    attempt.addBindValue(question.categoryId);
+    attempt.addBindValue(question.quizId);
+    attempt.addBindValue(compactHex(question.textHash));
+    attempt.addBindValue(int(AnswerRound::Quiz));
+    if (!attempt.exec())
+        fail(QStringLiteral("cannot be read"), attempt.lastError());
+    return attempt.next() ? attempt.value(0).toString() : QString();
 }
 
 QList<ExamDate> LearningRecords::examDates()

@@ -62,8 +62,8 @@ struct AnswerRow {
     QuestionAnswer answer; // with the question's text, empty when it is not known
 };
 
-// How often a question was reviewed since a moment, and how often recalled then (rated other
-// than Again).
+// How often a question was reviewed since a moment (by the answers of the rounds that ended
+// since, and otherwise), and how often recalled then (rated other than Again).
 struct QuestionReviews {
     QuestionIdentity question;
     int reviews = 0;
@@ -77,9 +77,6 @@ struct MissedQuestion {
     QuestionIdentity question;
     QString text;
     int misses = 0;
-    // The date, as its history entry writes it, of the latest whole quiz it was missed in;
-    // empty when it was missed in practice or review rounds only.
-    QString lastMissedQuizDate;
 
     friend bool operator==(const MissedQuestion &, const MissedQuestion &) = default;
 };
@@ -165,6 +162,9 @@ public:
     // Every question's memory, its reviews since `sinceMicros`, the questions missed in written
     // rounds and the exam days.
     StudyRecords studyRecords(qint64 sinceMicros);
+    // The date, as its history entry writes it, of the latest whole quiz the question was
+    // missed in; empty when it was missed in practice or review rounds only, or never.
+    QString lastMissedInQuiz(const QuestionIdentity &question);
 
     // The categories' exam days, by category id.
     QList<ExamDate> examDates();

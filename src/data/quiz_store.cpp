@@ -790,6 +790,20 @@ QFuture<void> QuizStore::saveReviewAnswers(const QList<RoundAnswers> &rounds) co
     });
 }
 
+QFuture<QString> QuizStore::loadLastMissedQuizDateAsync(const QuestionIdentity &question) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<QString>(std::current_exception());
+    }
+    return onHistoryWorker([location, question] {
+        LearningRecords *records = recordsOf(location.fileName).database();
+        return records ? records->lastMissedInQuiz(question) : QString();
+    });
+}
+
 QFuture<QList<ExamDate>> QuizStore::loadExamDatesAsync() const
 {
     StoreLocation location;

@@ -157,6 +157,8 @@ public:
     // What the progress screen shows of the learning records (LearningRecords::studyRecords),
     // with the reviews since `sinceMicros`; nothing when there are none.
     QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const;
+    // LearningRecords::lastMissedInQuiz; empty when there are no records.
+    QFuture<QString> loadLastMissedQuizDateAsync(const QuestionIdentity &question) const;
 
     // The categories' exam days, by category id; none when the records hold none.
     QFuture<QList<ExamDate>> loadExamDatesAsync() const;

@@ -75,3 +75,8 @@ QFuture<void> LiveStore::saveReviewAnswers(const QList<RoundAnswers> &rounds) co
 {
     return _store.saveReviewAnswers(rounds);
 }
+
+QFuture<QString> LiveStore::loadLastMissedQuizDateAsync(const QuestionIdentity &question) const
+{
+    return _store.loadLastMissedQuizDateAsync(question);
+}

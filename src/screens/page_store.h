@@ -39,6 +39,9 @@ public:
     virtual QFuture<void> saveRoundAnswers(const RoundAnswers &round) const = 0;
     // What the progress screen shows of the learning records, with the reviews since then.
     virtual QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const = 0;
+    // The date of the latest whole quiz the question was missed in (its history entry's).
+    virtual QFuture<QString>
+    loadLastMissedQuizDateAsync(const QuestionIdentity &question) const = 0;
     // The categories' exam days, and a change of one (none removes it).
     virtual QFuture<QList<ExamDate>> loadExamDatesAsync() const = 0;
     virtual QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const = 0;
@@ -71,6 +74,7 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
     QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
+    QFuture<QString> loadLastMissedQuizDateAsync(const QuestionIdentity &question) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
     QFuture<ReviewRound> loadReviewRoundAsync(qint64 nowMicros,

@@ -155,9 +155,20 @@ StudyFiguresRow ProgressScreenState::studyFiguresAt(int index) const
 
 void ProgressScreenState::openHardQuestion(int index)
 {
-    const std::optional<AttemptRef> attempt = _study.reviewOf(index);
-    if (attempt && onTop())
-        navigator()->push(QStringLiteral("/quizReview"), QVariant::fromValue(*attempt));
+    const std::optional<QuestionIdentity> question = _study.hardQuestion(index);
+    if (!question || !_study.reviewOf(index, QString()) || !onTop())
+        return;
+    const auto open = [this, index](const QString &missedDate) {
+        const std::optional<AttemptRef> attempt = _study.reviewOf(index, missedDate);
+        if (attempt && onTop())
+            navigator()->push(QStringLiteral("/quizReview"), QVariant::fromValue(*attempt));
+    };
+    whileAlive(store()->loadLastMissedQuizDateAsync(*question), open,
+               [this, open](const std::exception_ptr &error) {
+                   // The quiz's latest attempt, then.
+                   warnFailed("finding the attempt the question was missed in", error);
+                   open(QString());
+               });
 }
 
 void ProgressScreenState::markChartsChanged()

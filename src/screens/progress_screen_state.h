@@ -58,8 +58,9 @@ public:
     StudyProgress *study() { return &_study; }
     // What the learning records say of the quiz of `quizzes` at `index`.
     Q_INVOKABLE StudyFiguresRow studyFiguresAt(int index) const;
-    // Opens the review of the attempt of the hardest question at `index`
-    // (StudyProgress::reviewOf) above this screen; nothing when there is none.
+    // Opens the review of the attempt the hardest question at `index` was last missed in (or
+    // of its quiz's latest attempt; StudyProgress::reviewOf) above this screen, once the
+    // records have said which; nothing when the history holds no attempt of the quiz.
     Q_INVOKABLE void openHardQuestion(int index);
 
     // One chart of `charts()` by position, for the list's cards. It is made when asked for:

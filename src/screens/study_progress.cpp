@@ -104,9 +104,28 @@ QSet<qint64> StudyProgress::categoriesNeeded() const
     return needed;
 }
 
-std::optional<AttemptRef> StudyProgress::reviewOf(int index) const
+std::optional<QuestionIdentity> StudyProgress::hardQuestion(int index) const
 {
-    return _reviews.value(index);
+    if (index < 0 || index >= _report.hardest.size())
+        return std::nullopt;
+    return _report.hardest.at(index).question;
+}
+
+std::optional<AttemptRef> StudyProgress::reviewOf(int index, const QString &missedDate) const
+{
+    const std::optional<qsizetype> latest = _latestAttempts.value(index);
+    if (!latest)
+        return std::nullopt;
+    const QuizHistory &quiz = _history.at(*latest);
+    if (!missedDate.isEmpty()) {
+        for (qsizetype at = *latest + 1; at-- > 0;) {
+            const QuizHistory &entry = _history.at(at);
+            if (entry.quizId == quiz.quizId && entry.categoryId == quiz.categoryId &&
+                entry.writtenDate() == missedDate)
+                return AttemptRef{entry, at};
+        }
+    }
+    return AttemptRef{quiz, *latest};
 }
 
 void StudyProgress::update()
@@ -116,36 +135,24 @@ void StudyProgress::update()
     _report = StudyReport::of(_records, _files, _nowMicros);
 
     _hardest.clear();
-    _reviews.clear();
+    _latestAttempts.clear();
     for (const MissedQuestion &missed : std::as_const(_report.hardest)) {
         const qint64 categoryId = missed.question.categoryId;
         const qint64 quizId = missed.question.quizId;
-        // The latest whole quiz it was missed in, or the quiz's latest attempt.
-        std::optional<AttemptRef> review;
-        std::optional<AttemptRef> latest;
-        for (qsizetype at = _history.size(); at-- > 0;) {
-            const QuizHistory &entry = _history.at(at);
-            if (entry.quizId != quizId || entry.categoryId != categoryId)
-                continue;
-            if (!latest)
-                latest = AttemptRef{entry, at};
-            if (missed.lastMissedQuizDate.isEmpty())
-                break;
-            if (entry.writtenDate() == missed.lastMissedQuizDate) {
-                review = AttemptRef{entry, at};
-                break;
-            }
+        std::optional<qsizetype> latest;
+        for (qsizetype at = _history.size(); at-- > 0 && !latest;) {
+            if (_history.at(at).quizId == quizId && _history.at(at).categoryId == categoryId)
+                latest = at;
         }
-        if (!review)
-            review = latest;
         HardQuestionRow row;
         row.text = ShownText::capped(missed.text);
-        row.quizTitle = _quizTitles.value(
-            {categoryId, quizId}, latest ? ShownText::capped(latest->entry.quizTitle) : QString());
+        row.quizTitle = _quizTitles.value({categoryId, quizId},
+                                          latest ? ShownText::capped(_history.at(*latest).quizTitle)
+                                                 : QString());
         row.misses = missed.misses;
-        row.canOpen = review.has_value();
+        row.canOpen = latest.has_value();
         _hardest.append(row);
-        _reviews.append(review);
+        _latestAttempts.append(latest);
     }
 
     _exams.clear();

@@ -135,9 +135,12 @@ public:
     // The categories whose quizzes the figures need: of the records and of the exams ahead.
     QSet<qint64> categoriesNeeded() const;
 
-    // The attempt whose review the hardest question at `index` opens: the latest whole quiz
-    // it was missed in, or else the quiz's latest attempt; none when the history has neither.
-    std::optional<AttemptRef> reviewOf(int index) const;
+    // The question of the hardest at `index`; none past them.
+    std::optional<QuestionIdentity> hardQuestion(int index) const;
+    // The attempt whose review the hardest question at `index` opens: that of the history
+    // entry written at `missedDate` (LearningRecords::lastMissedInQuiz), or else the quiz's
+    // latest attempt; none when the history has neither.
+    std::optional<AttemptRef> reviewOf(int index, const QString &missedDate) const;
 
 signals:
     void changed();
@@ -154,7 +157,7 @@ private:
     QHash<qint64, QString> _categoryNames;
     StudyReport _report;
     QList<HardQuestionRow> _hardest;
-    QList<std::optional<AttemptRef>> _reviews; // of _hardest, in its order
+    QList<std::optional<qsizetype>> _latestAttempts; // of _hardest, in _history
     QList<ExamRow> _exams;
     int _dailyCap = defaultDailyCap;
     int _revision = 0;

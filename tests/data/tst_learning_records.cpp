@@ -531,7 +531,7 @@ private slots:
             LearningRecords records(_dbPath, true);
             records.add({entry(10, 1), AnswerRound::Quiz, answersOf(1)}, false);
         }
-        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 3);
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 4);
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM notes")), 0);
 
         {
@@ -602,7 +602,7 @@ private slots:
         records.setExamDate(1, QDate(2025, 6, 30));
         QCOMPARE(records.examDates(), (QList<ExamDate>{{1, QDate(2025, 6, 30)}}));
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts")), 1);
-        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 3);
+        QCOMPARE(count(_dbPath, QStringLiteral("PRAGMA user_version")), 4);
     }
 
     // An exam day per category: set, moved, cleared, read back by category; one that does not
@@ -781,6 +781,7 @@ private slots:
             const QStringList statements{
                 QStringLiteral("DELETE FROM memory"),
                 QStringLiteral("CREATE INDEX memory_by_due ON memory (due)"),
+                QStringLiteral("DROP INDEX answers_missed"),
                 QStringLiteral("ALTER TABLE answers DROP COLUMN time_limit_ms"),
                 QStringLiteral("ALTER TABLE answers DROP COLUMN rating"),
                 QStringLiteral("ALTER TABLE attempts DROP COLUMN ended"),
@@ -795,6 +796,50 @@ private slots:
         QCOMPARE(count(_dbPath, QStringLiteral("SELECT count(*) FROM attempts WHERE ended = %1")
                                     .arg(endOf(entry(10, 7)))),
                  1);
+    }
+
+    // What the progress screen reads: per question its reviews since a moment (the answers of
+    // the rounds that ended since, and the reviews made otherwise) and how many recalled; the
+    // questions missed, the most missed and then the latest first, of written rounds only;
+    // and the latest whole quiz each was missed in.
+    void studyRecordsOfKnownRounds()
+    {
+        const auto round = [](int minute, AnswerRound kind, bool firstRight, bool secondRight) {
+            AttemptAnswers answers;
+            answers.questions = {
+                single(0, firstRight ? 0 : 1, 0, End::Answered, QStringLiteral("One?")),
+                single(1, secondRight ? 1 : -1, 1, secondRight ? End::Answered : End::TimedOut,
+                       QStringLiteral("Two?"))};
+            return RoundAnswers{entry(10, minute), kind, answers};
+        };
+        LearningRecords records(_dbPath, true);
+        records.add(round(1, AnswerRound::Quiz, false, false), false);
+        records.add(round(5, AnswerRound::Practice, true, false), false);
+        records.add(round(7, AnswerRound::Quiz, false, true), false);
+        records.add(round(9, AnswerRound::Quiz, false, false), true); // its entry not written
+        const QuestionIdentity one{1, 10, QuestionIdentity::hashOf("One?")};
+        const QuestionIdentity two{1, 10, QuestionIdentity::hashOf("Two?")};
+        const qint64 since = QDateTime(QDate(2024, 3, 7), QTime(9, 4)).toMSecsSinceEpoch() * 1000;
+        QuestionMemory elsewhere = records.memories().constFirst();
+        elsewhere.question = one;
+        records.addReview({since + 1, 3, elsewhere});
+
+        const StudyRecords read = records.studyRecords(since);
+        QCOMPARE(read.memories.size(), 2);
+        QList<QuestionReviews> reviews = read.recentReviews;
+        std::sort(reviews.begin(), reviews.end(), [&one](const auto &a, const auto &b) {
+            return a.question == one && !(b.question == one);
+        });
+        // One: right in practice, wrong in the quiz at 9:07, Good elsewhere; Two: missed in
+        // practice, right at 9:07. The rounds at 9:01 ended before, the one at 9:09 is pending.
+        QCOMPARE(reviews, (QList<QuestionReviews>{{one, 3, 2}, {two, 2, 1}}));
+        QCOMPARE(read.missed, (QList<MissedQuestion>{{one, QStringLiteral("One?"), 2},
+                                                     {two, QStringLiteral("Two?"), 2}}));
+        QCOMPARE(records.lastMissedInQuiz(one), entry(10, 7).writtenDate());
+        QCOMPARE(records.lastMissedInQuiz(two), entry(10, 1).writtenDate());
+        QCOMPARE(records.lastMissedInQuiz({1, 10, QuestionIdentity::hashOf("Three?")}), QString());
+        QCOMPARE(records.studyRecords(since + qint64(3600) * 1000 * 1000).recentReviews,
+                 QList<QuestionReviews>());
     }
 
     // A practice round's answers are kept as such; they are no history entry's.

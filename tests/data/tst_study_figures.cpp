@@ -54,7 +54,7 @@ Quiz quizOf(qint64 category, qint64 id, const QStringList &texts)
 
 MissedQuestion missed(const QuestionIdentity &question, int misses)
 {
-    return {question, QStringLiteral("text"), misses, QString()};
+    return {question, QStringLiteral("text"), misses};
 }
 
 const QuestionIdentity a = question(1, 10, "A?");

@@ -77,25 +77,6 @@ AttemptAnswers answersOf(const Quiz &quiz, qsizetype round)
     return answers;
 }
 
-// The scheduler's card as the records keep it.
-QuestionMemory memoryOf(const QuestionIdentity &question, const Fsrs::Card &card)
-{
-    QuestionMemory memory;
-    memory.question = question;
-    memory.stability = card.stability;
-    memory.difficulty = card.difficulty;
-    memory.dueMicros = card.due.time_since_epoch().count();
-    if (card.lastReview)
-        memory.lastReviewMicros = card.lastReview->time_since_epoch().count();
-    memory.elapsedDays = card.elapsedDays;
-    memory.scheduledDays = card.scheduledDays;
-    memory.reps = card.reps;
-    memory.lapses = card.lapses;
-    memory.learningStep = card.learningStep;
-    memory.state = int(card.state);
-    return memory;
-}
-
 // `inner` within `outer`, give or take rounding.
 bool within(const QRectF &inner, const QRectF &outer)
 {
@@ -154,8 +135,8 @@ class TestProgressScreen : public QObject {
                     at = r + 1 < ratings.size() ? at + 4 * day : now - (1 + q % 12) * day;
                     const Fsrs::Time when{std::chrono::microseconds(at)};
                     card = scheduler.next(card, ratings.at(r), when);
-                    QVERIFY(!AppStartup::waitFor(
-                        store.saveReview({at, int(ratings.at(r)), memoryOf(question, card)})));
+                    QVERIFY(!AppStartup::waitFor(store.saveReview(
+                        {at, int(ratings.at(r)), QuestionMemory::of(question, card)})));
                 }
             }
         }
@@ -406,20 +387,33 @@ private slots:
             QVERIFY(spoken(card).endsWith(line->property("text").toString()));
         }
 
-        // The first opens the review of the latest attempt it was missed in.
+        // The first opens the review of the latest attempt it was missed in: missed there,
+        // and answered right in every later attempt of its quiz.
         const HardQuestionRow first = study->hardest().constFirst();
-        const std::optional<AttemptRef> attempt = study->reviewOf(0);
-        QVERIFY(attempt);
         _root.reveal(hardest.constFirst());
         _root.click(hardest.constFirst());
         QVERIFY(_root.reached(QStringLiteral("QuizReviewScreen")));
         auto *review = _root.state<QuizReviewScreenState>();
-        QCOMPARE(review->attempt(), *attempt);
         QTRY_VERIFY(review->loaded());
         const QList<ReviewRow> reviewed = review->rows();
         QVERIFY(std::any_of(reviewed.begin(), reviewed.end(), [&first](const ReviewRow &row) {
             return row.questionText == first.text && !row.facts.right;
         }));
+        const AttemptRef opened = review->attempt();
+        const QuizStore store;
+        QList<QuizHistory> history = store.loadQuizHistoryAsync().result();
+        std::reverse(history.begin(), history.end()); // oldest first, as storedIndex counts
+        QCOMPARE(history.at(opened.storedIndex), opened.entry);
+        for (qsizetype at = opened.storedIndex + 1; at < history.size(); ++at) {
+            const QuizHistory &later = history.at(at);
+            if (later.quizId != opened.entry.quizId || later.categoryId != opened.entry.categoryId)
+                continue;
+            const std::optional<AttemptAnswers> answers =
+                store.loadAttemptAnswersAsync(later).result();
+            QVERIFY(answers);
+            for (const QuestionAnswer &answer : answers->questions)
+                QVERIFY(answer.text != first.text || answer.right());
+        }
     }
 
     // Tab walks the page in the order it reads: the back icon, the categories, the quizzes;

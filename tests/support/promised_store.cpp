@@ -66,6 +66,12 @@ QFuture<StudyRecords> PromisedStore::loadStudyRecordsAsync(qint64 sinceMicros) c
     return pending(studyLoads, "loadStudyRecordsAsync", {sinceMicros});
 }
 
+QFuture<QString> PromisedStore::loadLastMissedQuizDateAsync(const QuestionIdentity &question) const
+{
+    return pending(missedDateLoads, "loadLastMissedQuizDateAsync",
+                   {question.categoryId, question.quizId, question.textHash});
+}
+
 QFuture<QList<ExamDate>> PromisedStore::loadExamDatesAsync() const
 {
     return pending(examDateLoads, "loadExamDatesAsync");

@@ -53,6 +53,7 @@ public:
     // Noted in savedRounds; completes at once.
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
     QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
+    QFuture<QString> loadLastMissedQuizDateAsync(const QuestionIdentity &question) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     // Noted in savedExamDates, completed by the test through examDateSaves.
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;
@@ -75,6 +76,7 @@ public:
     mutable QList<Pending<std::optional<AttemptAnswers>>> answerLoads;
     mutable QList<Pending<QList<ExamDate>>> examDateLoads;
     mutable QList<Pending<StudyRecords>> studyLoads;
+    mutable QList<Pending<QString>> missedDateLoads;
     mutable QList<std::pair<qint64, std::optional<QDate>>> savedExamDates;
     mutable QList<std::shared_ptr<QPromise<void>>> examDateSaves;
     mutable QList<Pending<ReviewRound>> reviewLoads;
