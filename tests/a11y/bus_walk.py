@@ -17,6 +17,8 @@ questions last ten minutes, which no loaded machine runs out while the walk wait
 the screen; one quiz starts with a short question, for the checks that are about time
 running (its last seconds announced, or a question that waits with no time limit).
 Every wait is on a state the walk reads, bounded only so that a failure is reported.
+The quiz played with misses is remembered: the drawer's review entry says when its
+misses come back, and once the one missed last is due (a minute on) it opens their round.
 """
 
 import importlib.util
@@ -60,6 +62,11 @@ QUESTION_NUMBER = re.compile(r"^Question (\d+) of (\d+)$")
 SCORE_TEXT = re.compile(r"^(\d+)\.0/(\d+)$")
 # The explanation of the question passed over, heard when it is practised.
 PRACTICE_EXPLANATION = "Mercury orbits nearest the Sun."
+# The drawer's entry for the questions due, and what it says while none is.
+REVIEW_ENTRY = re.compile(r"^Review (?:(\d+) )?due questions$")
+NOTHING_DUE = re.compile(r"^Nothing is due\. Next: later today, (\d+) questions?$")
+# A question missed in a round comes back after its first step: a minute.
+REVIEW_STEP = 60.0
 
 
 def fixture_durations():
@@ -535,7 +542,93 @@ class Walk:
         self.check_screen(nodes, covered=[(heading, "المحاور")], focus=home_focus)
         self.check_told(home_objects, went=False)
 
+        # The misses of the quiz and of its practice round are remembered, not yet due.
+        self.enter("drawer, nothing due yet")
+        self.press(self.one(nodes, button, "Menu"))
+        nodes = self.wait_nodes("the review entry saying when the next questions are", lambda ns: [
+            n for n in self.find(ns, item) if REVIEW_ENTRY.match(n.name)
+            and NOTHING_DUE.match(n.description)])
+        review = [n for n in self.find(nodes, item) if REVIEW_ENTRY.match(n.name)][0]
+        print(f"  checked: {review} says '{review.description}'")
+        entries = sorted(self.find(nodes, item), key=lambda n: n.acc.queryComponent()
+                         .getExtents(self.pyatspi.DESKTOP_COORDS).y)
+        names = [n.name for n in entries]
+        self.check(names.index(review.name) == names.index("Progress") + 1,
+                   f"the review entry does not come right after 'Progress': {names}")
+        self.press(self.one(nodes, item, "Home"))
+
         self.walk_settings(category.name, home_buttons)
+        self.walk_due_review(home_buttons)
+
+    # --- the questions due for review ----------------------------------------------
+
+    def walk_due_review(self, home_buttons):
+        """The drawer's review entry, asked until the question missed last is due: a round
+        of it with its time and its answer shown, whose result says it is not in the history,
+        which still holds one entry."""
+        P = self.pyatspi
+        button, item = P.ROLE_PUSH_BUTTON, P.ROLE_LIST_ITEM
+        self.enter("drawer, until a question is due")
+        nodes = self.wait_nodes("the home buttons",
+                                lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
+        self.press(self.one(nodes, button, "Menu"))
+
+        # Each press asks again; once one is due, it opens the round.
+        deadline = time.monotonic() + REVIEW_STEP + WAIT
+        said = []
+        while True:
+            nodes = self.snapshot()
+            if self.question(nodes) is not None:
+                break
+            entries = [n for n in self.find(nodes, item) if REVIEW_ENTRY.match(n.name)]
+            if entries:
+                said.append((entries[0].name, entries[0].description))
+                self.press(entries[0])
+            if time.monotonic() > deadline:
+                raise WalkFailed(f"{self.screen}: no question came due; the entry said {said[-3:]}")
+            time.sleep(2)
+        due = [int(REVIEW_ENTRY.match(name).group(1)) for name, _ in said
+               if REVIEW_ENTRY.match(name).group(1)]
+        print(f"  checked: the entry said {said[0]} first and {said[-1]} last")
+
+        self.enter("round of review")
+        nodes = self.settled() or nodes
+        panes = [n for n in nodes if n.showing and n.description.startswith("Review · Question ")]
+        if self.check(panes, "no pane tells 'Review · Question 1 of N'"):
+            number = QUESTION_NUMBER.match(panes[0].description[len("Review · "):])
+            self.check(number and number.group(1) == "1" and (not due or int(number.group(2))
+                                                              == min(due[-1], 20)),
+                       f"the round says '{panes[0].description}' after the entry said {said[-1]}")
+            self.check(panes[0].name == LONG_QUIZ,
+                       f"the round is named '{panes[0].name}', not its question's quiz")
+            print(f"  checked: {panes[0]} says '{panes[0].description}'")
+        first = self.question(nodes)
+        self.check(first in self.durations, f"'{first}' is not a question of the fixture")
+        bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
+        read = bars and TIME_BAR_TEXT.match(bars[0].description)
+        self.check(read and int(read.group(1)) == self.durations.get(first),
+                   f"the time bar reads '{bars and bars[0].description}' for '{first}'")
+        # Each answer is shown after its question, as in a practice round.
+        self.answers_read.clear()
+        asked, _ = self.play(covered=[(item, "Progress"), (item, "Settings")])
+        self.check(len(self.answers_read) == asked,
+                   f"{len(self.answers_read)} answers shown for {asked} questions reviewed")
+        print(f"  checked: {asked} questions reviewed, each answer heard after it")
+
+        self.enter("result of the review")
+        nodes = self.wait_nodes("the result with its review line", lambda ns: (
+            self.result_texts(ns) is not None
+            and any(n.name.startswith("Review of due questions") for n in ns
+                    if n.role in self.TEXT_ROLES and n.showing)))
+        print("  checked: the result says it was a review, not added to the history")
+        self.press(self.one(nodes, button, "History"))
+        self.enter("history after the review")
+        nodes = self.wait_nodes("the heading 'Quiz History' and its entries", lambda ns: (
+            self.find(ns, P.ROLE_HEADING, "Quiz History") and self.find(ns, item)))
+        self.check(len(self.find(nodes, item)) == 1,
+                   "the review was added to the history: "
+                   f"{[n.name for n in self.find(nodes, item)]}")
+        print("  checked: still one entry in the history")
 
     # --- the settings and what they do to a quiz -------------------------------
 
