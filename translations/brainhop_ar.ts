@@ -17,124 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AnswerWords</name>
-    <message>
-        <source>✓ Right</source>
-        <translation>✓ صحيح</translation>
-    </message>
-    <message>
-        <source>✗ Wrong</source>
-        <translation>✗ خطأ</translation>
-    </message>
-    <message>
-        <source>– No answer</source>
-        <translation>– بلا إجابة</translation>
-    </message>
-    <message>
-        <source>No answer (skipped)</source>
-        <translation>بلا إجابة (تم التخطي)</translation>
-    </message>
-    <message>
-        <source>No answer (time ran out)</source>
-        <translation>بلا إجابة (انتهى الوقت)</translation>
-    </message>
-    <message>
-        <source>Your answers: %1</source>
-        <translation>إجاباتك: %1</translation>
-    </message>
-    <message>
-        <source>Your answer: %1</source>
-        <translation>إجابتك: %1</translation>
-    </message>
-    <message>
-        <source>This question has no correct option</source>
-        <translation>لا خيار صحيح لهذا السؤال</translation>
-    </message>
-    <message>
-        <source>Correct answer: %1</source>
-        <translation>الإجابة الصحيحة: %1</translation>
-    </message>
-    <message>
-        <source>Correct answers: %1</source>
-        <translation>الإجابات الصحيحة: %1</translation>
-    </message>
-    <message>
-        <source>the correct answer is %1</source>
-        <translation>الإجابة الصحيحة هي %1</translation>
-    </message>
-    <message>
-        <source>the correct answers are %1</source>
-        <translation>الإجابات الصحيحة هي %1</translation>
-    </message>
-    <message>
-        <source>the question has no correct option</source>
-        <translation>لا خيار صحيح للسؤال</translation>
-    </message>
-    <message>
-        <source>This question has changed in the quiz file since the attempt.</source>
-        <translation>تغيّر هذا السؤال في ملف الاختبارات منذ المحاولة.</translation>
-    </message>
-    <message>
-        <source>This quiz is no longer in the quiz file.</source>
-        <translation>لم يعد هذا الاختبار في ملف الاختبارات.</translation>
-    </message>
-    <message>
-        <source>Your answer was right.</source>
-        <translation>كانت إجابتك صحيحة.</translation>
-    </message>
-    <message>
-        <source>Your answer was wrong.</source>
-        <translation>كانت إجابتك خاطئة.</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 ثانية</translation>
-    </message>
-    <message>
-        <source>Question %1: %2 %3</source>
-        <translation>السؤال %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: no answer, skipped; %3.</source>
-        <translation>السؤال %1، %2: بلا إجابة، تم تخطيه؛ %3.</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: no answer, the time ran out; %3.</source>
-        <translation>السؤال %1، %2: بلا إجابة، انتهى الوقت؛ %3.</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: your answer %3 was right; %4.</source>
-        <translation>السؤال %1، %2: إجابتك %3 صحيحة؛ %4.</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: your answer %3 was wrong; %4.</source>
-        <translation>السؤال %1، %2: إجابتك %3 خاطئة؛ %4.</translation>
-    </message>
-    <message>
-        <source>Answers were not kept for this attempt.</source>
-        <translation>لم تُحفظ الإجابات لهذه المحاولة.</translation>
-    </message>
-    <message>
-        <source>This quiz is no longer in the quiz file, so its questions cannot be shown.</source>
-        <translation>لم يعد هذا الاختبار في ملف الاختبارات، فلا يمكن عرض أسئلته.</translation>
-    </message>
-    <message>
-        <source>Practise the missed question</source>
-        <translation>تدرّب على السؤال الفائت</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practise the %n missed questions</source>
-        <translation>
-            <numerusform>تدرّب على %n سؤال فائت</numerusform>
-            <numerusform>تدرّب على السؤال الفائت</numerusform>
-            <numerusform>تدرّب على السؤالين الفائتين</numerusform>
-            <numerusform>تدرّب على %n أسئلة فائتة</numerusform>
-            <numerusform>تدرّب على %n سؤالًا فائتًا</numerusform>
-            <numerusform>تدرّب على %n سؤال فائت</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>BankOpeningPanel</name>
     <message>
         <source>%1 cannot be opened</source>
@@ -574,6 +456,213 @@
             <numerusform>%1 سؤالًا</numerusform>
             <numerusform>%1 سؤال</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ صحيح</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ خطأ</translation>
+    </message>
+    <message>
+        <source>– No answer</source>
+        <translation>– بلا إجابة</translation>
+    </message>
+    <message>
+        <source>No answer (skipped)</source>
+        <translation>بلا إجابة (تم التخطي)</translation>
+    </message>
+    <message>
+        <source>No answer (time ran out)</source>
+        <translation>بلا إجابة (انتهى الوقت)</translation>
+    </message>
+    <message>
+        <source>Your answers: %1</source>
+        <translation>إجاباتك: %1</translation>
+    </message>
+    <message>
+        <source>Your answer: %1</source>
+        <translation>إجابتك: %1</translation>
+    </message>
+    <message>
+        <source>This question has no correct option</source>
+        <translation>لا خيار صحيح لهذا السؤال</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1</source>
+        <translation>الإجابة الصحيحة: %1</translation>
+    </message>
+    <message>
+        <source>Correct answers: %1</source>
+        <translation>الإجابات الصحيحة: %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is %1</source>
+        <translation>الإجابة الصحيحة هي %1</translation>
+    </message>
+    <message>
+        <source>the correct answers are %1</source>
+        <translation>الإجابات الصحيحة هي %1</translation>
+    </message>
+    <message>
+        <source>the question has no correct option</source>
+        <translation>لا خيار صحيح للسؤال</translation>
+    </message>
+    <message>
+        <source>This question has changed in the quiz file since the attempt.</source>
+        <translation>تغيّر هذا السؤال في ملف الاختبارات منذ المحاولة.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file.</source>
+        <translation>لم يعد هذا الاختبار في ملف الاختبارات.</translation>
+    </message>
+    <message>
+        <source>Your answer was right.</source>
+        <translation>كانت إجابتك صحيحة.</translation>
+    </message>
+    <message>
+        <source>Your answer was wrong.</source>
+        <translation>كانت إجابتك خاطئة.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 ثانية</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 %3</source>
+        <translation>السؤال %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, skipped; %3.</source>
+        <translation>السؤال %1، %2: بلا إجابة، تم تخطيه؛ %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, the time ran out; %3.</source>
+        <translation>السؤال %1، %2: بلا إجابة، انتهى الوقت؛ %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was right; %4.</source>
+        <translation>السؤال %1، %2: إجابتك %3 صحيحة؛ %4.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was wrong; %4.</source>
+        <translation>السؤال %1، %2: إجابتك %3 خاطئة؛ %4.</translation>
+    </message>
+    <message>
+        <source>Answers were not kept for this attempt.</source>
+        <translation>لم تُحفظ الإجابات لهذه المحاولة.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file, so its questions cannot be shown.</source>
+        <translation>لم يعد هذا الاختبار في ملف الاختبارات، فلا يمكن عرض أسئلته.</translation>
+    </message>
+    <message>
+        <source>Practise the missed question</source>
+        <translation>تدرّب على السؤال الفائت</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise the %n missed questions</source>
+        <translation>
+            <numerusform>تدرّب على %n سؤال فائت</numerusform>
+            <numerusform>تدرّب على السؤال الفائت</numerusform>
+            <numerusform>تدرّب على السؤالين الفائتين</numerusform>
+            <numerusform>تدرّب على %n أسئلة فائتة</numerusform>
+            <numerusform>تدرّب على %n سؤالًا فائتًا</numerusform>
+            <numerusform>تدرّب على %n سؤال فائت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>الفئة %1</translation>
+    </message>
+    <message>
+        <source>No quiz played yet.</source>
+        <translation>لم يُلعب أي اختبار بعد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the history have a score in another form and are left out.</source>
+        <translation>
+            <numerusform>%n مدخل في السجل نتيجته بصيغة أخرى فتُرك.</numerusform>
+            <numerusform>مدخل واحد في السجل نتيجته بصيغة أخرى فتُرك.</numerusform>
+            <numerusform>مدخلان في السجل نتيجتهما بصيغة أخرى فتُركا.</numerusform>
+            <numerusform>%n مدخلات في السجل نتيجتها بصيغة أخرى فتُركت.</numerusform>
+            <numerusform>%n مدخلًا في السجل نتيجته بصيغة أخرى فتُرك.</numerusform>
+            <numerusform>%n مدخل في السجل نتيجته بصيغة أخرى فتُرك.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 attempt</source>
+        <translation>محاولة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts</source>
+        <translation>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>محاولة واحدة</numerusform>
+            <numerusform>محاولتان</numerusform>
+            <numerusform>%n محاولات</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · best %2 · last %3</source>
+        <translation>%1 · الأفضل %2 · الأخيرة %3</translation>
+    </message>
+    <message>
+        <source>1 quiz</source>
+        <translation>اختبار واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quizzes</source>
+        <translation>
+            <numerusform>%n اختبار</numerusform>
+            <numerusform>اختبار واحد</numerusform>
+            <numerusform>اختباران</numerusform>
+            <numerusform>%n اختبارات</numerusform>
+            <numerusform>%n اختبارًا</numerusform>
+            <numerusform>%n اختبار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3 of %4 right (%5) · %6</source>
+        <translation>%1 في %2 · %3 من %4 صحيحة (%5) · %6</translation>
+    </message>
+    <message>
+        <source>pass %1%</source>
+        <translation>النجاح %1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 في %2</translation>
+    </message>
+    <message>
+        <source>Score over time: 1 attempt on %1</source>
+        <translation>النتيجة عبر الزمن: محاولة واحدة في %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Score over time: %n attempts from %1 to %2</source>
+        <translation>
+            <numerusform>النتيجة عبر الزمن: %n محاولة من %1 إلى %2</numerusform>
+            <numerusform>النتيجة عبر الزمن: محاولة واحدة من %1 إلى %2</numerusform>
+            <numerusform>النتيجة عبر الزمن: محاولتان من %1 إلى %2</numerusform>
+            <numerusform>النتيجة عبر الزمن: %n محاولات من %1 إلى %2</numerusform>
+            <numerusform>النتيجة عبر الزمن: %n محاولة من %1 إلى %2</numerusform>
+            <numerusform>النتيجة عبر الزمن: %n محاولة من %1 إلى %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, first %1, lowest %2, highest %3, last %4.</source>
+        <translation>، الأولى %1، الأدنى %2، الأعلى %3، الأخيرة %4.</translation>
+    </message>
+    <message>
+        <source>, scoring in order %1.</source>
+        <translation>، والنتائج بالترتيب %1.</translation>
+    </message>
+    <message>
+        <source> The pass mark is %1%.</source>
+        <translation> علامة النجاح %1%.</translation>
     </message>
 </context>
 <context>

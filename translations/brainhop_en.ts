@@ -17,120 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AnswerWords</name>
-    <message>
-        <source>✓ Right</source>
-        <translation>✓ Right</translation>
-    </message>
-    <message>
-        <source>✗ Wrong</source>
-        <translation>✗ Wrong</translation>
-    </message>
-    <message>
-        <source>– No answer</source>
-        <translation>– No answer</translation>
-    </message>
-    <message>
-        <source>No answer (skipped)</source>
-        <translation>No answer (skipped)</translation>
-    </message>
-    <message>
-        <source>No answer (time ran out)</source>
-        <translation>No answer (time ran out)</translation>
-    </message>
-    <message>
-        <source>Your answers: %1</source>
-        <translation>Your answers: %1</translation>
-    </message>
-    <message>
-        <source>Your answer: %1</source>
-        <translation>Your answer: %1</translation>
-    </message>
-    <message>
-        <source>This question has no correct option</source>
-        <translation>This question has no correct option</translation>
-    </message>
-    <message>
-        <source>Correct answer: %1</source>
-        <translation>Correct answer: %1</translation>
-    </message>
-    <message>
-        <source>Correct answers: %1</source>
-        <translation>Correct answers: %1</translation>
-    </message>
-    <message>
-        <source>the correct answer is %1</source>
-        <translation>the correct answer is %1</translation>
-    </message>
-    <message>
-        <source>the correct answers are %1</source>
-        <translation>the correct answers are %1</translation>
-    </message>
-    <message>
-        <source>the question has no correct option</source>
-        <translation>the question has no correct option</translation>
-    </message>
-    <message>
-        <source>This question has changed in the quiz file since the attempt.</source>
-        <translation>This question has changed in the quiz file since the attempt.</translation>
-    </message>
-    <message>
-        <source>This quiz is no longer in the quiz file.</source>
-        <translation>This quiz is no longer in the quiz file.</translation>
-    </message>
-    <message>
-        <source>Your answer was right.</source>
-        <translation>Your answer was right.</translation>
-    </message>
-    <message>
-        <source>Your answer was wrong.</source>
-        <translation>Your answer was wrong.</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 seconds</translation>
-    </message>
-    <message>
-        <source>Question %1: %2 %3</source>
-        <translation>Question %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: no answer, skipped; %3.</source>
-        <translation>Question %1, %2: no answer, skipped; %3.</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: no answer, the time ran out; %3.</source>
-        <translation>Question %1, %2: no answer, the time ran out; %3.</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: your answer %3 was right; %4.</source>
-        <translation>Question %1, %2: your answer %3 was right; %4.</translation>
-    </message>
-    <message>
-        <source>Question %1, %2: your answer %3 was wrong; %4.</source>
-        <translation>Question %1, %2: your answer %3 was wrong; %4.</translation>
-    </message>
-    <message>
-        <source>Answers were not kept for this attempt.</source>
-        <translation>Answers were not kept for this attempt.</translation>
-    </message>
-    <message>
-        <source>This quiz is no longer in the quiz file, so its questions cannot be shown.</source>
-        <translation>This quiz is no longer in the quiz file, so its questions cannot be shown.</translation>
-    </message>
-    <message>
-        <source>Practise the missed question</source>
-        <translation>Practise the missed question</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practise the %n missed questions</source>
-        <translation>
-            <numerusform>Practise the %n missed question</numerusform>
-            <numerusform>Practise the %n missed questions</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>BankOpeningPanel</name>
     <message>
         <source>%1 cannot be opened</source>
@@ -554,6 +440,193 @@
             <numerusform>%1 question</numerusform>
             <numerusform>%1 questions</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ Right</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ Wrong</translation>
+    </message>
+    <message>
+        <source>– No answer</source>
+        <translation>– No answer</translation>
+    </message>
+    <message>
+        <source>No answer (skipped)</source>
+        <translation>No answer (skipped)</translation>
+    </message>
+    <message>
+        <source>No answer (time ran out)</source>
+        <translation>No answer (time ran out)</translation>
+    </message>
+    <message>
+        <source>Your answers: %1</source>
+        <translation>Your answers: %1</translation>
+    </message>
+    <message>
+        <source>Your answer: %1</source>
+        <translation>Your answer: %1</translation>
+    </message>
+    <message>
+        <source>This question has no correct option</source>
+        <translation>This question has no correct option</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1</source>
+        <translation>Correct answer: %1</translation>
+    </message>
+    <message>
+        <source>Correct answers: %1</source>
+        <translation>Correct answers: %1</translation>
+    </message>
+    <message>
+        <source>the correct answer is %1</source>
+        <translation>the correct answer is %1</translation>
+    </message>
+    <message>
+        <source>the correct answers are %1</source>
+        <translation>the correct answers are %1</translation>
+    </message>
+    <message>
+        <source>the question has no correct option</source>
+        <translation>the question has no correct option</translation>
+    </message>
+    <message>
+        <source>This question has changed in the quiz file since the attempt.</source>
+        <translation>This question has changed in the quiz file since the attempt.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file.</source>
+        <translation>This quiz is no longer in the quiz file.</translation>
+    </message>
+    <message>
+        <source>Your answer was right.</source>
+        <translation>Your answer was right.</translation>
+    </message>
+    <message>
+        <source>Your answer was wrong.</source>
+        <translation>Your answer was wrong.</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 %3</source>
+        <translation>Question %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, skipped; %3.</source>
+        <translation>Question %1, %2: no answer, skipped; %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: no answer, the time ran out; %3.</source>
+        <translation>Question %1, %2: no answer, the time ran out; %3.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was right; %4.</source>
+        <translation>Question %1, %2: your answer %3 was right; %4.</translation>
+    </message>
+    <message>
+        <source>Question %1, %2: your answer %3 was wrong; %4.</source>
+        <translation>Question %1, %2: your answer %3 was wrong; %4.</translation>
+    </message>
+    <message>
+        <source>Answers were not kept for this attempt.</source>
+        <translation>Answers were not kept for this attempt.</translation>
+    </message>
+    <message>
+        <source>This quiz is no longer in the quiz file, so its questions cannot be shown.</source>
+        <translation>This quiz is no longer in the quiz file, so its questions cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Practise the missed question</source>
+        <translation>Practise the missed question</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise the %n missed questions</source>
+        <translation>
+            <numerusform>Practise the %n missed question</numerusform>
+            <numerusform>Practise the %n missed questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Category %1</source>
+        <translation>Category %1</translation>
+    </message>
+    <message>
+        <source>No quiz played yet.</source>
+        <translation>No quiz played yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the history have a score in another form and are left out.</source>
+        <translation>
+            <numerusform>%n entry of the history has a score in another form and is left out.</numerusform>
+            <numerusform>%n entries of the history have a score in another form and are left out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 attempt</source>
+        <translation>1 attempt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempts</source>
+        <translation>
+            <numerusform>%n attempt</numerusform>
+            <numerusform>%n attempts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · best %2 · last %3</source>
+        <translation>%1 · best %2 · last %3</translation>
+    </message>
+    <message>
+        <source>1 quiz</source>
+        <translation>1 quiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quizzes</source>
+        <translation>
+            <numerusform>%n quiz</numerusform>
+            <numerusform>%n quizzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3 of %4 right (%5) · %6</source>
+        <translation>%1 of %2 · %3 of %4 right (%5) · %6</translation>
+    </message>
+    <message>
+        <source>pass %1%</source>
+        <translation>pass %1%</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>Score over time: 1 attempt on %1</source>
+        <translation>Score over time: 1 attempt on %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Score over time: %n attempts from %1 to %2</source>
+        <translation>
+            <numerusform>Score over time: %n attempt from %1 to %2</numerusform>
+            <numerusform>Score over time: %n attempts from %1 to %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, first %1, lowest %2, highest %3, last %4.</source>
+        <translation>, first %1, lowest %2, highest %3, last %4.</translation>
+    </message>
+    <message>
+        <source>, scoring in order %1.</source>
+        <translation>, scoring in order %1.</translation>
+    </message>
+    <message>
+        <source> The pass mark is %1%.</source>
+        <translation> The pass mark is %1%.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,8 @@ BrainhopPage {
                     objectName: "progressNotice"
                     width: parent.width
                     visible: text !== ""
-                    text: progressState.notice
+                    text: ScreenWords.progressNotice(progressState.loaded, progressState.quizzes.length,
+                                                     progressState.unreadable)
                     wrapMode: Text.Wrap
                     font.pixelSize: 18
                     Accessible.role: Accessible.StaticText
@@ -153,6 +154,7 @@ BrainhopPage {
                         id: categoryCard
                         required property categoryProgress modelData
                         required property int index
+                        readonly property categoryFigures figures: progressState.figuresOf(modelData)
                         objectName: "categoryCard"
                         width: ListView.view.width
                         height: categoryTexts.implicitHeight + 16
@@ -174,14 +176,16 @@ BrainhopPage {
                             ThemedText {
                                 id: categoryName
                                 width: parent.width
-                                text: progressState.categoryNames[categoryCard.index] ?? ""
+                                text: ScreenWords.categoryName(
+                                          progressState.categoryNames[categoryCard.index] ?? "",
+                                          categoryCard.figures.number)
                                 font.pixelSize: 18
                                 wrapMode: Text.Wrap
                             }
                             ThemedText {
                                 id: categoryFigures
                                 width: parent.width
-                                text: progressState.categoryFiguresText(categoryCard.modelData)
+                                text: ScreenWords.categoryFigures(categoryCard.figures)
                                 wrapMode: Text.Wrap
                             }
                         }
@@ -246,7 +250,7 @@ BrainhopPage {
                     Accessible.role: Accessible.ListItem
                     Accessible.name: quizTitle.text + ": " + quizFigures.text
                                      + (quizStudy.visible ? ". " + quizStudy.text : "")
-                    Accessible.description: chart.model.spokenText
+                    Accessible.description: ScreenWords.chartSpoken(chart.model)
 
                     Rectangle {
                         anchors.fill: parent
@@ -275,7 +279,10 @@ BrainhopPage {
                         ThemedText {
                             id: quizFigures
                             objectName: "quizProgressFigures"
-                            text: progressState.quizFiguresText(card.modelData)
+                            text: ScreenWords.quizFigures(
+                                      card.modelData.attempts,
+                                      progressState.percentText(card.modelData.bestPercent),
+                                      progressState.percentText(card.modelData.lastPercent))
                             color: ThemeHelper.accentColor
                         }
                         // What the learning records say of the quiz, when they know it.

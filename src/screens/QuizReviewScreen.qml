@@ -75,7 +75,7 @@ BrainhopPage {
                 objectName: "reviewNotice"
                 width: parent.width
                 visible: text !== ""
-                text: AnswerWords.reviewNotice(reviewState.notice)
+                text: ScreenWords.reviewNotice(reviewState.notice)
                 wrapMode: Text.Wrap
                 font.pixelSize: 18
                 Accessible.role: Accessible.StaticText
@@ -85,7 +85,7 @@ BrainhopPage {
                 id: practiseButton
                 objectName: "practiseButton"
                 visible: reviewState.practiceCount > 0
-                label: AnswerWords.practise(reviewState.practiceCount)
+                label: ScreenWords.practise(reviewState.practiceCount)
                 labelColor: ThemeHelper.onPrimary
                 isActive: true
                 buttonWidth: Math.min(320, summary.width - 20)
@@ -131,8 +131,8 @@ BrainhopPage {
                     // Reached by Tab, so a keyboard can walk the answers and the list follows.
 
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: AnswerWords.reviewName(slot.modelData)
-                    Accessible.description: AnswerWords.explained(slot.modelData.facts)
+                    Accessible.name: ScreenWords.reviewName(slot.modelData)
+                    Accessible.description: ScreenWords.explained(slot.modelData.facts)
 
                     Rectangle {
                         anchors.fill: parent
@@ -178,14 +178,14 @@ BrainhopPage {
                             objectName: "reviewQuestion"
                             width: parent.width
                             text: slot.modelData.number + ". "
-                                  + AnswerWords.reviewQuestion(slot.modelData)
+                                  + ScreenWords.reviewQuestion(slot.modelData)
                             font.pixelSize: 18
                             wrapMode: Text.Wrap
                         }
                         ThemedText {
                             objectName: "reviewMark"
                             width: parent.width
-                            text: AnswerWords.mark(slot.modelData.facts)
+                            text: ScreenWords.mark(slot.modelData.facts)
                             font.pixelSize: 18
                             font.bold: true
                             color: slot.modelData.facts.right ? ThemeHelper.rightColor
@@ -194,7 +194,7 @@ BrainhopPage {
                         ThemedText {
                             objectName: "reviewAnswer"
                             width: parent.width
-                            text: AnswerWords.reviewAnswer(slot.modelData)
+                            text: ScreenWords.reviewAnswer(slot.modelData)
                             wrapMode: Text.Wrap
                         }
                         // The pictures of the options chosen, small.
@@ -223,7 +223,7 @@ BrainhopPage {
                             objectName: "reviewCorrect"
                             width: parent.width
                             visible: text !== ""
-                            text: AnswerWords.reviewCorrect(slot.modelData)
+                            text: ScreenWords.reviewCorrect(slot.modelData)
                             wrapMode: Text.Wrap
                         }
                         Repeater {
@@ -241,7 +241,7 @@ BrainhopPage {
                         }
                         ThemedText {
                             objectName: "reviewSeconds"
-                            text: AnswerWords.reviewSeconds(slot.modelData)
+                            text: ScreenWords.reviewSeconds(slot.modelData)
                         }
                     }
                 }

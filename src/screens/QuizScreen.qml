@@ -383,12 +383,12 @@ BrainhopPage {
                         // Appearing, it is heard by a screen reader without taking the focus.
                         Accessible.role: Accessible.Notification
                         Accessible.name: screenState.answerShown
-                                         ? AnswerWords.summary(screenState.answerFacts) : ""
+                                         ? ScreenWords.summary(screenState.answerFacts) : ""
 
                         ThemedText {
                             objectName: "answerMark"
                             width: parent.width
-                            text: AnswerWords.mark(screenState.answerFacts)
+                            text: ScreenWords.mark(screenState.answerFacts)
                             color: screenState.answerRight ? ThemeHelper.rightColor
                                                            : ThemeHelper.wrongColor
                             font.pixelSize: ThemeHelper.headlineSmall
@@ -397,7 +397,7 @@ BrainhopPage {
 
                         Repeater {
                             model: screenState.answerShown
-                                   ? AnswerWords.lines(screenState.answerFacts) : []
+                                   ? ScreenWords.lines(screenState.answerFacts) : []
 
                             ThemedText {
                                 required property int index

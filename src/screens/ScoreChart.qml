@@ -29,7 +29,7 @@ Item {
         visible: chart.model.passShown
         anchors.right: parent.right
         y: plot.y + chart.model.passAt * plot.height - height / 2
-        text: chart.model.passText
+        text: ScreenWords.chartPass(chart.model)
         color: ThemeHelper.accentColor
         font.pixelSize: 12
     }
@@ -119,7 +119,7 @@ Item {
             readonly property point point: chart.model.points.length > 0
                                            ? chart.model.points[0]
                                            : Qt.point(0.5, 0.5)
-            visible: chart.model.pointText !== ""
+            visible: pointLabel.text !== ""
             x: point.x * plot.width + 8
             y: Math.max(0, Math.min(plot.height - height, point.y * plot.height - height / 2))
             width: Math.min(pointLabel.implicitWidth, plot.width - x)
@@ -134,7 +134,7 @@ Item {
                 leftPadding: 2
                 rightPadding: 2
                 wrapMode: Text.Wrap
-                text: chart.model.pointText
+                text: ScreenWords.chartPoint(chart.model)
                 font.pixelSize: 12
             }
         }

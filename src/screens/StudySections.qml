@@ -60,7 +60,8 @@ Column {
 
                 Line {
                     id: examName
-                    text: examCard.modelData.categoryName
+                    text: ScreenWords.categoryName(examCard.modelData.categoryName,
+                                                   examCard.modelData.categoryNumber)
                     font.pixelSize: 18
                 }
                 Line {

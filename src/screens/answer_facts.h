@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// How one question was answered, as the views put it into words (AnswerWords.qml): the same
+// How one question was answered, as the views put it into words (ScreenWords.qml): the same
 // on the quiz screen after an answer and in the review. An option is named by its letter and
 // text ("B. Paris"); those of a question with several answers by their letters alone.
 struct AnswerFacts {

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -28,7 +29,7 @@ public:
 
 // One quiz's scores over time as the progress screen draws them. Every place is a share of
 // the plot (x from 0 at the left to 1 at the right, y from 0 at 100% to 1 at 0%), so the view
-// only multiplies by its size.
+// only multiplies by its size; the view puts the figures into words (ScreenWords.qml).
 struct ProgressChart {
     Q_GADGET
     QML_VALUE_TYPE(progressChart)
@@ -36,11 +37,16 @@ struct ProgressChart {
     Q_PROPERTY(QList<ChartTick> ticks MEMBER ticks)
     Q_PROPERTY(bool passShown MEMBER passShown)
     Q_PROPERTY(double passAt MEMBER passAt)
-    Q_PROPERTY(QString passText MEMBER passText)
+    Q_PROPERTY(int passPercent MEMBER passPercent)
     Q_PROPERTY(QString firstDateText MEMBER firstDateText)
     Q_PROPERTY(QString lastDateText MEMBER lastDateText)
-    Q_PROPERTY(QString pointText MEMBER pointText)
-    Q_PROPERTY(QString spokenText MEMBER spokenText)
+    Q_PROPERTY(int attempts MEMBER attempts)
+    Q_PROPERTY(QString firstDay MEMBER firstDay)
+    Q_PROPERTY(QString lastDay MEMBER lastDay)
+    Q_PROPERTY(QStringList scores MEMBER scores)
+    Q_PROPERTY(bool outlined MEMBER outlined)
+    Q_PROPERTY(QString lowestScore MEMBER lowestScore)
+    Q_PROPERTY(QString highestScore MEMBER highestScore)
 
 public:
     // One per attempt, oldest at the left; a single attempt stands in the middle.
@@ -50,16 +56,20 @@ public:
     // The pass mark, once the quiz's pass percentage is known.
     bool passShown = false;
     double passAt = 0;
-    QString passText; // "pass 80%"
+    int passPercent = 0; // 0 to 100
     // Under the first and the last point, from two attempts on: "2025-01-06".
     QString firstDateText;
     QString lastDateText;
-    // Beside a single attempt's point, its score and day: "75% on 2025-01-06"; empty otherwise.
-    QString pointText;
-    // The chart in words, for a screen reader: how many attempts from when to when, the
-    // scores in order (the first, lowest, highest and last ones when there are many), and
-    // the pass mark when it is known.
-    QString spokenText;
+    // What the chart tells a screen reader, and beside a single attempt's point: how many
+    // attempts from which day to which, and the scores in order ("75%"); when there are too
+    // many to read out (outlined), the first, lowest, highest and last ones stand for them.
+    int attempts = 0;
+    QString firstDay;
+    QString lastDay;
+    QStringList scores;
+    bool outlined = false;
+    QString lowestScore;
+    QString highestScore;
 
     // The points in a plot of `size`, for the view's line.
     Q_INVOKABLE QList<QPointF> pointsIn(QSizeF size) const;

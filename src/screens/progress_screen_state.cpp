@@ -11,15 +11,6 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
-QString percent(double value)
-{
-    return HistoryFigures::percentText(value) + QLatin1Char('%');
-}
-
-} // namespace
-
 ProgressScreenState::ProgressScreenState(QObject *parent) : PageState(parent)
 {
     // Back from a round of review, or any other screen, the counts are read again.
@@ -92,25 +83,22 @@ void ProgressScreenState::start()
         [this](const std::exception_ptr &error) { warnFailed("loading the categories", error); });
 }
 
-QString ProgressScreenState::notice() const
+QString ProgressScreenState::percentText(double percent)
 {
-    if (!_loaded)
-        return {};
-    if (_figures.quizzes.isEmpty() && _figures.unreadable == 0)
-        return QStringLiteral("No quiz played yet.");
-    if (_figures.unreadable > 0)
-        return QStringLiteral("%1 entries of the history have a score in another form and are "
-                              "left out.")
-            .arg(_figures.unreadable);
-    return {};
+    return HistoryFigures::percentText(percent) + QLatin1Char('%');
 }
 
-QString ProgressScreenState::quizFiguresText(const QuizProgress &quiz)
+CategoryFigures ProgressScreenState::figuresOf(const CategoryProgress &category)
 {
-    return QStringLiteral("%1 · best %2 · last %3")
-        .arg(quiz.attempts == 1 ? QStringLiteral("1 attempt")
-                                : QStringLiteral("%1 attempts").arg(quiz.attempts),
-             percent(quiz.bestPercent), percent(quiz.lastPercent));
+    CategoryFigures figures;
+    figures.number = QString::number(category.categoryId);
+    figures.attempts = category.attempts;
+    figures.quizzes = category.quizzes;
+    figures.correct = QString::number(category.correct);
+    figures.questions = QString::number(category.questions);
+    figures.share = percentText(category.percent());
+    figures.time = DurationText::format(std::chrono::seconds(category.seconds));
+    return figures;
 }
 
 void ProgressScreenState::readQuizzes(qint64 categoryId)
@@ -141,8 +129,7 @@ void ProgressScreenState::readQuizzes(qint64 categoryId)
 
 QString ProgressScreenState::categoryNameOf(qint64 categoryId) const
 {
-    const QString name = _categoryNames.value(categoryId);
-    return name.isEmpty() ? QStringLiteral("Category %1").arg(categoryId) : name;
+    return _categoryNames.value(categoryId);
 }
 
 StudyFiguresRow ProgressScreenState::studyFiguresAt(int index) const
@@ -204,17 +191,4 @@ QStringList ProgressScreenState::categoryNames() const
     for (const CategoryProgress &category : _figures.categories)
         names.append(categoryNameOf(category.categoryId));
     return names;
-}
-
-QString ProgressScreenState::categoryFiguresText(const CategoryProgress &category)
-{
-    return QStringLiteral("%1 of %2 · %3 of %4 right (%5) · %6")
-        .arg(category.attempts == 1 ? QStringLiteral("1 attempt")
-                                    : QStringLiteral("%1 attempts").arg(category.attempts),
-             category.quizzes == 1 ? QStringLiteral("1 quiz")
-                                   : QStringLiteral("%1 quizzes").arg(category.quizzes))
-        .arg(category.correct)
-        .arg(category.questions)
-        .arg(percent(category.percent()),
-             DurationText::format(std::chrono::seconds(category.seconds)));
 }

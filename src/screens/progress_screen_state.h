@@ -16,6 +16,31 @@
 
 #include <utility>
 
+// A category's totals as its card gives them, written out for the view's words
+// (ScreenWords.categoryFigures).
+struct CategoryFigures {
+    Q_GADGET
+    QML_VALUE_TYPE(categoryFigures)
+    Q_PROPERTY(QString number MEMBER number)
+    Q_PROPERTY(int attempts MEMBER attempts)
+    Q_PROPERTY(int quizzes MEMBER quizzes)
+    Q_PROPERTY(QString correct MEMBER correct)
+    Q_PROPERTY(QString questions MEMBER questions)
+    Q_PROPERTY(QString share MEMBER share)
+    Q_PROPERTY(QString time MEMBER time)
+
+public:
+    QString number; // the category's id, "7", which names a category the file does not name
+    int attempts = 0;
+    int quizzes = 0;
+    QString correct;   // "10", of
+    QString questions; // "15"
+    QString share;     // "66.7%"
+    QString time;      // "00:04:45"
+
+    friend bool operator==(const CategoryFigures &, const CategoryFigures &) = default;
+};
+
 // The learner's progress: per quiz played, the attempts, the best and the last score and the
 // scores over time; per category, the totals. Read from the history when the screen opens; the
 // quizzes' pass marks from the quiz file, a category at a time, after it. Beside it, what the
@@ -29,14 +54,14 @@ class ProgressScreenState : public PageState {
     Q_PROPERTY(QList<CategoryProgress> categories READ categories NOTIFY figuresChanged)
     // Grows whenever the charts change (chartAt), for bindings to follow.
     Q_PROPERTY(int chartsRevision READ chartsRevision NOTIFY chartsChanged)
-    // The names of `categories`, in their order; "Category 7" where the category file does not
-    // name one. Names read after the history still reach the cards shown.
+    // The names of `categories`, in their order; empty where the category file does not name
+    // one. Names read after the history still reach the cards shown.
     Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryNamesChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY figuresChanged)
     // The review of due questions, read again each time the screen is shown.
     Q_PROPERTY(DueReview *review READ review CONSTANT)
-    // "No quiz played yet." or a note on entries left out; empty otherwise.
-    Q_PROPERTY(QString notice READ notice NOTIFY figuresChanged)
+    // The entries of the history whose score is in another form, left out.
+    Q_PROPERTY(int unreadable READ unreadable NOTIFY figuresChanged)
     // The sections of the learning records: where to work, the hardest questions, the exams.
     Q_PROPERTY(StudyProgress *study READ study CONSTANT)
 
@@ -53,7 +78,7 @@ public:
     DueReview *review() const { return _review; }
     // "Review 12 due questions": the round of due questions over this screen.
     Q_INVOKABLE void openReview();
-    QString notice() const;
+    int unreadable() const { return int(_figures.unreadable); }
     QStringList categoryNames() const;
     StudyProgress *study() { return &_study; }
     // What the learning records say of the quiz of `quizzes` at `index`.
@@ -67,10 +92,10 @@ public:
     // only the cards in view ask, and a long history's charts are never all made at once.
     Q_INVOKABLE ProgressChart chartAt(int index) const;
     int chartsRevision() const { return _chartsRevision; }
-    // "3 attempts · best 100% · last 25%"
-    Q_INVOKABLE static QString quizFiguresText(const QuizProgress &quiz);
-    // "4 attempts of 2 quizzes · 10 of 15 right (66.7%) · 00:04:45"
-    Q_INVOKABLE static QString categoryFiguresText(const CategoryProgress &category);
+    // A share as the cards write it, "66.7%".
+    Q_INVOKABLE static QString percentText(double percent);
+    // The totals of one of `categories`, written out.
+    Q_INVOKABLE static CategoryFigures figuresOf(const CategoryProgress &category);
 
 signals:
     void figuresChanged();

@@ -14,7 +14,7 @@
 #include <optional>
 
 // One question of a reviewed attempt as the review lists it; the view puts it into words
-// (AnswerWords.qml).
+// (ScreenWords.qml).
 struct ReviewRow {
     Q_GADGET
     QML_VALUE_TYPE(reviewRow)

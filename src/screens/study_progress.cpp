@@ -160,8 +160,7 @@ void StudyProgress::update()
         ExamRow row;
         row.categoryId = exam.categoryId;
         const QString name = _categoryNames.value(exam.categoryId);
-        row.categoryName = name.isEmpty() ? QStringLiteral("Category %1").arg(exam.categoryId)
-                                          : ShownText::capped(name);
+        row.categoryName = ShownText::capped(name);
         row.date = exam.date.toString(Qt::ISODate);
         row.percent = exam.percent();
         row.questions = exam.questions;

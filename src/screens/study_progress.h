@@ -63,6 +63,7 @@ struct ExamRow {
     Q_GADGET
     QML_VALUE_TYPE(examReadiness)
     Q_PROPERTY(QString categoryName MEMBER categoryName)
+    Q_PROPERTY(QString categoryNumber READ categoryNumber)
     Q_PROPERTY(QString date MEMBER date)
     Q_PROPERTY(int percent MEMBER percent)
     Q_PROPERTY(int questions MEMBER questions)
@@ -73,8 +74,10 @@ struct ExamRow {
 
 public:
     qint64 categoryId = 0;
-    QString categoryName; // "Category 7" where the category file does not name it
-    QString date;         // "2025-06-30"
+    QString categoryName; // empty where the category file does not name it
+    // The id as text, "7", which names a category the file does not name.
+    QString categoryNumber() const { return QString::number(categoryId); }
+    QString date; // "2025-06-30"
     int percent = 0;
     int questions = 0;
     int ready = 0;

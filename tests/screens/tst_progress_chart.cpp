@@ -7,6 +7,7 @@
 #include "screens/progress_chart.h"
 #include "screens/progress_screen_state.h"
 #include "support/promised_store.h"
+#include "support/view_words.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -65,6 +66,14 @@ void settle()
 class TestProgressChart : public QObject {
     Q_OBJECT
 
+    support::ViewWords _words;
+    // What the view says of `chart` with the words maker `function` of ScreenWords.
+    QString said(const char *function, const ProgressChart &chart)
+    {
+        return _words.text(QStringLiteral("ScreenWords"), QLatin1String(function),
+                           {QVariant::fromValue(chart)});
+    }
+
 private slots:
     // 100%, 50% and 0% down the axis, whatever was scored.
     void theScoreAxis()
@@ -103,12 +112,12 @@ private slots:
         const ProgressChart chart = ProgressChart::of(playedAt({60, 40}), passPercent);
         QCOMPARE(chart.passShown, shown);
         QCOMPARE(chart.passAt, at);
-        QCOMPARE(chart.passText, text);
+        QCOMPARE(said("chartPass", chart), text);
         const QString words = QStringLiteral("Score over time: 2 attempts from 2025-01-06 to "
                                              "2025-01-07, scoring in order 60%, 40%.");
-        QCOMPARE(chart.spokenText, shown ? words + QStringLiteral(" The pass mark is ") +
-                                               text.mid(5) + QLatin1Char('.')
-                                         : words);
+        QCOMPARE(said("chartSpoken", chart), shown ? words + QStringLiteral(" The pass mark is ") +
+                                                         text.mid(5) + QLatin1Char('.')
+                                                   : words);
     }
 
     // A point per attempt, evenly apart from the oldest at the left to the newest at the
@@ -126,7 +135,7 @@ private slots:
         }
         QCOMPARE(chart.firstDateText, QStringLiteral("2025-01-06"));
         QCOMPARE(chart.lastDateText, QStringLiteral("2025-01-10"));
-        QCOMPARE(chart.pointText, QString());
+        QCOMPARE(said("chartPoint", chart), QString());
     }
 
     void aSingleAttempt_data()
@@ -149,12 +158,13 @@ private slots:
         QFETCH(QString, label);
         const ProgressChart chart = ProgressChart::of(playedAt({percent}), 50);
         QCOMPARE(chart.points, QList<QPointF>({QPointF(0.5, y)}));
-        QCOMPARE(chart.pointText, label);
+        QCOMPARE(said("chartPoint", chart), label);
         QCOMPARE(chart.firstDateText, QString());
         QCOMPARE(chart.lastDateText, QString());
-        QCOMPARE(chart.spokenText, QStringLiteral("Score over time: 1 attempt on 2025-01-06, "
-                                                  "scoring in order %1%. The pass mark is 50%.")
-                                       .arg(label.section(QLatin1Char('%'), 0, 0)));
+        QCOMPARE(said("chartSpoken", chart),
+                 QStringLiteral("Score over time: 1 attempt on 2025-01-06, "
+                                "scoring in order %1%. The pass mark is 50%.")
+                     .arg(label.section(QLatin1Char('%'), 0, 0)));
     }
 
     // Past a dozen attempts the words give the outline; the chart still has every point.
@@ -165,7 +175,8 @@ private slots:
             percents.append(i == 7 ? 5.0 : i == 11 ? 95.0 : 40.0 + i);
         const ProgressChart chart = ProgressChart::of(playedAt(percents), std::nullopt);
         QCOMPARE(chart.points.size(), 20);
-        QCOMPARE(chart.spokenText,
+        QVERIFY(chart.outlined);
+        QCOMPARE(said("chartSpoken", chart),
                  QStringLiteral("Score over time: 20 attempts from 2025-01-06 to 2025-01-25, "
                                 "first 40%, lowest 5%, highest 95%, last 59%."));
     }
@@ -208,7 +219,7 @@ private slots:
         for (const ProgressChart &chart : state.charts())
             QVERIFY(!chart.passShown);
         QCOMPARE(state.charts().at(3).points, QList<QPointF>({{0, 0.75}, {1, 0.25}}));
-        QCOMPARE(state.charts().at(1).pointText, QStringLiteral("100% on 2025-01-08"));
+        QCOMPARE(said("chartPoint", state.charts().at(1)), QStringLiteral("100% on 2025-01-08"));
 
         QCOMPARE(store.quizLists.size(), 2);
         QCOMPARE(store.quizLists.at(0).arguments, QVariantList{qint64(1)});
@@ -219,8 +230,9 @@ private slots:
         settle();
         QCOMPARE(charts.size(), 2);
         QCOMPARE(state.charts().at(3).passAt, 0.2);
-        QCOMPARE(state.charts().at(3).passText, QStringLiteral("pass 80%"));
-        QVERIFY(state.charts().at(3).spokenText.endsWith(QStringLiteral("pass mark is 80%.")));
+        QCOMPARE(said("chartPass", state.charts().at(3)), QStringLiteral("pass 80%"));
+        QVERIFY(said("chartSpoken", state.charts().at(3))
+                    .endsWith(QStringLiteral("pass mark is 80%.")));
         QCOMPARE(state.charts().at(1).passAt, 0.0);
         QVERIFY(!state.charts().at(0).passShown);
         QVERIFY(!state.charts().at(2).passShown);
@@ -233,10 +245,10 @@ private slots:
         QCOMPARE(charts.size(), 3);
         for (const int at : {0, 2}) {
             QVERIFY(state.charts().at(at).passShown);
-            QCOMPARE(state.charts().at(at).passText,
+            QCOMPARE(said("chartPass", state.charts().at(at)),
                      QStringLiteral("pass %1%").arg(Quiz::defaultPassPercent));
         }
-        QCOMPARE(state.charts().at(3).passText, QStringLiteral("pass 80%"));
+        QCOMPARE(said("chartPass", state.charts().at(3)), QStringLiteral("pass 80%"));
     }
 
     // A quiz no longer in its category's list gets the default pass mark.

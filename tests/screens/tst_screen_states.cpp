@@ -733,15 +733,15 @@ private slots:
         QVERIFY(row.asked);
         QCOMPARE(row.facts.chosenLetters, QStringList({"A", "C"}));
         QCOMPARE(row.facts.correctLetters, QStringList({"A", "B"}));
-        QCOMPARE(_words.answer("mark", row.facts), QStringLiteral("✗ Wrong"));
-        QCOMPARE(_words.answer("reviewAnswer", row), QStringLiteral("Your answers: A, C"));
-        QCOMPARE(_words.answer("reviewCorrect", row), QStringLiteral("Correct answers: A, B"));
+        QCOMPARE(_words.say("mark", row.facts), QStringLiteral("✗ Wrong"));
+        QCOMPARE(_words.say("reviewAnswer", row), QStringLiteral("Your answers: A, C"));
+        QCOMPARE(_words.say("reviewCorrect", row), QStringLiteral("Correct answers: A, B"));
         QCOMPARE(row.facts.explanations,
                  QStringList({QStringLiteral("C. the Moon: The Moon orbits the Earth."),
                               QStringLiteral("A planet orbits the sun.")}));
         QCOMPARE(row.answerPictures.size(), 1);
         QCOMPARE(row.answerPictures.at(0), QStringLiteral("qrc:/assets/images/su.jpg"));
-        QCOMPARE(_words.answer("reviewName", row),
+        QCOMPARE(_words.say("reviewName", row),
                  QStringLiteral("Question 1, Which are planets?: your answer A, C was wrong; the "
                                 "correct answers are A, B."));
 
@@ -812,7 +812,7 @@ private slots:
         settle();
         QVERIFY(review.loaded());
         QCOMPARE(review.notice(), QuizReviewScreenState::Notice::None);
-        QCOMPARE(_words.answer("reviewNotice", int(review.notice())), QString());
+        QCOMPARE(_words.say("reviewNotice", int(review.notice())), QString());
 
         const QString changedSentence =
             QStringLiteral("Question 5: This question has changed in the quiz file since the "
@@ -833,22 +833,20 @@ private slots:
             const ReviewRow &row = review.rows().at(i);
             QCOMPARE(row.number, i + 1);
             QCOMPARE(row.asked, i < 4);
-            QCOMPARE(_words.answer("reviewName", row), expected.at(i));
-            QCOMPARE(_words.answer("mark", row.facts), marks.at(i));
-            QCOMPARE(_words.answer("reviewAnswer", row), answerTexts.at(i));
-            QCOMPARE(_words.answer("reviewCorrect", row),
+            QCOMPARE(_words.say("reviewName", row), expected.at(i));
+            QCOMPARE(_words.say("mark", row.facts), marks.at(i));
+            QCOMPARE(_words.say("reviewAnswer", row), answerTexts.at(i));
+            QCOMPARE(_words.say("reviewCorrect", row),
                      i < 4 ? QStringLiteral("Correct answer: A. right") : QString());
         }
-        QCOMPARE(_words.answer("reviewSeconds", review.rows().at(0)),
-                 QStringLiteral("2.1 seconds"));
-        QCOMPARE(_words.answer("reviewSeconds", review.rows().at(3)),
-                 QStringLiteral("0.5 seconds"));
+        QCOMPARE(_words.say("reviewSeconds", review.rows().at(0)), QStringLiteral("2.1 seconds"));
+        QCOMPARE(_words.say("reviewSeconds", review.rows().at(3)), QStringLiteral("0.5 seconds"));
 
         // The changed question is left out of the practice round.
         QCOMPARE(review.practiceCount(), 3);
-        QCOMPARE(_words.answer("practise", review.practiceCount()),
+        QCOMPARE(_words.say("practise", review.practiceCount()),
                  QStringLiteral("Practise the 3 missed questions"));
-        QCOMPARE(_words.answer("practise", 1), QStringLiteral("Practise the missed question"));
+        QCOMPARE(_words.say("practise", 1), QStringLiteral("Practise the missed question"));
         review.practise();
         QCOMPARE(nav.pushes.size(), 1);
         QCOMPARE(WatchedNavigator::pageOf(nav.pushes), QStringLiteral("QuizScreen.qml"));
@@ -874,7 +872,7 @@ private slots:
         store.quizzes.at(0).finish(quizOf(7, 2));
         settle();
         QCOMPARE(old.notice(), QuizReviewScreenState::Notice::AnswersNotKept);
-        QCOMPARE(_words.answer("reviewNotice", int(old.notice())),
+        QCOMPARE(_words.say("reviewNotice", int(old.notice())),
                  QStringLiteral("Answers were not kept for this attempt."));
         QVERIFY(old.rows().isEmpty());
         QCOMPARE(old.practiceCount(), 0);
@@ -889,12 +887,12 @@ private slots:
         store.quizzes.at(1).fail(notFound("no quiz with id 7"));
         settle();
         QCOMPARE(gone.notice(), QuizReviewScreenState::Notice::QuizGone);
-        QCOMPARE(_words.answer("reviewNotice", int(gone.notice())),
+        QCOMPARE(_words.say("reviewNotice", int(gone.notice())),
                  QStringLiteral("This quiz is no longer in the quiz file, so its questions "
                                 "cannot be shown."));
         QVERIFY(!gone.rows().at(0).asked);
         QVERIFY(!gone.rows().at(0).quizFound);
-        QCOMPARE(_words.answer("reviewName", gone.rows().at(0)),
+        QCOMPARE(_words.say("reviewName", gone.rows().at(0)),
                  QStringLiteral("Question 1: This quiz is no longer in the quiz file. Your "
                                 "answer was wrong."));
         QCOMPARE(gone.practiceCount(), 0);
@@ -915,7 +913,7 @@ private slots:
         QCOMPARE(quiz.questionCount(), 2);
         quiz.selectOption(0);
         QVERIFY(quiz.answerShown());
-        QCOMPARE(_words.answer("mark", quiz.answerFacts()), QStringLiteral("✓ Right"));
+        QCOMPARE(_words.say("mark", quiz.answerFacts()), QStringLiteral("✓ Right"));
         quiz.selectOption(1); // the answer shown stands
         QCOMPARE(quiz.selectedOption(), 0);
         _time.advance(30s); // no time runs while it is shown

@@ -1,6 +1,6 @@
 #pragma once
 
-// The views' word makers (the Words and AnswerWords singletons of the Brainhop module) called
+// The views' word makers (the Words and ScreenWords singletons of the Brainhop module) called
 // as a view calls them, without a window: what a view says of a record, in the language of
 // the catalogue installed (the texts as shipped when none is).
 
@@ -24,10 +24,10 @@ public:
         return call(type, function, arguments).toString();
     }
 
-    // The same of AnswerWords, for one record.
-    template <typename Record> QString answer(const QString &function, const Record &record)
+    // The same of ScreenWords, for one record.
+    template <typename Record> QString say(const QString &function, const Record &record)
     {
-        return text(QStringLiteral("AnswerWords"), function, {QVariant::fromValue(record)});
+        return text(QStringLiteral("ScreenWords"), function, {QVariant::fromValue(record)});
     }
 
 private:
