@@ -51,9 +51,9 @@
 #include "navigation/route_generator.h"
 #include "probe_report.h"
 #include "screens/progress_screen_state.h"
-#include "screens/quiz_category_details_state.h"
+#include "screens/quiz_category_details_screen_state.h"
 #include "screens/quiz_history_screen_state.h"
-#include "screens/quiz_review_state.h"
+#include "screens/quiz_review_screen_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_pictures.h"
 #include "screens/splash_screen_state.h"
@@ -765,11 +765,11 @@ int lists(const QString &folder, int runs)
 
     const int perCategory = bankQuizzes / bankCategories;
     for (int run = 0; run < runs; ++run) {
-        measureList<QuizCategoryDetailsState>(
+        measureList<QuizCategoryDetailsScreenState>(
             root, frames, stalls, "quizList", QStringLiteral("/categoryDetails"),
             QVariant::fromValue(bank.category), QStringLiteral("QuizCategoryDetailsScreen"),
             QStringLiteral("categoryDetailsView"), perCategory,
-            &QuizCategoryDetailsState::quizListChanged);
+            &QuizCategoryDetailsScreenState::quizListChanged);
         measureList<QuizHistoryScreenState>(
             root, frames, stalls, "history", QStringLiteral("/quizHistory"), {},
             QStringLiteral("QuizHistoryScreen"), QStringLiteral("quizHistoryView"), historyEntries,
@@ -942,11 +942,11 @@ int richList(const QString &folder, int runs)
     StallMeter stalls;
     runFor(300);
     for (int run = 0; run < runs; ++run)
-        measureList<QuizCategoryDetailsState>(
+        measureList<QuizCategoryDetailsScreenState>(
             root, frames, stalls, "richQuizList", QStringLiteral("/categoryDetails"),
             QVariant::fromValue(listed), QStringLiteral("QuizCategoryDetailsScreen"),
             QStringLiteral("categoryDetailsView"), bankQuizzes / bankCategories,
-            &QuizCategoryDetailsState::quizListChanged);
+            &QuizCategoryDetailsScreenState::quizListChanged);
     return 0;
 }
 

@@ -6,30 +6,33 @@
 #include "data/quiz_result.h"
 #include "data/review_round.h"
 
-#include <QMetaType>
-
-#include <optional>
-
 namespace {
 
-// A route whose view requires one record of type T under `property`; any other
-// argument (missing, or of another type, even a convertible one) is refused.
-template <typename T>
-std::optional<Route> withRecord(const QString &view, const char *property, const QVariant &arg)
+// A view that takes no argument; one given is ignored.
+RouteRow page(const char *name, const char *view)
 {
-    if (arg.metaType() != QMetaType::fromType<T>())
-        return std::nullopt;
-    return RouteGenerator::pageFor(RouteGenerator::screenUrl(view),
-                                   {{QString::fromLatin1(property), arg}});
+    const QString file = QString::fromLatin1(view);
+    return {QString::fromLatin1(name), file, QMetaType(), [file](const QVariant &) {
+                return std::optional(RouteGenerator::pageFor(RouteGenerator::screenUrl(file)));
+            }};
 }
 
-// The quiz screen on a round of missed questions, which keeps nothing in the history.
-std::optional<Route> practiceRoute(const QVariant &arg)
+// A view that requires one record of type T under `property`, and is given `more` besides; any
+// other argument (missing, or of another type, even a convertible one) is refused.
+template <typename T>
+RouteRow withRecord(const char *name, const char *view, const char *property,
+                    const QVariantMap &more = {})
 {
-    std::optional<Route> route = withRecord<Quiz>(QStringLiteral("QuizScreen.qml"), "quiz", arg);
-    if (route)
-        route->properties.insert(QStringLiteral("practice"), true);
-    return route;
+    const QString file = QString::fromLatin1(view);
+    const QString key = QString::fromLatin1(property);
+    return {QString::fromLatin1(name), file, QMetaType::fromType<T>(),
+            [file, key, more](const QVariant &argument) -> std::optional<Route> {
+                if (argument.metaType() != QMetaType::fromType<T>())
+                    return std::nullopt;
+                QVariantMap properties = more;
+                properties.insert(key, argument);
+                return RouteGenerator::pageFor(RouteGenerator::screenUrl(file), properties);
+            }};
 }
 
 // The quiz screen on a round of review: the questions due, each from its own quiz. A round that
@@ -48,37 +51,37 @@ std::optional<Route> reviewRoute(const QVariant &arg)
 
 } // namespace
 
+const QList<RouteRow> &RouteGenerator::table()
+{
+    static const QList<RouteRow> rows{
+        page("/", "SplashScreen.qml"),
+        page("/home", "HomeScreen.qml"),
+        withRecord<Quiz>("/quiz", "QuizScreen.qml", "quiz"),
+        // The quiz screen on a round of missed questions, which keeps nothing in the history.
+        withRecord<Quiz>("/practice", "QuizScreen.qml", "quiz",
+                         {{QStringLiteral("practice"), true}}),
+        {QStringLiteral("/reviewRound"), QStringLiteral("QuizScreen.qml"),
+         QMetaType::fromType<ReviewRound>(), &reviewRoute},
+        withRecord<AttemptRef>("/quizReview", "QuizReviewScreen.qml", "attempt"),
+        page("/progress", "ProgressScreen.qml"),
+        withRecord<QuizResult>("/quizResult", "QuizResultScreen.qml", "quizResult"),
+        page("/quizCategory", "QuizCategoryScreen.qml"),
+        page("/quizHistory", "QuizHistoryScreen.qml"),
+        page("/settings", "SettingsScreen.qml"),
+        withRecord<Category>("/categoryDetails", "QuizCategoryDetailsScreen.qml", "category"),
+    };
+    return rows;
+}
+
 Route RouteGenerator::generateRoute(const RouteSettings &settings)
 {
-    const QVariant &args = settings.arguments;
-    std::optional<Route> route;
-    // Compared in this order; the first name that matches decides.
-    if (settings.name == QLatin1String("/"))
-        route = pageFor(screenUrl(QStringLiteral("SplashScreen.qml")));
-    else if (settings.name == QLatin1String("/home"))
-        route = pageFor(screenUrl(QStringLiteral("HomeScreen.qml")));
-    else if (settings.name == QLatin1String("/quiz"))
-        route = withRecord<Quiz>(QStringLiteral("QuizScreen.qml"), "quiz", args);
-    else if (settings.name == QLatin1String("/practice"))
-        route = practiceRoute(args);
-    else if (settings.name == QLatin1String("/reviewRound"))
-        route = reviewRoute(args);
-    else if (settings.name == QLatin1String("/quizReview"))
-        route = withRecord<AttemptRef>(QStringLiteral("QuizReviewScreen.qml"), "attempt", args);
-    else if (settings.name == QLatin1String("/progress"))
-        route = pageFor(screenUrl(QStringLiteral("ProgressScreen.qml")));
-    else if (settings.name == QLatin1String("/quizResult"))
-        route = withRecord<QuizResult>(QStringLiteral("QuizResultScreen.qml"), "quizResult", args);
-    else if (settings.name == QLatin1String("/quizCategory"))
-        route = pageFor(screenUrl(QStringLiteral("QuizCategoryScreen.qml")));
-    else if (settings.name == QLatin1String("/quizHistory"))
-        route = pageFor(screenUrl(QStringLiteral("QuizHistoryScreen.qml")));
-    else if (settings.name == QLatin1String("/settings"))
-        route = pageFor(screenUrl(QStringLiteral("SettingsScreen.qml")));
-    else if (settings.name == QLatin1String("/categoryDetails"))
-        route =
-            withRecord<Category>(QStringLiteral("QuizCategoryDetailsScreen.qml"), "category", args);
-    return route ? *route : errorRoute();
+    for (const RouteRow &row : table()) {
+        if (row.name != settings.name)
+            continue;
+        const std::optional<Route> route = row.make(settings.arguments);
+        return route ? *route : errorRoute();
+    }
+    return errorRoute();
 }
 
 Route RouteGenerator::pageFor(const QUrl &page, const QVariantMap &properties)

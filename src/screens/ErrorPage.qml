@@ -5,7 +5,7 @@ import Brainhop
 // Shown in place of a route that the table lacks or whose argument is wrong. It has no
 // visible control; the back keys leave it when a page lies below.
 BrainhopPage {
-    id: errorPage
+    id: root
 
     pageState: PageState {
         objectName: "errorState"

@@ -6,7 +6,7 @@ import Brainhop
 
 // The main menu: the picture, three buttons and the drawer.
 BrainhopPage {
-    id: home
+    id: root
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
@@ -87,8 +87,8 @@ BrainhopPage {
                     id: homePicture
                     objectName: "homePicture"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(450, home.width)
-                    height: Math.max(120, Math.min(400, home.height - homeColumn.topPadding
+                    width: Math.min(450, root.width)
+                    height: Math.max(120, Math.min(400, root.height - homeColumn.topPadding
                                                    - categoriesTextButton.height
                                                    - examsButton.height - historyButton.height))
 
@@ -187,10 +187,10 @@ BrainhopPage {
         objectName: "navigationDrawer"
         // The drawer lies over the window, outside the zoomed pages: it is sized in the window's
         // pixels and its list drawn at the zoom.
-        width: Math.min(304, home.width * 0.85) * Zoom.factor
-        height: home.height * Zoom.factor
+        width: Math.min(304, root.width * 0.85) * Zoom.factor
+        height: root.height * Zoom.factor
         // From the side the reading starts on.
-        edge: home.LayoutMirroring.enabled ? Qt.RightEdge : Qt.LeftEdge
+        edge: root.LayoutMirroring.enabled ? Qt.RightEdge : Qt.LeftEdge
         interactive: pageState.shown
         visible: pageState.drawerShown
         focus: true
@@ -274,39 +274,26 @@ BrainhopPage {
                     objectName: "homeEntry"
                     text: qsTr("Home")
                     onActivated: pageState.goHome()
-                    KeyNavigation.down: startQuizEntry
                 }
                 DrawerEntry {
-                    id: startQuizEntry
                     objectName: "startQuizEntry"
                     text: qsTr("Start Quiz")
                     onActivated: pageState.startRandomQuiz()
-                    KeyNavigation.up: homeEntry
-                    KeyNavigation.down: categoryEntry
                 }
                 DrawerEntry {
-                    id: categoryEntry
                     objectName: "categoryEntry"
                     text: qsTr("Quiz Category")
                     onActivated: pageState.openCategories()
-                    KeyNavigation.up: startQuizEntry
-                    KeyNavigation.down: historyEntry
                 }
                 DrawerEntry {
-                    id: historyEntry
                     objectName: "historyEntry"
                     text: qsTr("Quiz History")
                     onActivated: pageState.openHistory()
-                    KeyNavigation.up: categoryEntry
-                    KeyNavigation.down: progressEntry
                 }
                 DrawerEntry {
-                    id: progressEntry
                     objectName: "progressEntry"
                     text: qsTr("Progress")
                     onActivated: pageState.openProgress()
-                    KeyNavigation.up: historyEntry
-                    KeyNavigation.down: reviewEntry
                 }
                 // "Review 12 due questions"; while none is due, a second line says when the
                 // next ones are.
@@ -316,8 +303,6 @@ BrainhopPage {
                     text: dueWords.entryText
                     height: Math.max(52, reviewLines.implicitHeight + 16)
                     onActivated: pageState.openReview()
-                    KeyNavigation.up: progressEntry
-                    KeyNavigation.down: settingsEntry
                     Accessible.description: dueWords.nextText
 
                     contentItem: Column {
@@ -343,12 +328,9 @@ BrainhopPage {
                     }
                 }
                 DrawerEntry {
-                    id: settingsEntry
                     objectName: "settingsEntry"
                     text: qsTr("Settings")
                     onActivated: pageState.openSettings()
-                    KeyNavigation.up: reviewEntry
-                    KeyNavigation.down: aboutEntry
                 }
 
                 Item {
@@ -366,27 +348,19 @@ BrainhopPage {
                 }
 
                 DrawerEntry {
-                    id: aboutEntry
                     objectName: "aboutEntry"
                     text: qsTr("About")
                     onActivated: pageState.showAbout()
-                    KeyNavigation.up: settingsEntry
-                    KeyNavigation.down: exitEntry
                 }
                 DrawerEntry {
-                    id: exitEntry
                     objectName: "exitEntry"
                     text: qsTr("Exit")
                     onActivated: pageState.exitApplication()
-                    KeyNavigation.up: aboutEntry
-                    KeyNavigation.down: openEntry
                 }
                 DrawerEntry {
-                    id: openEntry
                     objectName: "openEntry"
                     text: qsTr("Open…")
                     onActivated: pageState.openFile()
-                    KeyNavigation.up: exitEntry
                 }
             }
         }
@@ -399,6 +373,22 @@ BrainhopPage {
 
         signal activated()
 
+        // Marks the drawer's entries among the column's items (Qt 6.4's instanceof takes any
+        // item for an inline component).
+        readonly property bool drawerEntry: true
+
+        // The entry `step` places away in the column, or null past either end.
+        function neighbour(step: int): Item {
+            const entries = []
+            const siblings = entry.parent ? entry.parent.children : []
+            for (let i = 0; i < siblings.length; ++i) {
+                if (siblings[i].drawerEntry === true)
+                    entries.push(siblings[i])
+            }
+            const at = entries.indexOf(entry) + step
+            return at >= 0 && at < entries.length ? entries[at] : null
+        }
+
         width: parent ? parent.width : 0
         height: 52
         leftPadding: 16
@@ -408,6 +398,10 @@ BrainhopPage {
         // one, and assistive tools take the first action. Tab and Shift+Tab follow the
         // arrows instead.
         focusPolicy: Qt.ClickFocus
+        // Up and Down go to the entry above and below in the drawer's column, whatever stands
+        // between them: the column's entries, in their order, are the one list of the drawer.
+        KeyNavigation.up: neighbour(-1)
+        KeyNavigation.down: neighbour(1)
         KeyNavigation.tab: KeyNavigation.down
         KeyNavigation.backtab: KeyNavigation.up
         onClicked: activated()

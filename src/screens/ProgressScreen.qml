@@ -15,15 +15,15 @@ BrainhopPage {
     Accessible.name: qsTr("Progress")
 
     pageState: ProgressScreenState {
-        id: progressState
-        objectName: "progressState"
+        id: pageState
+        objectName: "pageState"
     }
 
     FullScreenBackground {}
 
     DueReviewWords {
         id: dueWords
-        review: progressState.review
+        review: pageState.review
     }
 
     Item {
@@ -36,7 +36,7 @@ BrainhopPage {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
-            onBackRequested: progressState.goBack()
+            onBackRequested: pageState.goBack()
             title: qsTr("Progress")
         }
 
@@ -80,14 +80,14 @@ BrainhopPage {
 
                 LoadErrorText {
                     width: parent.width
-                    message: progressState.loadError
+                    message: pageState.loadError
                 }
                 ThemedText {
                     objectName: "progressNotice"
                     width: parent.width
                     visible: text !== ""
-                    text: ScreenWords.progressNotice(progressState.loaded, progressState.quizzes.length,
-                                                     progressState.unreadable)
+                    text: ScreenWords.progressNotice(pageState.loaded, pageState.quizzes.length,
+                                                     pageState.unreadable)
                     wrapMode: Text.Wrap
                     font.pixelSize: 18
                     Accessible.role: Accessible.StaticText
@@ -98,13 +98,13 @@ BrainhopPage {
                 DiscoButton {
                     id: reviewButton
                     objectName: "reviewButton"
-                    visible: progressState.review.dueCount > 0
+                    visible: pageState.review.dueCount > 0
                     label: dueWords.entryText
                     labelColor: ThemeHelper.onPrimary
                     isActive: true
                     buttonWidth: Math.min(360, parent.width)
                     buttonHeight: 50
-                    onClicked: progressState.openReview()
+                    onClicked: pageState.openReview()
                     onActiveFocusChanged: if (activeFocus) scroller.reveal(this)
                 }
                 ThemedText {
@@ -120,11 +120,11 @@ BrainhopPage {
                 StudySections {
                     objectName: "studySections"
                     width: parent.width
-                    state: progressState
+                    state: pageState
                     onFocusTaken: (item) => scroller.reveal(item)
                 }
                 ThemedText {
-                    visible: progressState.categories.length > 0
+                    visible: pageState.categories.length > 0
                     text: qsTr("By category")
                     color: ThemeHelper.headlineMediumColor
                     font.pixelSize: 22
@@ -144,7 +144,7 @@ BrainhopPage {
                     boundsBehavior: Flickable.StopAtBounds
                     activeFocusOnTab: true
                     keyNavigationEnabled: true
-                    model: progressState.categories
+                    model: pageState.categories
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Categories played")
                     ScrollBar.vertical: QuietScrollBar {}
@@ -154,7 +154,7 @@ BrainhopPage {
                         id: categoryCard
                         required property categoryProgress modelData
                         required property int index
-                        readonly property categoryFigures figures: progressState.figuresOf(modelData)
+                        readonly property categoryFigures figures: pageState.figuresOf(modelData)
                         objectName: "categoryCard"
                         width: ListView.view.width
                         height: categoryTexts.implicitHeight + 16
@@ -177,7 +177,7 @@ BrainhopPage {
                                 id: categoryName
                                 width: parent.width
                                 text: ScreenWords.categoryName(
-                                          progressState.categoryNames[categoryCard.index] ?? "",
+                                          pageState.categoryNames[categoryCard.index] ?? "",
                                           categoryCard.figures.number)
                                 font.pixelSize: 18
                                 wrapMode: Text.Wrap
@@ -192,7 +192,7 @@ BrainhopPage {
                     }
                 }
                 ThemedText {
-                    visible: progressState.quizzes.length > 0
+                    visible: pageState.quizzes.length > 0
                     text: qsTr("By quiz")
                     color: ThemeHelper.headlineMediumColor
                     font.pixelSize: 22
@@ -229,7 +229,7 @@ BrainhopPage {
                 // view.
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
-                model: progressState.quizzes
+                model: pageState.quizzes
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Quizzes played")
                 onActiveFocusChanged: if (activeFocus && currentItem) scroller.revealCard(currentItem)
@@ -281,8 +281,8 @@ BrainhopPage {
                             objectName: "quizProgressFigures"
                             text: ScreenWords.quizFigures(
                                       card.modelData.attempts,
-                                      progressState.percentText(card.modelData.bestPercent),
-                                      progressState.percentText(card.modelData.lastPercent))
+                                      pageState.percentText(card.modelData.bestPercent),
+                                      pageState.percentText(card.modelData.lastPercent))
                             color: ThemeHelper.accentColor
                         }
                         // What the learning records say of the quiz, when they know it.
@@ -291,9 +291,9 @@ BrainhopPage {
                             objectName: "quizStudyFigures"
                             // Read again as the records and the quiz files arrive.
                             readonly property studyFigures figures:
-                                progressState.study.revision >= 0
-                                ? progressState.studyFiguresAt(card.index)
-                                : progressState.studyFiguresAt(card.index)
+                                pageState.study.revision >= 0
+                                ? pageState.studyFiguresAt(card.index)
+                                : pageState.studyFiguresAt(card.index)
                             width: parent.width
                             visible: figures.known
                             wrapMode: Text.Wrap
@@ -315,8 +315,8 @@ BrainhopPage {
                         width: parent.width - 30
                         height: implicitHeight
                         // Read again when the charts change (their pass marks arrive later).
-                        model: progressState.chartsRevision >= 0 ? progressState.chartAt(card.index)
-                                                                 : progressState.chartAt(card.index)
+                        model: pageState.chartsRevision >= 0 ? pageState.chartAt(card.index)
+                                                                 : pageState.chartAt(card.index)
                     }
                 }
             }

@@ -7,7 +7,7 @@ import Brainhop
 // The quizzes of one category, one white card each, scrolling below a fixed
 // header.
 BrainhopPage {
-    id: detailsScreen
+    id: root
 
     required property category category
 
@@ -15,10 +15,10 @@ BrainhopPage {
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("التمارين")
 
-    pageState: QuizCategoryDetailsState {
+    pageState: QuizCategoryDetailsScreenState {
         id: pageState
         objectName: "detailsState"
-        category: detailsScreen.category
+        category: root.category
     }
 
     FullScreenBackground {}
@@ -26,8 +26,8 @@ BrainhopPage {
     Item {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: pageState.sideInset(detailsScreen.width)
-        anchors.rightMargin: pageState.sideInset(detailsScreen.width)
+        anchors.leftMargin: pageState.sideInset(root.width)
+        anchors.rightMargin: pageState.sideInset(root.width)
 
         ScreenHeader {
             id: screenHeader

@@ -7,13 +7,13 @@ import Brainhop
 // All categories as white cards that wrap from line to line, scrolling below a
 // fixed header.
 BrainhopPage {
-    id: categoryScreen
+    id: root
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("المحاور")
 
-    pageState: QuizCategoryState {
+    pageState: QuizCategoryScreenState {
         id: pageState
         objectName: "categoryState"
     }
@@ -23,8 +23,8 @@ BrainhopPage {
     Item {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: pageState.sideInset(categoryScreen.width)
-        anchors.rightMargin: pageState.sideInset(categoryScreen.width)
+        anchors.leftMargin: pageState.sideInset(root.width)
+        anchors.rightMargin: pageState.sideInset(root.width)
 
         ScreenHeader {
             id: screenHeader

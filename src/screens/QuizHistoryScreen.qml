@@ -6,7 +6,7 @@ import Brainhop
 
 // Past attempts, newest first, each with "Start Again" and "Review"; the progress above them.
 BrainhopPage {
-    id: historyScreen
+    id: root
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane

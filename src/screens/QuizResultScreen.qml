@@ -12,19 +12,19 @@ BrainhopPage {
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
     Accessible.name: message
-    Accessible.description: practiceText === "" ? screenState.scoreText
-                                                : screenState.scoreText + "\n" + practiceText
+    Accessible.description: practiceText === "" ? pageState.scoreText
+                                                : pageState.scoreText + "\n" + practiceText
 
-    readonly property string message: screenState.passed ? qsTr("Congratulations!")
+    readonly property string message: pageState.passed ? qsTr("Congratulations!")
                                                          : qsTr("TRY AGAIN YOU HAVE BEEN FAILED :( !")
     // For a practice round or a round of review, a line saying so; empty for a whole attempt.
     readonly property string practiceText:
-        screenState.review ? qsTr("Review of due questions: not added to the history")
-        : screenState.practice ? qsTr("Practice round of missed questions: not added to the history")
+        pageState.review ? qsTr("Review of due questions: not added to the history")
+        : pageState.practice ? qsTr("Practice round of missed questions: not added to the history")
         : ""
 
     pageState: QuizResultScreenState {
-        id: screenState
+        id: pageState
         objectName: "quizResultScreenState"
         quizResult: root.quizResult
     }
@@ -129,7 +129,7 @@ BrainhopPage {
                     id: scoreText
                     objectName: "scoreText"
                     Layout.alignment: Qt.AlignHCenter
-                    text: screenState.scoreText
+                    text: pageState.scoreText
                     color: ThemeHelper.displayMediumColor
                     font.pixelSize: ThemeHelper.displayMedium
                     Accessible.role: Accessible.StaticText
@@ -144,9 +144,9 @@ BrainhopPage {
                     Layout.maximumWidth: Math.min(scroller.width - 40, 900)
                     visible: text.length > 0
                     // Says that the attempt is not in the history, and why.
-                    text: screenState.notSavedReason === ""
+                    text: pageState.notSavedReason === ""
                           ? "" : Words.fill(qsTr("This attempt was not saved in your history: %1."),
-                                            [screenState.notSavedReason])
+                                            [pageState.notSavedReason])
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: ThemeHelper.accentColor
@@ -190,7 +190,7 @@ BrainhopPage {
                     isActive: false
                     buttonWidth: 150
                     buttonHeight: 50
-                    onClicked: screenState.close()
+                    onClicked: pageState.close()
                 }
 
                 Item {
@@ -205,7 +205,7 @@ BrainhopPage {
                     isActive: false
                     buttonWidth: 150
                     buttonHeight: 50
-                    onClicked: screenState.correction()
+                    onClicked: pageState.correction()
                 }
 
                 Item {
@@ -220,7 +220,7 @@ BrainhopPage {
                     isActive: true
                     buttonWidth: 150
                     buttonHeight: 50
-                    onClicked: screenState.history()
+                    onClicked: pageState.history()
                 }
             }
         }

@@ -16,13 +16,13 @@ BrainhopPage {
     Accessible.name: Words.fill(qsTr("Review: %1"), [titleText])
     Accessible.description: scoreText
 
-    readonly property string titleText: reviewState.quizTitle === "" ? qsTr("Question")
-                                                                     : reviewState.quizTitle
-    readonly property string scoreText: qsTr("Score: ") + reviewState.score
+    readonly property string titleText: pageState.quizTitle === "" ? qsTr("Question")
+                                                                     : pageState.quizTitle
+    readonly property string scoreText: qsTr("Score: ") + pageState.score
 
     pageState: QuizReviewScreenState {
-        id: reviewState
-        objectName: "reviewState"
+        id: pageState
+        objectName: "pageState"
         attempt: root.attempt
     }
 
@@ -38,7 +38,7 @@ BrainhopPage {
             objectName: "screenHeader"
             width: parent.width
             iconPath: "assets/icons/back.png"
-            onBackRequested: reviewState.goBack()
+            onBackRequested: pageState.goBack()
             title: qsTr("Review")
         }
 
@@ -69,13 +69,13 @@ BrainhopPage {
             LoadErrorText {
                 objectName: "reviewError"
                 width: parent.width
-                message: reviewState.loadError
+                message: pageState.loadError
             }
             ThemedText {
                 objectName: "reviewNotice"
                 width: parent.width
                 visible: text !== ""
-                text: ScreenWords.reviewNotice(reviewState.notice)
+                text: ScreenWords.reviewNotice(pageState.notice)
                 wrapMode: Text.Wrap
                 font.pixelSize: 18
                 Accessible.role: Accessible.StaticText
@@ -84,13 +84,13 @@ BrainhopPage {
             DiscoButton {
                 id: practiseButton
                 objectName: "practiseButton"
-                visible: reviewState.practiceCount > 0
-                label: ScreenWords.practise(reviewState.practiceCount)
+                visible: pageState.practiceCount > 0
+                label: ScreenWords.practise(pageState.practiceCount)
                 labelColor: ThemeHelper.onPrimary
                 isActive: true
                 buttonWidth: Math.min(320, summary.width - 20)
                 buttonHeight: 50
-                onClicked: reviewState.practise()
+                onClicked: pageState.practise()
             }
         }
 
@@ -106,7 +106,7 @@ BrainhopPage {
             activeFocusOnTab: true
             keyNavigationEnabled: true
             cacheBuffer: 2000
-            model: reviewState.rows
+            model: pageState.rows
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Answers")
             ScrollBar.vertical: QuietScrollBar {}

@@ -19,17 +19,17 @@ BrainhopPage {
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane
-    Accessible.name: screenState.title
+    Accessible.name: pageState.title
     Accessible.description: questionNumberText
 
     // "Question 3 of 8" ("Practice · Question 3 of 8" in a practice round, "Review · Question
     // 3 of 8" in a round of review); empty until the first question is served.
     readonly property string questionNumberText: {
-        if (screenState.questionNumber === 0)
+        if (pageState.questionNumber === 0)
             return ""
-        const number = qsTr("Question %1 of %2").arg(screenState.questionNumber)
-                                                .arg(screenState.questionCount)
-        if (screenState.reviewing)
+        const number = qsTr("Question %1 of %2").arg(pageState.questionNumber)
+                                                .arg(pageState.questionCount)
+        if (pageState.reviewing)
             return qsTr("Review · %1").arg(number)
         return root.practice ? qsTr("Practice · %1").arg(number) : number
     }
@@ -38,7 +38,7 @@ BrainhopPage {
     readonly property real designWidth: 1000
 
     pageState: QuizScreenState {
-        id: screenState
+        id: pageState
         objectName: "quizScreenState"
         quiz: root.quiz
         practice: root.practice
@@ -49,19 +49,19 @@ BrainhopPage {
     backKeys: false
     Shortcut {
         sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: root.settledOnTop && screenState.onTop && !screenState.leaveAsked
-        onActivated: screenState.requestLeave()
+        enabled: root.settledOnTop && pageState.onTop && !pageState.leaveAsked
+        onActivated: pageState.requestLeave()
     }
 
     LeaveQuizDialog {
-        visible: screenState.leaveAsked
-        onLeaveChosen: screenState.leave()
-        onKeepPlayingChosen: screenState.keepPlaying()
+        visible: pageState.leaveAsked
+        onLeaveChosen: pageState.leave()
+        onKeepPlayingChosen: pageState.keepPlaying()
     }
 
     focus: true
     Keys.onPressed: (event) => {
-        event.accepted = screenState.handleKey(event.key, event.modifiers)
+        event.accepted = pageState.handleKey(event.key, event.modifiers)
     }
 
     FullScreenBackground {}
@@ -73,9 +73,9 @@ BrainhopPage {
         objectName: "timeAnnouncement"
         width: 1
         height: 1
-        visible: screenState.announcedSeconds > 0
+        visible: pageState.announcedSeconds > 0
         Accessible.role: Accessible.Notification
-        Accessible.name: visible ? qsTr("%1 seconds left").arg(screenState.announcedSeconds) : ""
+        Accessible.name: visible ? qsTr("%1 seconds left").arg(pageState.announcedSeconds) : ""
     }
 
     // The next question's option pictures, decoded ahead into the picture cache and never
@@ -87,8 +87,8 @@ BrainhopPage {
 
         Image {
             required property int index
-            readonly property string picture: index < screenState.upcomingImageUrls.length
-                                              ? screenState.upcomingImageUrls[index] : ""
+            readonly property string picture: index < pageState.upcomingImageUrls.length
+                                              ? pageState.upcomingImageUrls[index] : ""
 
             visible: false
             source: picture
@@ -160,7 +160,7 @@ BrainhopPage {
                 return Math.max(2, Math.min(10, (questionBoxHeight - line) / 2))
             }
             readonly property real optionsContentHeight:
-                screenState.answerShown ? answerColumn.implicitHeight : optionList.implicitHeight
+                pageState.answerShown ? answerColumn.implicitHeight : optionList.implicitHeight
             readonly property real optionsNaturalHeight: Math.max(270, optionsContentHeight + 40)
             readonly property real optionsBoxHeight:
                 Math.min(optionsNaturalHeight,
@@ -178,7 +178,7 @@ BrainhopPage {
                             + (chooseAllText.visible ? chooseAllText.height : 0)
                             + questionOptions.Layout.bottomMargin + quizProgress.Layout.topMargin
                             + quizProgress.height + footerButton.height
-                return (scroller.height - fixed) / Math.max(1, screenState.optionTexts.length)
+                return (scroller.height - fixed) / Math.max(1, pageState.optionTexts.length)
             }
             readonly property real optionPadding: Math.max(2, Math.min(10, (optionRoom - 50) / 2))
             readonly property real optionPictureHeight:
@@ -206,7 +206,7 @@ BrainhopPage {
                 Image {
                     objectName: "quizImagePicture"
                     anchors.fill: parent
-                    source: screenState.imageUrl
+                    source: pageState.imageUrl
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     mipmap: true
@@ -246,7 +246,7 @@ BrainhopPage {
                         objectName: "questionText"
                         width: questionScroller.width
                         height: Math.max(questionScroller.height, implicitHeight)
-                        text: screenState.questionText
+                        text: pageState.questionText
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
                         // Clear of the scroll bar when it shows.
@@ -298,7 +298,7 @@ BrainhopPage {
 
                     Column {
                         id: optionList
-                        visible: !screenState.answerShown
+                        visible: !pageState.answerShown
                         x: 20
                         width: optionScroller.width - 40
                         y: Math.max(0, (optionScroller.contentHeight - implicitHeight) / 2)
@@ -307,7 +307,7 @@ BrainhopPage {
                             id: chooseAllText
                             objectName: "chooseAllText"
                             width: optionList.width
-                            visible: screenState.multipleAnswers
+                            visible: pageState.multipleAnswers
                             bottomPadding: 6
                             text: qsTr("Choose all that apply")
                             horizontalAlignment: Text.AlignRight
@@ -319,7 +319,7 @@ BrainhopPage {
 
                         // One answer is chosen...
                         Repeater {
-                            model: screenState.multipleAnswers ? [] : screenState.optionTexts
+                            model: pageState.multipleAnswers ? [] : pageState.optionTexts
 
                             QuestionOption {
                                 id: radioOption
@@ -330,12 +330,12 @@ BrainhopPage {
                                 objectName: "option" + index
                                 width: optionList.width
                                 text: modelData
-                                imageUrl: screenState.optionImageUrls[index]
+                                imageUrl: pageState.optionImageUrls[index]
                                 pictureHeight: column.optionPictureHeight
                                 topPadding: column.optionPadding
                                 bottomPadding: column.optionPadding
-                                isSelected: index === screenState.selectedOption
-                                onClicked: screenState.selectOption(index)
+                                isSelected: index === pageState.selectedOption
+                                onClicked: pageState.selectOption(index)
                                 onActiveFocusChanged: {
                                     if (activeFocus)
                                         optionScroller.reveal(radioOption)
@@ -345,7 +345,7 @@ BrainhopPage {
 
                         // ... or all that apply are ticked.
                         Repeater {
-                            model: screenState.multipleAnswers ? screenState.optionTexts : []
+                            model: pageState.multipleAnswers ? pageState.optionTexts : []
 
                             QuestionCheckOption {
                                 id: checkOption
@@ -356,12 +356,12 @@ BrainhopPage {
                                 objectName: "option" + index
                                 width: optionList.width
                                 text: modelData
-                                imageUrl: screenState.optionImageUrls[index]
+                                imageUrl: pageState.optionImageUrls[index]
                                 pictureHeight: column.optionPictureHeight
                                 topPadding: column.optionPadding
                                 bottomPadding: column.optionPadding
-                                isSelected: screenState.optionTicked[index]
-                                onClicked: screenState.selectOption(index)
+                                isSelected: pageState.optionTicked[index]
+                                onClicked: pageState.selectOption(index)
                                 onActiveFocusChanged: {
                                     if (activeFocus)
                                         optionScroller.reveal(checkOption)
@@ -375,29 +375,29 @@ BrainhopPage {
                     Column {
                         id: answerColumn
                         objectName: "answerPanel"
-                        visible: screenState.answerShown
+                        visible: pageState.answerShown
                         x: 20
                         width: optionScroller.width - 40
                         y: Math.max(0, (optionScroller.contentHeight - implicitHeight) / 2)
                         spacing: 4
                         // Appearing, it is heard by a screen reader without taking the focus.
                         Accessible.role: Accessible.Notification
-                        Accessible.name: screenState.answerShown
-                                         ? ScreenWords.summary(screenState.answerFacts) : ""
+                        Accessible.name: pageState.answerShown
+                                         ? ScreenWords.summary(pageState.answerFacts) : ""
 
                         ThemedText {
                             objectName: "answerMark"
                             width: parent.width
-                            text: ScreenWords.mark(screenState.answerFacts)
-                            color: screenState.answerRight ? ThemeHelper.rightColor
+                            text: ScreenWords.mark(pageState.answerFacts)
+                            color: pageState.answerRight ? ThemeHelper.rightColor
                                                            : ThemeHelper.wrongColor
                             font.pixelSize: ThemeHelper.headlineSmall
                             Accessible.ignored: true
                         }
 
                         Repeater {
-                            model: screenState.answerShown
-                                   ? ScreenWords.lines(screenState.answerFacts) : []
+                            model: pageState.answerShown
+                                   ? ScreenWords.lines(pageState.answerFacts) : []
 
                             ThemedText {
                                 required property int index
@@ -425,10 +425,10 @@ BrainhopPage {
                 // With no time limit the words below stand alone.
                 TimeIndicator {
                     objectName: "timeIndicator"
-                    visible: screenState.timeLimited
+                    visible: pageState.timeLimited
                     anchors.horizontalCenter: parent.horizontalCenter
-                    totalTime: screenState.totalTime
-                    timeLeft: screenState.remainingSeconds
+                    totalTime: pageState.totalTime
+                    timeLeft: pageState.remainingSeconds
                     frameWidth: 300
                     frameHeight: 25
                     borderWidth: 4
@@ -438,9 +438,9 @@ BrainhopPage {
                     objectName: "remainingText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     // Never below "-1 Seconds" nor past "99999+ Seconds".
-                    text: !screenState.timeLimited ? qsTr("No time limit")
-                          : screenState.countShown
-                            + (screenState.countPastShown ? qsTr("+ Seconds") : qsTr(" Seconds"))
+                    text: !pageState.timeLimited ? qsTr("No time limit")
+                          : pageState.countShown
+                            + (pageState.countPastShown ? qsTr("+ Seconds") : qsTr(" Seconds"))
                     font.pixelSize: 16
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -461,7 +461,7 @@ BrainhopPage {
                     isActive: false
                     buttonWidth: 130
                     buttonHeight: 50
-                    onClicked: screenState.cancel()
+                    onClicked: pageState.cancel()
                 }
 
                 Item {
@@ -470,13 +470,13 @@ BrainhopPage {
 
                 DiscoButton {
                     objectName: "nextButton"
-                    label: screenState.answerShown ? qsTr("Continue") : qsTr("Next")
+                    label: pageState.answerShown ? qsTr("Continue") : qsTr("Next")
                     labelColor: ThemeHelper.onPrimary
                     labelFontSize: 20
                     isActive: true
                     buttonWidth: 130
                     buttonHeight: 50
-                    onClicked: screenState.next()
+                    onClicked: pageState.next()
                 }
             }
         }

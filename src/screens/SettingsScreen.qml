@@ -9,7 +9,7 @@ import Brainhop
 // answer is shown after each question, the zoom, the language, and a category's exam date.
 // Every choice applies at once and is kept.
 BrainhopPage {
-    id: settingsScreen
+    id: root
 
     // Focus lands on the page when it opens: a screen reader reads its title.
     Accessible.role: Accessible.Pane

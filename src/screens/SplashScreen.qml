@@ -8,7 +8,7 @@ import Brainhop
 // background is asked for at the page's size, all of it that is drawn (made so
 // ahead for the window as it opens), once the page has a size.
 BrainhopPage {
-    id: splash
+    id: root
 
     pageState: SplashScreenState {
         id: pageState
@@ -36,8 +36,8 @@ BrainhopPage {
         id: splashShape
         objectName: "splashShape"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, splash.width)
-        height: Math.min(implicitHeight, splash.height)
+        width: Math.min(implicitWidth, root.width)
+        height: Math.min(implicitHeight, root.height)
         source: pageState.shapeSource
         cache: false
         fillMode: Image.PreserveAspectFit

@@ -1,8 +1,8 @@
 #include "data/quiz.h"
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
-#include "screens/quiz_category_details_state.h"
-#include "screens/quiz_category_state.h"
+#include "screens/quiz_category_details_screen_state.h"
+#include "screens/quiz_category_screen_state.h"
 #include "support/browse_fixture.h"
 
 #include <QAccessible>
@@ -43,9 +43,9 @@ private slots:
         navigator->push(QStringLiteral("/quizCategory"));
         EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
         QQuickItem *categoryPage = current();
-        auto *categoryState = stateOf<QuizCategoryState>(categoryPage);
+        auto *categoryState = stateOf<QuizCategoryScreenState>(categoryPage);
         QTRY_COMPARE(piecesOf(categoryPage, "categoryListViewItem").size(), 4);
-        QSignalSpy reloads(categoryState, &QuizCategoryState::categoryListChanged);
+        QSignalSpy reloads(categoryState, &QuizCategoryScreenState::categoryListChanged);
 
         const auto items = piecesOf(categoryPage, "categoryListViewItem");
         QStringList names;
@@ -59,7 +59,7 @@ private slots:
         click(items.at(index));
         EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
         QCOMPARE(depth(), 3);
-        auto *details = stateOf<QuizCategoryDetailsState>(current());
+        auto *details = stateOf<QuizCategoryDetailsScreenState>(current());
         QCOMPARE(details->category().id, categoryId);
         QTRY_COMPARE(piecesOf(current(), "categoryDetailsItemView").size(), titles.size());
         QStringList shown;
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(window->activeFocusItem(), cards.at(1));
         QTest::keyClick(window, Qt::Key_Enter);
         EXPECT_PAGE(QStringLiteral("QuizCategoryDetailsScreen"));
-        QCOMPARE(stateOf<QuizCategoryDetailsState>(current())->category().id, 2);
+        QCOMPARE(stateOf<QuizCategoryDetailsScreenState>(current())->category().id, 2);
 
         QQuickItem *details = current();
         QTRY_COMPARE(piecesOf(details, "categoryDetailsItemView").size(), 1);

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(BrainhopPlugin)
 
@@ -342,6 +344,42 @@ private slots:
         piece(home, QStringLiteral("categoriesTextButton"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Space);
         EXPECT_PAGE(QStringLiteral("QuizCategoryScreen"));
+    }
+
+    // Down walks the drawer's entries top to bottom as they stand (over the divider), Up walks
+    // back, Tab and Shift+Tab do the same; neither leaves the drawer past its ends.
+    void drawerKeysFollowItsEntries()
+    {
+        startAtHome();
+        QQuickItem *home = current();
+        QObject *drawer = drawerOf(home);
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QList<QQuickItem *> entries;
+        for (QQuickItem *item : drawer->findChildren<QQuickItem *>()) {
+            if (item->objectName().endsWith(QLatin1String("Entry")) && item->isVisible())
+                entries.append(item);
+        }
+        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        QVERIFY(entries.size() >= 9);
+        QTRY_COMPARE(window->activeFocusItem(), entries.constFirst());
+        for (const auto &[forward, back] :
+             {std::pair(Qt::Key_Down, Qt::Key_Up), std::pair(Qt::Key_Tab, Qt::Key_Backtab)}) {
+            for (qsizetype i = 1; i < entries.size(); ++i) {
+                QTest::keyClick(window, forward);
+                QCOMPARE(window->activeFocusItem(), entries.at(i));
+            }
+            QTest::keyClick(window, forward);
+            QCOMPARE(window->activeFocusItem(), entries.constLast());
+            for (qsizetype i = entries.size() - 2; i >= 0; --i) {
+                QTest::keyClick(window, back);
+                QCOMPARE(window->activeFocusItem(), entries.at(i));
+            }
+            QTest::keyClick(window, back);
+            QCOMPARE(window->activeFocusItem(), entries.constFirst());
+        }
     }
 
     void keyboardDrawer()

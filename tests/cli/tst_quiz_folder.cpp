@@ -9,8 +9,8 @@
 #include "data/settings_file.h"
 #include "navigation/navigator.h"
 #include "screens/page_store.h"
-#include "screens/quiz_category_details_state.h"
-#include "screens/quiz_category_state.h"
+#include "screens/quiz_category_details_screen_state.h"
+#include "screens/quiz_category_screen_state.h"
 #include "shell/command_line.h"
 #include "support/files.h"
 #include "support/promised_store.h"
@@ -224,9 +224,9 @@ private slots:
     {
         Navigator navigator(nullptr);
         LiveStore store;
-        QuizCategoryState categoryState;
+        QuizCategoryScreenState categoryState;
         support::placeOnTop(categoryState, navigator, store);
-        QuizCategoryDetailsState detailsState;
+        QuizCategoryDetailsScreenState detailsState;
         detailsState.setCategory(Category{1, QStringLiteral("Mine"), QString()});
         support::placeOnTop(detailsState, navigator, store);
         QTRY_VERIFY(!detailsState.loadError().isEmpty());
@@ -241,7 +241,7 @@ private slots:
         QTemporaryDir broken;
         writeFile(broken.filePath("assets/data/category.json"), R"([{"id": 1, "name": 2}])");
         AssetBundle::setRoot(broken.path());
-        QuizCategoryState brokenState;
+        QuizCategoryScreenState brokenState;
         support::placeOnTop(brokenState, navigator, store);
         QTRY_COMPARE(brokenState.loadError(),
                      QStringLiteral("assets/data/category.json: [0].name: expected a string, "

@@ -10,7 +10,7 @@
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
 #include "screens/progress_screen_state.h"
-#include "screens/quiz_review_state.h"
+#include "screens/quiz_review_screen_state.h"
 #include "screens/settings_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "shell/app_startup.h"

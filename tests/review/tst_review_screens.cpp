@@ -4,7 +4,7 @@
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
 #include "data/wall_clock.h"
-#include "screens/quiz_review_state.h"
+#include "screens/quiz_review_screen_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "shell/app_startup.h"

@@ -6,11 +6,11 @@
 #include "data/review_round.h"
 #include "data/shown_text.h"
 #include "screens/home_screen_state.h"
-#include "screens/quiz_category_details_state.h"
-#include "screens/quiz_category_state.h"
+#include "screens/quiz_category_details_screen_state.h"
+#include "screens/quiz_category_screen_state.h"
 #include "screens/quiz_history_screen_state.h"
 #include "screens/quiz_result_screen_state.h"
-#include "screens/quiz_review_state.h"
+#include "screens/quiz_review_screen_state.h"
 #include "screens/quiz_screen_state.h"
 #include "screens/splash_screen_state.h"
 #include "services/quiz_engine.h"
@@ -118,7 +118,7 @@ private slots:
     {
         WatchedNavigator nav;
         PromisedStore store;
-        QuizCategoryState state;
+        QuizCategoryScreenState state;
         state.setInStack(true);
         QCOMPARE(store.categoryLists.size(), 0);
         state.setStore(&store);
@@ -161,8 +161,8 @@ private slots:
     {
         WatchedNavigator nav;
         PromisedStore store;
-        QuizCategoryState state;
-        QSignalSpy changed(&state, &QuizCategoryState::categoryListChanged);
+        QuizCategoryScreenState state;
+        QSignalSpy changed(&state, &QuizCategoryScreenState::categoryListChanged);
         placeOnTop(state, nav.navigator, store);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("loading the categories failed: .*category.json"));
@@ -178,7 +178,7 @@ private slots:
     {
         WatchedNavigator nav;
         PromisedStore store;
-        QuizCategoryState state;
+        QuizCategoryScreenState state;
         placeOnTop(state, nav.navigator, store);
         store.categoryLists.at(0).finish({category(1, "Science"), category(2, "Rivers")});
         settle();
@@ -200,7 +200,7 @@ private slots:
     {
         WatchedNavigator nav;
         PromisedStore store;
-        QuizCategoryDetailsState state;
+        QuizCategoryDetailsScreenState state;
         state.setCategory(category(7, "Capitals"));
         placeOnTop(state, nav.navigator, store);
         QCOMPARE(store.quizLists.size(), 1);
@@ -226,7 +226,7 @@ private slots:
         WatchedNavigator quizNav;
         PromisedStore store;
 
-        QuizCategoryState categories;
+        QuizCategoryScreenState categories;
         placeOnTop(categories, nav.navigator, store);
         store.categoryLists.at(0).finish({category(1, huge)});
         settle();
@@ -239,7 +239,7 @@ private slots:
         quiz.description = huge;
         quiz.questions[0].text = huge;
         quiz.questions[0].options[1].text = huge;
-        QuizCategoryDetailsState details;
+        QuizCategoryDetailsScreenState details;
         details.setCategory(category(7, "Capitals"));
         placeOnTop(details, detailsNav.navigator, store);
         store.quizLists.at(0).finish({quiz});

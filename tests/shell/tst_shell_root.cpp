@@ -1,7 +1,9 @@
+#include "data/attempt_answers.h"
 #include "data/category.h"
 #include "data/quiz.h"
 #include "data/quiz_result.h"
 #include "data/quiz_store.h"
+#include "data/review_round.h"
 #include "navigation/about_request.h"
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
@@ -224,7 +226,9 @@ private slots:
         QCOMPARE(route.properties.value(QStringLiteral("quiz")).value<Quiz>(), sampleQuiz());
     }
 
-    // Each named route shows its screen with the argument it was given.
+    // Each route of the table shows its view with the argument it was given; a route that takes
+    // none ignores one, and one that takes a record refuses another. The start route "/" is
+    // what every root shows first (startsOnTheRootRoute).
     void routesReachTheirScreens_data()
     {
         QTest::addColumn<QString>("name");
@@ -235,20 +239,36 @@ private slots:
         QuizResult result;
         result.quiz = sampleQuiz();
         result.score = 1.0;
-        QTest::newRow("/home") << "/home" << QVariant(5) << "HomeScreen" << QString();
-        QTest::newRow("/quiz") << "/quiz" << QVariant::fromValue(sampleQuiz()) << "QuizScreen"
-                               << "quiz";
-        QTest::newRow("/quizResult")
-            << "/quizResult" << QVariant::fromValue(result) << "QuizResultScreen"
-            << "quizResult";
-        QTest::newRow("/quizCategory")
-            << "/quizCategory" << QVariant() << "QuizCategoryScreen" << QString();
-        QTest::newRow("/quizHistory")
-            << "/quizHistory" << QVariant() << "QuizHistoryScreen" << QString();
-        QTest::newRow("/categoryDetails, a category without quizzes")
-            << "/categoryDetails" << QVariant::fromValue(sampleCategory())
-            << "QuizCategoryDetailsScreen"
-            << "category";
+        // An argument of each record a route takes (the category one without quizzes); any other
+        // record is handed as it is made.
+        ReviewRound review;
+        const Quiz quiz = sampleQuiz();
+        review.questions.append({quiz.categoryId, quiz.id, quiz.title, 0, quiz.questions.at(0)});
+        review.dueCount = 1;
+        const QList<QVariant> samples{QVariant::fromValue(quiz), QVariant::fromValue(result),
+                                      QVariant::fromValue(sampleCategory()),
+                                      QVariant::fromValue(AttemptRef{QuizHistory(), -1}),
+                                      QVariant::fromValue(review)};
+        for (const RouteRow &row : RouteGenerator::table()) {
+            if (row.name == QLatin1String("/"))
+                continue;
+            QVariant argument(row.record);
+            for (const QVariant &sample : samples) {
+                if (sample.metaType() == row.record)
+                    argument = sample;
+            }
+            const Route route = RouteGenerator::generateRoute({row.name, argument});
+            QVERIFY2(!route.isError, qPrintable(row.name));
+            QString property;
+            for (auto it = route.properties.cbegin(); it != route.properties.cend(); ++it) {
+                if (row.record.isValid() && it.value().metaType() == row.record)
+                    property = it.key();
+            }
+            const QString type = row.view.chopped(int(qstrlen(".qml")));
+            QTest::addRow("%s", qPrintable(row.name)) << row.name << argument << type << property;
+        }
+        QTest::newRow("/home ignores its argument")
+            << "/home" << QVariant(5) << "HomeScreen" << QString();
         QTest::newRow("/quizResult with a Quiz")
             << "/quizResult" << QVariant::fromValue(sampleQuiz()) << "ErrorPage" << QString();
     }

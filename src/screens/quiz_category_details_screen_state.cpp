@@ -1,12 +1,12 @@
-#include "screens/quiz_category_details_state.h"
+#include "screens/quiz_category_details_screen_state.h"
 
 #include "data/shown_text.h"
-#include "screens/quiz_category_state.h"
+#include "screens/quiz_category_screen_state.h"
 
-QuizCategoryDetailsState::QuizCategoryDetailsState(QObject *parent) : PageState(parent)
+QuizCategoryDetailsScreenState::QuizCategoryDetailsScreenState(QObject *parent) : PageState(parent)
 {}
 
-void QuizCategoryDetailsState::setCategory(const Category &category)
+void QuizCategoryDetailsScreenState::setCategory(const Category &category)
 {
     if (_category == category)
         return;
@@ -14,7 +14,7 @@ void QuizCategoryDetailsState::setCategory(const Category &category)
     emit categoryChanged();
 }
 
-void QuizCategoryDetailsState::start()
+void QuizCategoryDetailsScreenState::start()
 {
     whileAlive(
         store()->loadQuizListByCategoryAsync(_category.id),
@@ -30,14 +30,14 @@ void QuizCategoryDetailsState::start()
         [this](const std::exception_ptr &error) { showFailed("loading the quizzes", error); });
 }
 
-void QuizCategoryDetailsState::openQuiz(int index)
+void QuizCategoryDetailsScreenState::openQuiz(int index)
 {
     if (index < 0 || index >= _quizList.size() || !onTop())
         return;
     navigator()->push(QStringLiteral("/quiz"), QVariant::fromValue(_quizList.at(index)));
 }
 
-qreal QuizCategoryDetailsState::sideInset(qreal windowWidth)
+qreal QuizCategoryDetailsScreenState::sideInset(qreal windowWidth)
 {
-    return QuizCategoryState::sideInset(windowWidth);
+    return QuizCategoryScreenState::sideInset(windowWidth);
 }

@@ -8,7 +8,7 @@
 
 // The list of all categories. It loads once when the screen starts; a tap on a
 // category opens its quizzes.
-class QuizCategoryState : public PageState {
+class QuizCategoryScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -22,7 +22,7 @@ public:
     // The side inset on a window wide enough for it.
     static constexpr qreal fullSideInset = 500;
 
-    explicit QuizCategoryState(QObject *parent = nullptr);
+    explicit QuizCategoryScreenState(QObject *parent = nullptr);
 
     const QList<Category> &categoryList() const { return _shownCategoryList; }
 

@@ -9,7 +9,7 @@
 
 // The quizzes of one category. They load once when the screen starts; a tap on
 // a quiz starts it.
-class QuizCategoryDetailsState : public PageState {
+class QuizCategoryDetailsScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -21,7 +21,7 @@ class QuizCategoryDetailsState : public PageState {
     Q_PROPERTY(QList<Quiz> quizList READ quizList NOTIFY quizListChanged)
 
 public:
-    explicit QuizCategoryDetailsState(QObject *parent = nullptr);
+    explicit QuizCategoryDetailsScreenState(QObject *parent = nullptr);
 
     const Category &category() const { return _category; }
     void setCategory(const Category &category);
@@ -37,7 +37,7 @@ public:
     // Pushes the quiz screen for the quiz at `index` of quizList.
     Q_INVOKABLE void openQuiz(int index);
 
-    // The side insets of the category screen (QuizCategoryState::sideInset).
+    // The side insets of the category screen (QuizCategoryScreenState::sideInset).
     Q_INVOKABLE static qreal sideInset(qreal windowWidth);
 
 signals:

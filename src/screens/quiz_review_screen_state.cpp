@@ -1,4 +1,4 @@
-#include "screens/quiz_review_state.h"
+#include "screens/quiz_review_screen_state.h"
 
 #include "data/asset_bundle.h"
 #include "data/quiz_store.h"

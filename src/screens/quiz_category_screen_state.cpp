@@ -1,13 +1,13 @@
-#include "screens/quiz_category_state.h"
+#include "screens/quiz_category_screen_state.h"
 
 #include "data/shown_text.h"
 
 #include <algorithm>
 
-QuizCategoryState::QuizCategoryState(QObject *parent) : PageState(parent)
+QuizCategoryScreenState::QuizCategoryScreenState(QObject *parent) : PageState(parent)
 {}
 
-void QuizCategoryState::start()
+void QuizCategoryScreenState::start()
 {
     whileAlive(
         store()->loadCategoriesAsync(),
@@ -21,7 +21,7 @@ void QuizCategoryState::start()
         [this](const std::exception_ptr &error) { showFailed("loading the categories", error); });
 }
 
-void QuizCategoryState::openCategory(int index)
+void QuizCategoryScreenState::openCategory(int index)
 {
     if (index < 0 || index >= _categoryList.size() || !onTop())
         return;
@@ -29,7 +29,7 @@ void QuizCategoryState::openCategory(int index)
                       QVariant::fromValue(_categoryList.at(index)));
 }
 
-qreal QuizCategoryState::sideInset(qreal windowWidth)
+qreal QuizCategoryScreenState::sideInset(qreal windowWidth)
 {
     return std::clamp((windowWidth - minimumContentWidth) / 2, qreal(0), fullSideInset);
 }
