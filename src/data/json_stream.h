@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -193,13 +194,9 @@ public:
     static constexpr bool hasList = !std::is_void_v<Element>;
 
     // The record, its keys taken in the form's order; throws JsonFormatError, with the
-    // key, at the first violation.
-    T record() const
-    {
-        T made;
-        JsonForm::forEach<T>([&](std::size_t index, const auto &key) { take(index, key, made); });
-        return made;
-    }
+    // key, at the first violation. Each key is taken in line, as a reader written by hand
+    // for the record would take it.
+    T record() const { return make(std::make_index_sequence<size>{}); }
 
     static constexpr int indexOf(std::string_view key) { return JsonForm::indexOf<T>(key); }
 
@@ -207,42 +204,55 @@ private:
     friend class RecordFrame<T>;
     using Presence = JsonForm::Presence;
 
-    void take(std::size_t index, const JsonForm::Integer<T> &key, T &record) const
+    template <std::size_t... I> Q_ALWAYS_INLINE T make(std::index_sequence<I...>) const
+    {
+        T made;
+        (take(I, std::get<I>(T::jsonForm.keys), made), ...);
+        return made;
+    }
+
+    Q_ALWAYS_INLINE void take(std::size_t index, const JsonForm::Integer<T> &key, T &record) const
     {
         record.*key.member = key.presence == Presence::Optional && isUnset(index)
                                  ? key.fallback
                                  : integer(index, key.key);
     }
 
-    void take(std::size_t index, const JsonForm::Boolean<T> &key, T &record) const
+    Q_ALWAYS_INLINE void take(std::size_t index, const JsonForm::Boolean<T> &key, T &record) const
     {
         record.*key.member = key.presence == Presence::Optional && isUnset(index)
                                  ? key.fallback
                                  : boolean(index, key.key);
     }
 
-    void take(std::size_t index, const JsonForm::String<T> &key, T &record) const
+    // The record is made anew: a string left empty needs no assignment.
+    Q_ALWAYS_INLINE void take(std::size_t index, const JsonForm::String<T> &key, T &record) const
     {
+        QString &member = record.*key.member;
         const bool optional = key.presence == Presence::Optional;
         if (optional && isUnset(index)) {
-            record.*key.member = QString();
+            if (!member.isEmpty())
+                member.clear();
             return;
         }
         const std::string_view text = utf8(index, key.key);
         if (_context->observers.texts)
             _context->observers.texts->text(_context->places, {key.key, key.text, optional}, text);
         // Empty for a record that is only checked.
-        record.*key.member =
-            _build ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString();
+        if (_build)
+            member = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        else if (!member.isEmpty())
+            member.clear();
     }
 
     template <typename U>
-    void take(std::size_t index, const JsonForm::List<T, U> &key, T &record) const
+    Q_ALWAYS_INLINE void take(std::size_t index, const JsonForm::List<T, U> &key, T &record) const
     {
         const Value &value = _values[index];
         if (key.presence == Presence::EmptyIfMissing) {
             if (value.kind == Value::Kind::Absent || value.kind == Value::Kind::Null) {
-                record.*key.member = {};
+                if (!(record.*key.member).isEmpty())
+                    (record.*key.member).clear();
                 return;
             }
             if (value.kind != Value::Kind::Array)
@@ -255,12 +265,12 @@ private:
         record.*key.member = takeList<U>();
     }
 
-    void take(std::size_t index, const JsonForm::Converted<T> &key, T &record) const
+    Q_ALWAYS_INLINE void take(std::size_t index, const JsonForm::Converted<T> &key, T &record) const
     {
         key.read(record, utf8(index, key.key));
     }
 
-    qint64 integer(std::size_t index, std::string_view key) const
+    Q_ALWAYS_INLINE qint64 integer(std::size_t index, std::string_view key) const
     {
         const Value &value = required(index, key, "an integer");
         if (value.kind == Value::Kind::Integer)
@@ -271,7 +281,7 @@ private:
         fail(key, "expected an integer, found " + value.describe());
     }
 
-    bool boolean(std::size_t index, std::string_view key) const
+    Q_ALWAYS_INLINE bool boolean(std::size_t index, std::string_view key) const
     {
         const Value &value = required(index, key, "true or false");
         if (value.kind != Value::Kind::Boolean)
@@ -279,7 +289,7 @@ private:
         return value.boolean;
     }
 
-    std::string_view utf8(std::size_t index, std::string_view key) const
+    Q_ALWAYS_INLINE std::string_view utf8(std::size_t index, std::string_view key) const
     {
         const Value &value = required(index, key, "a string");
         if (value.kind != Value::Kind::String)
@@ -292,13 +302,14 @@ private:
         throw JsonFormatError(std::move(reason), std::string(key));
     }
 
-    bool isUnset(std::size_t index) const
+    Q_ALWAYS_INLINE bool isUnset(std::size_t index) const
     {
         const Value::Kind kind = _values[index].kind;
         return kind == Value::Kind::Absent || kind == Value::Kind::Null;
     }
 
-    const Value &required(std::size_t index, std::string_view key, const char *expected) const
+    Q_ALWAYS_INLINE const Value &required(std::size_t index, std::string_view key,
+                                          const char *expected) const
     {
         const Value &value = _values[index];
         if (value.kind == Value::Kind::Absent)

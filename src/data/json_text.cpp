@@ -1,21 +1,7 @@
 #include "data/json_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <type_traits>
-
-void JsonText::raw(std::string_view text)
-{
-    room(qsizetype(text.size()));
-    _at = std::copy(text.begin(), text.end(), _at);
-}
-
-void JsonText::integer(qint64 value)
-{
-    constexpr qsizetype digits = 20; // and the sign
-    room(digits);
-    _at = std::to_chars(_at, _at + digits, value).ptr;
-}
 
 void JsonText::string(const QString &text)
 {
@@ -34,17 +20,6 @@ QByteArray JsonText::take()
 {
     _text.resize(_at - _text.constData());
     return std::move(_text);
-}
-
-void JsonText::member(std::string_view name, bool first)
-{
-    room(qsizetype(name.size()) + 4);
-    if (!first)
-        *_at++ = ',';
-    *_at++ = '"';
-    _at = std::copy(name.begin(), name.end(), _at);
-    *_at++ = '"';
-    *_at++ = ':';
 }
 
 void JsonText::grow(qsizetype bytes)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 
 // JSON text written straight from records, as their form says (JsonForm): the
@@ -18,7 +20,11 @@ public:
     // Room for `expected` bytes at first.
     explicit JsonText(qsizetype expected) { grow(expected); }
 
-    void raw(std::string_view text);
+    void raw(std::string_view text)
+    {
+        room(qsizetype(text.size()));
+        _at = std::copy(text.begin(), text.end(), _at);
+    }
 
     // The record as one object, its keys in stored order, an optional one only where
     // it differs from its fallback.
@@ -42,12 +48,18 @@ public:
     {
         qsizetype bytes = 2;
         JsonForm::forEach<T>([&](std::size_t, const auto &key) {
-            bytes += qsizetype(key.key.size()) + 4 + sizeOf(key, record);
+            if (JsonForm::written(key, record))
+                bytes += qsizetype(key.key.size()) + 4 + sizeOf(key, record);
         });
         return bytes;
     }
 
-    void integer(qint64 value);
+    void integer(qint64 value)
+    {
+        constexpr qsizetype digits = 20; // and the sign
+        room(digits);
+        _at = std::to_chars(_at, _at + digits, value).ptr;
+    }
     // As boost::json escapes: '"', '\\', and the control characters, those with a
     // short form by it, the others as \u00xx; all else as UTF-8.
     void string(const QString &text);
@@ -109,7 +121,16 @@ private:
     }
 
     // The name of an object's member, after a comma unless it is the first.
-    void member(std::string_view name, bool first);
+    void member(std::string_view name, bool first)
+    {
+        room(qsizetype(name.size()) + 4);
+        if (!first)
+            *_at++ = ',';
+        *_at++ = '"';
+        _at = std::copy(name.begin(), name.end(), _at);
+        *_at++ = '"';
+        *_at++ = ':';
+    }
     void room(qsizetype bytes)
     {
         if (_end - _at < bytes)

@@ -9,6 +9,10 @@
 #include <boost/json/object.hpp>
 #include <boost/json/string.hpp>
 
+#include <cstddef>
+#include <tuple>
+#include <utility>
+
 // The records' JSON as Boost.JSON values, written as each record's form says
 // (JsonForm): the keys in stored order, an optional one only where it differs
 // from its fallback.
@@ -22,31 +26,49 @@ inline boost::json::string string(const QString &text)
 
 template <typename T> boost::json::object object(const T &record);
 
-template <typename R> boost::json::value value(const JsonForm::Integer<R> &key, const R &record)
+// Each key of a record, emplaced where it is written.
+template <typename R>
+Q_ALWAYS_INLINE void put(boost::json::object &json, const JsonForm::Integer<R> &key,
+                         const R &record)
 {
-    return record.*key.member;
+    if (JsonForm::written(key, record))
+        json.emplace(key.key, record.*key.member);
 }
-template <typename R> boost::json::value value(const JsonForm::Boolean<R> &key, const R &record)
+template <typename R>
+Q_ALWAYS_INLINE void put(boost::json::object &json, const JsonForm::Boolean<R> &key,
+                         const R &record)
 {
-    return record.*key.member;
+    if (JsonForm::written(key, record))
+        json.emplace(key.key, record.*key.member);
 }
-template <typename R> boost::json::value value(const JsonForm::String<R> &key, const R &record)
+template <typename R>
+Q_ALWAYS_INLINE void put(boost::json::object &json, const JsonForm::String<R> &key, const R &record)
 {
-    return string(record.*key.member);
+    if (JsonForm::written(key, record))
+        json.emplace(key.key, string(record.*key.member));
 }
 template <typename R, typename U>
-boost::json::value value(const JsonForm::List<R, U> &key, const R &record)
+Q_ALWAYS_INLINE void put(boost::json::object &json, const JsonForm::List<R, U> &key,
+                         const R &record)
 {
     const QList<U> &items = record.*key.member;
     boost::json::array list;
     list.reserve(std::size_t(items.size()));
     for (const U &item : items)
         list.emplace_back(object(item));
-    return list;
+    json.emplace(key.key, std::move(list));
 }
-template <typename R> boost::json::value value(const JsonForm::Converted<R> &key, const R &record)
+template <typename R>
+Q_ALWAYS_INLINE void put(boost::json::object &json, const JsonForm::Converted<R> &key,
+                         const R &record)
 {
-    return string(key.write(record));
+    json.emplace(key.key, string(key.write(record)));
+}
+
+template <typename T, std::size_t... I>
+Q_ALWAYS_INLINE void put(boost::json::object &json, const T &record, std::index_sequence<I...>)
+{
+    (put(json, std::get<I>(T::jsonForm.keys), record), ...);
 }
 
 // The record as an object: boost::json::serialize writes its keys in stored order.
@@ -54,10 +76,7 @@ template <typename T> boost::json::object object(const T &record)
 {
     boost::json::object json;
     json.reserve(JsonForm::size<T>);
-    JsonForm::forEach<T>([&](std::size_t, const auto &key) {
-        if (JsonForm::written(key, record))
-            json.emplace(key.key, value(key, record));
-    });
+    put(json, record, std::make_index_sequence<JsonForm::size<T>>{});
     return json;
 }
 
