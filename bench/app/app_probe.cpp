@@ -22,6 +22,10 @@
 //     100,000 reviews, and two exam dates. <runs> times, pushes the progress screen: time
 //     from the push to the first frame that shows its list, and to the first that shows the
 //     sections of the records whole (both exams, the ten hardest questions).
+//   bench_app_probe review <folder> <runs>
+//     The same bank, history and records. <runs> times, from home, asks for the round of
+//     questions due (the drawer's "Review N due questions"): time from the tap to the first
+//     frame that shows the round's first question.
 //   bench_app_probe richList <folder> <runs>
 //     The same bank with every optional key on every quiz, question and option
 //     (explanations, a picture in each option, multiple answers, a pass mark) and
@@ -50,6 +54,7 @@
 #include "navigation/navigator.h"
 #include "navigation/route_generator.h"
 #include "probe_report.h"
+#include "screens/home_screen_state.h"
 #include "screens/progress_screen_state.h"
 #include "screens/quiz_category_details_screen_state.h"
 #include "screens/quiz_history_screen_state.h"
@@ -910,6 +915,69 @@ int study(const QString &folder, int runs)
     return 0;
 }
 
+// --- the round of questions due --------------------------------------------------
+
+int dueReview(const QString &folder, int runs)
+{
+    writeStudy(folder);
+    AssetBundle::setRoot(folder);
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepare();
+    openStore(folder + QStringLiteral("/settings.conf"));
+    SplashScreenState::setDelay(10ms);
+    Root root;
+    root.open();
+    root.waitFor(QStringLiteral("HomeScreen"));
+    StallMeter stalls;
+    runFor(300);
+
+    for (int run = 0; run < runs; ++run) {
+        auto *home = root.current()->findChild<HomeScreenState *>();
+        if (!home)
+            die(QStringLiteral("home is not on top"));
+        // The round's first question in a frame: the quiz screen on top of the stack, with
+        // it, as the frame is synchronised.
+        std::atomic<bool> inFrame{false};
+        std::atomic<qint64> shownAt{0};
+        QQuickItem *stack = root.stack;
+        const QMetaObject::Connection sync = QObject::connect(
+            root.window, &QQuickWindow::beforeSynchronizing, root.window,
+            [&inFrame, stack] {
+                auto *page = stack->property("currentItem").value<QQuickItem *>();
+                auto *round = page ? page->findChild<QuizScreenState *>() : nullptr;
+                if (round && round->reviewing() && !round->questionText().isEmpty())
+                    inFrame = true;
+            },
+            Qt::DirectConnection);
+        const QMetaObject::Connection swap = QObject::connect(
+            root.window, &QQuickWindow::frameSwapped, root.window,
+            [&inFrame, &shownAt] {
+                if (inFrame && !shownAt)
+                    shownAt = Probe::monotonicNs();
+            },
+            Qt::DirectConnection);
+        const qint64 start = Probe::monotonicNs();
+        stalls.restart(start, std::numeric_limits<qint64>::max());
+        home->openReview();
+        if (!runUntil([&] { return shownAt != 0; }))
+            die(QStringLiteral("the round of review never showed its first question"));
+        QObject::disconnect(sync);
+        QObject::disconnect(swap);
+        stalls.closeAt(shownAt);
+        auto *round = root.current()->findChild<QuizScreenState *>();
+        std::printf("review shownMs %.3f stallMs %.3f questions %lld due %d\n",
+                    double(shownAt - start) / 1e6, double(stalls.longestNs()) / 1e6,
+                    qint64(round->quiz().questions.size()), home->review()->dueCount());
+        std::fflush(stdout);
+        root.waitFor(QStringLiteral("QuizScreen"));
+        round->cancel();
+        root.waitFor(QStringLiteral("HomeScreen"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runFor(150);
+    }
+    return 0;
+}
+
 int richList(const QString &folder, int runs)
 {
     Category listed;
@@ -1327,6 +1395,8 @@ int main(int argc, char *argv[])
         status = attempts(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("study") && args.size() == 4)
         status = study(args.at(2), args.at(3).toInt());
+    else if (mode == QLatin1String("review") && args.size() == 4)
+        status = dueReview(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("records") && args.size() == 4)
         status = records(args.at(2), args.at(3));
     else
@@ -1337,7 +1407,8 @@ int main(int argc, char *argv[])
             "transitions <settings-file> "
             "| "
             "attempts <settings-file> "
-            "<count> | records <settings-file> <settings-file> | study <folder> <runs>"));
+            "<count> | records <settings-file> <settings-file> | study <folder> <runs> | "
+            "review <folder> <runs>"));
     QuizStore::closePrefs();
     return status;
 }

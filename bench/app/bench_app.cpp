@@ -759,6 +759,45 @@ void studyProgress(const QString &folder, int runs)
     std::fflush(stdout);
 }
 
+// --- the round of questions due ---------------------------------------------------
+
+void reviewRound(const QString &folder, int runs)
+{
+    const Child probe = run(
+        probePath,
+        {QStringLiteral("review"), folder + QStringLiteral("/review"), QString::number(runs + 1)},
+        1800000);
+    std::vector<double> shown, stalls;
+    double firstShown = 0;
+    QByteArray asked, due;
+    for (const QByteArray &line : probe.lines) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.value(0) != "review" || parts.size() < 9)
+            continue;
+        asked = parts.at(6);
+        due = parts.at(8);
+        if (firstShown == 0) { // the first round also compiles the quiz screen
+            firstShown = parts.at(2).toDouble();
+            continue;
+        }
+        shown.push_back(parts.at(2).toDouble());
+        stalls.push_back(parts.at(4).toDouble());
+    }
+    if (shown.empty())
+        die(QStringLiteral("no figure of the round of review"));
+    std::printf("9. Review due questions with the same records: %.0f questions in memory after "
+                "%.0f reviews, %s due;\n   from home's drawer entry (HomeScreenState::openReview) "
+                "to the first frame showing the round's\n   first question (%s asked); median of "
+                "%d rounds, the first in brackets.\n",
+                value(probe, "studyMemories"), value(probe, "studyReviews"), due.constData(),
+                asked.constData(), int(shown.size()));
+    std::printf("   %-24s first question %6.1f ms (%7.1f)   goal <= 100 ms   %s\n", "review",
+                median(shown), firstShown, verdict(median(shown) <= 100));
+    std::printf("   %-24s longest stall of the interface thread meanwhile %.1f ms\n\n", "",
+                median(stalls));
+    std::fflush(stdout);
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], "spin") == 0)
@@ -804,6 +843,8 @@ int main(int argc, char *argv[])
         startupWithRecords(folder.path(), runs);
     if (wanted("8") && !underX())
         studyProgress(folder.path(), runs);
+    if (wanted("9") && !underX())
+        reviewRound(folder.path(), runs);
     if (!underX() && qEnvironmentVariable("BRAINHOP_BENCH_X") != QLatin1String("0"))
         runUnderX(only);
     return 0;
