@@ -37,6 +37,12 @@
 //   bench_app_probe transitions <settings-file>
 //     Pushes and pops the category screen 5 times each: frames drawn while the
 //     pages slide, the longest interval between two of them, processor time.
+//   bench_app_probe bank <settings-file> <bank-file>
+//     The start-up of `brainhop --assets BANK` as AppStartup::run makes it: the
+//     bank's bytes loaded by the command line, the store, the window, then the
+//     bank read into its cache folder off the interface thread: the moments of
+//     the first frame and of the reading's end, how it ended, the longest stall
+//     of the interface thread meanwhile and the peak resident size.
 //   bench_app_probe attempts <settings-file> <count>
 //     Plays that many attempts through the real screens (quiz, result, back
 //     home) with the engine in virtual time and the page transitions sped up;
@@ -63,6 +69,8 @@
 #include "screens/splash_pictures.h"
 #include "screens/splash_screen_state.h"
 #include "shell/app_startup.h"
+#include "shell/bank_opening.h"
+#include "shell/command_line.h"
 #include "support/items.h"
 #include "support/virtual_time_source.h"
 
@@ -693,6 +701,58 @@ void measureList(Root &root, FrameLog &frames, StallMeter &stalls, const char *n
     root.waitFor(QStringLiteral("HomeScreen"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     runFor(150);
+}
+
+// --- bank -------------------------------------------------------------------
+
+int bank(const QString &settingsFile, const QString &bankFile)
+{
+    CommandLine line =
+        CommandLine::parse({QStringLiteral("brainhop"), QStringLiteral("--assets"), bankFile});
+    Probe::report("parsedNs", Probe::monotonicNs());
+    if (line.exitStatus || !line.bank) {
+        // Refused by its bytes, before any window.
+        Probe::report("outcome", qint64{3});
+        Probe::report("peakRssKb", Probe::peakRssKb());
+        return 0;
+    }
+    SplashPictures::startDecoding(AppStartup::openingPixels());
+    AppStartup::chooseSceneGraph();
+    AppStartup::prepareStyleAndLocale();
+    openStore(settingsFile);
+    Root root;
+    std::atomic<bool> firstFrameSeen{false};
+    root.open([&](QQuickWindow *window) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&] {
+                if (!firstFrameSeen.exchange(true))
+                    Probe::report("firstFrameNs", Probe::monotonicNs());
+            },
+            Qt::DirectConnection);
+    });
+    AppStartup::openGivenBank(line);
+    // The interface thread's longest stall while the bank is read: the longest
+    // interval between ticks of a 10 ms timer.
+    QElapsedTimer sinceTick;
+    qint64 longestStallMs = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
+    sinceTick.start();
+    tick.start();
+    if (!runUntil([&] { return firstFrameSeen.load(); }))
+        die(QStringLiteral("no frame was drawn"));
+    if (!runUntil([] { return !BankOpening::instance()->reading(); }, 600000))
+        die(QStringLiteral("the bank was still being read after 10 minutes"));
+    Probe::report("readNs", Probe::monotonicNs());
+    tick.stop();
+    Probe::report("longestStallMs", longestStallMs);
+    // 1: imported and played; 2: refused.
+    Probe::report("outcome", qint64{line.quizFolder.isEmpty() ? 2 : 1});
+    Probe::report("peakRssKb", Probe::peakRssKb());
+    return 0;
 }
 
 // --- records ----------------------------------------------------------------
@@ -1372,7 +1432,8 @@ int main(int argc, char *argv[])
     const qint64 mainNs = Probe::monotonicNs();
     AppStartup::keepLargeBlocksMapped(); // as AppStartup::run, first thing
     QGuiApplication app(argc, argv);
-    if (qstrcmp(argv[argc > 1 ? 1 : 0], "startup") == 0)
+    if (qstrcmp(argv[argc > 1 ? 1 : 0], "startup") == 0 ||
+        qstrcmp(argv[argc > 1 ? 1 : 0], "bank") == 0)
         Probe::report("mainNs", mainNs);
     const QStringList args = QCoreApplication::arguments();
     const QString mode = args.value(1);
@@ -1399,6 +1460,8 @@ int main(int argc, char *argv[])
         status = dueReview(args.at(2), args.at(3).toInt());
     else if (mode == QLatin1String("records") && args.size() == 4)
         status = records(args.at(2), args.at(3));
+    else if (mode == QLatin1String("bank") && args.size() == 4)
+        status = bank(args.at(2), args.at(3));
     else
         die(QStringLiteral(
             "usage: startup <settings-file> [asset-folder] | pictures <folder> drawn|none | "
@@ -1408,7 +1471,7 @@ int main(int argc, char *argv[])
             "| "
             "attempts <settings-file> "
             "<count> | records <settings-file> <settings-file> | study <folder> <runs> | "
-            "review <folder> <runs>"));
+            "review <folder> <runs> | bank <settings-file> <bank-file>"));
     QuizStore::closePrefs();
     return status;
 }

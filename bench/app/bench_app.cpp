@@ -4,7 +4,8 @@
 // is a fresh process and each resident size is that process's own. Start-up and
 // memory are measured against two yardsticks: the content floor, a window that
 // draws only what the app must draw (the goals are set against it), and an empty
-// window.
+// window. Part 10 gives the app banks of nested and long markup as --assets BANK and
+// times the first frame and the bank's reading off the interface thread.
 //
 // Cold start is measured twice: on the machine as it is, and with one core kept
 // busy by another process (this program started with "spin"), on two processors
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
@@ -688,6 +690,128 @@ void attempts(const QString &folder, int count)
 
 // This program once more under a real X server, for the figures that differ
 // there: start-up, memory and idle.
+// --- 10. banks of nested and long markup ------------------------------------------
+
+void writeBank(const QString &path, const std::function<void(QFile &)> &fill)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        die(QStringLiteral("%1 cannot be written").arg(path));
+    fill(file);
+}
+
+// Small questions up to some 63 MiB, each made by `question` from its number.
+void fillToTheLimit(QFile &file, const std::function<QByteArray(int)> &question)
+{
+    for (int n = 0; file.size() < qint64{63} * 1024 * 1024; ++n)
+        file.write(question(n));
+}
+
+void banks(const QString &folder)
+{
+    const QString dir = folder + QStringLiteral("/banks");
+    QDir().mkpath(dir);
+    struct Bank {
+        const char *what;
+        QString path;
+    };
+    std::vector<Bank> banks;
+    const auto make = [&](const char *what, const char *name,
+                          const std::function<void(QFile &)> &fill) {
+        banks.push_back({what, dir + QLatin1Char('/') + QLatin1String(name)});
+        writeBank(banks.back().path, fill);
+    };
+    const auto nestedDivs = [](int depth) {
+        return [depth](QFile &file) {
+            file.write("[html]" + QByteArray("<div>").repeated(depth) + "Deep?" +
+                       QByteArray("</div>").repeated(depth) + " {=Yes ~No}\n");
+        };
+    };
+    make("GIFT, <div> nested 40,000 deep", "div40k.gift", nestedDivs(40000));
+    make("GIFT, <div> nested 200,000 deep", "div200k.gift", nestedDivs(200000));
+    make("GIFT, Markdown quoted 9,000,000 deep", "quoted.gift", [](QFile &file) {
+        file.write("[markdown]" + QByteArray(9000000, '>') + " Deep? {=Yes ~No}\n");
+    });
+    make("GIFT, Markdown emphasis nested 1,000,000 deep", "emphasis.gift", [](QFile &file) {
+        file.write("[markdown]" + QByteArray("*a ").repeated(1000000) + "x" +
+                   QByteArray(" a*").repeated(1000000) + " {T}\n");
+    });
+    make("GIFT, a Markdown list nested 2,000 deep", "list.gift", [](QFile &file) {
+        file.write("[markdown]");
+        for (int i = 0; i < 2000; ++i)
+            file.write(QByteArray(2 * i, ' ') + "- item\n");
+        file.write("{T}\n");
+    });
+    make("GIFT, Markdown texts of 1,000 emphasised words", "words.gift", [](QFile &file) {
+        fillToTheLimit(
+            file, [](int) { return "[markdown]" + QByteArray("*a* ").repeated(1000) + "{T}\n\n"; });
+    });
+    make("GIFT, one plain text of 60 MB", "plain.gift", [](QFile &file) {
+        file.write("[plain]" + QByteArray("word ").repeated(12000000) + "{=Yes ~No}\n");
+    });
+    make("GIFT, 1,000,000 small questions", "million.gift", [](QFile &file) {
+        for (int n = 0; n < 1000000; ++n)
+            file.write("Q" + QByteArray::number(n) + "? {=a ~b}\n\n");
+    });
+    make("GIFT, questions in HTML paragraphs", "paragraphs.gift", [](QFile &file) {
+        fillToTheLimit(file, [](int n) {
+            return "[html]<p>Question number " + QByteArray::number(n) +
+                   " with some words</p> {=[html]<p>yes</p> ~[html]<p>no</p>}\n\n";
+        });
+    });
+    make("GIFT, a category for each question", "categories.gift", [](QFile &file) {
+        fillToTheLimit(file, [](int n) {
+            const QByteArray number = QByteArray::number(n);
+            return "$CATEGORY: c" + number + "\n\nQ" + number + " {=a ~b}\n\n";
+        });
+    });
+
+    std::printf("10. Banks of nested and long markup, given as --assets BANK (each once):\n"
+                "    the first frame, the end of the reading (imported, or refused as too "
+                "large), from the start;\n"
+                "    the interface thread's longest stall meanwhile; the peak resident size\n");
+    const auto outcome = [](double value) {
+        switch (int(value)) {
+        case 1:
+            return "imported";
+        case 2:
+            return "refused";
+        default:
+            return "refused at once";
+        }
+    };
+    bool met = true;
+    // The banks' cache folders in a folder of the run's own.
+    QProcessEnvironment env = childEnvironment;
+    const QString cache = folder + QStringLiteral("/bank-cache");
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    for (const Bank &bank : banks) {
+        const Child child = run(probePath,
+                                {QStringLiteral("bank"),
+                                 folder + QStringLiteral("/bank-history/Brainhop.conf"), bank.path},
+                                900000, env);
+        const auto at = [&](const char *moment) {
+            return (value(child, moment) - double(child.startedNs)) / 1e6;
+        };
+        const double mb = double(QFileInfo(bank.path).size()) / 1e6;
+        const double frame = child.values.contains("firstFrameNs") ? at("firstFrameNs") : 0;
+        const double read = child.values.contains("readNs") ? at("readNs") : at("parsedNs");
+        const double peakMb = value(child, "peakRssKb") / 1024;
+        const bool within = frame <= 1000 && read <= 10000 && peakMb <= 1024;
+        met = met && within;
+        std::printf("    %-48s %6.1f MB  first frame %6.0f ms  %-15s %7.0f ms  stall %4.0f ms  "
+                    "peak %6.0f MB  %s\n",
+                    bank.what, mb, frame, outcome(value(child, "outcome")), read,
+                    child.values.value("longestStallMs"), peakMb, verdict(within));
+        std::fflush(stdout);
+        QFile::remove(bank.path);
+        QDir(cache).removeRecursively();
+    }
+    std::printf("    goal: first frame <= 1000 ms, read or refused <= 10000 ms, peak <= 1024 MB: "
+                "%s\n",
+                verdict(met));
+}
+
 void runUnderX(const QString &only)
 {
     QStringList parts;
@@ -845,6 +969,8 @@ int main(int argc, char *argv[])
         studyProgress(folder.path(), runs);
     if (wanted("9") && !underX())
         reviewRound(folder.path(), runs);
+    if (wanted("10") && !underX())
+        banks(folder.path());
     if (!underX() && qEnvironmentVariable("BRAINHOP_BENCH_X") != QLatin1String("0"))
         runUnderX(only);
     return 0;
