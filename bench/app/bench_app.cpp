@@ -736,11 +736,8 @@ void banks(const QString &folder)
         file.write("[markdown]" + QByteArray("*a ").repeated(1000000) + "x" +
                    QByteArray(" a*").repeated(1000000) + " {T}\n");
     });
-    make("GIFT, a Markdown list nested 2,000 deep", "list.gift", [](QFile &file) {
-        file.write("[markdown]");
-        for (int i = 0; i < 2000; ++i)
-            file.write(QByteArray(2 * i, ' ') + "- item\n");
-        file.write("{T}\n");
+    make("GIFT, Markdown lists nested 4,500,000 deep", "lists.gift", [](QFile &file) {
+        file.write("[markdown]" + QByteArray("- ").repeated(4500000) + "x {T}\n");
     });
     make("GIFT, Markdown texts of 1,000 emphasised words", "words.gift", [](QFile &file) {
         fillToTheLimit(

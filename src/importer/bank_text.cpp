@@ -130,8 +130,8 @@ QString htmlBeyondBounds(qsizetype length, const PlainMarkup::HtmlShape &shape)
 QString markdownBeyondBounds(qsizetype length, const PlainMarkup::MarkdownShape &shape)
 {
     if (shape.marks > Bounds::maxMarks)
-        return QStringLiteral("Markdown of %1 marks (* _ ` [ ] | ~ < >, and - + # opening a "
-                              "line), more than %2")
+        return QStringLiteral("Markdown of %1 marks (* _ ` [ ] | ~ < >, and - + # 1. opening "
+                              "a line), more than %2")
             .arg(shape.marks)
             .arg(Bounds::maxMarks);
     if (shape.lines > Bounds::maxLines)
@@ -154,22 +154,25 @@ QString budgetReason(const Budget &budget)
 
 const QString asPlainText = QStringLiteral(": read as plain text");
 
+// A `<` that opens no tag is text to the shape, the pictures and the importer's own
+// reading alike; only Qt's reader is given it written as "&lt;".
 Converted fromHtml(const QString &given, Budget *budget)
 {
-    const QString html = withLiteralBrackets(given);
-    QList<Picture> pictures =
-        html.contains(u"<img", Qt::CaseInsensitive) ? htmlPictures(html, budget) : QList<Picture>{};
-    const PlainMarkup::HtmlShape shape = PlainMarkup::htmlShape(html);
-    QString bounded = htmlBeyondBounds(html.size(), shape);
+    QList<Picture> pictures = given.contains(u"<img", Qt::CaseInsensitive)
+                                  ? htmlPictures(given, budget)
+                                  : QList<Picture>{};
+    const PlainMarkup::HtmlShape shape = PlainMarkup::htmlShape(given);
+    QString bounded = htmlBeyondBounds(given.size(), shape);
     bool overBudget = false;
     if (bounded.isEmpty() && budget &&
-        !budget->take(documentMicroseconds + 2 * shape.tags + html.size() / 100)) {
+        !budget->take(documentMicroseconds + 2 * shape.tags + given.size() / 100)) {
         overBudget = true;
         bounded = budgetReason(*budget);
     }
     if (!bounded.isEmpty())
-        return {trimmedLines(withoutObjects(PlainMarkup::htmlAsText(html))), std::move(pictures),
+        return {trimmedLines(withoutObjects(PlainMarkup::htmlAsText(given))), std::move(pictures),
                 bounded + asPlainText + QStringLiteral(", its tags dropped"), overBudget};
+    const QString html = withLiteralBrackets(given);
     QTextDocument document;
     document.setUndoRedoEnabled(false);
     document.setHtml(html);

@@ -10,9 +10,13 @@
 
 namespace {
 
+// The most fields a record is read with; those after are passed over.
+constexpr qsizetype maxFields = 1024;
+
 struct Row {
     qsizetype line = 0;
     QStringList fields;
+    bool tooWide = false; // it had more than maxFields
 };
 
 // RFC 4180 records; a line break may be CRLF or LF, also inside quotes.
@@ -25,13 +29,23 @@ public:
     {
         if (_at >= _text.size())
             return std::nullopt;
-        Row row{_line, {QString()}};
+        Row row{_line, {QString()}, false};
+        // Where the characters go: the last field, or nowhere past maxFields.
+        QString passedOver;
+        QString *field = &row.fields.last();
         while (_at < _text.size()) {
             const QChar c = _text.at(_at);
-            if (c == QLatin1Char('"') && row.fields.last().isEmpty() && !_quotedField) {
-                quoted(row, fileName);
+            if (c == QLatin1Char('"') && field->isEmpty() && !_quotedField) {
+                quoted(*field, fileName);
             } else if (c == _separator) {
-                row.fields.append(QString());
+                if (row.fields.size() < maxFields) {
+                    row.fields.append(QString());
+                    field = &row.fields.last();
+                } else {
+                    row.tooWide = true;
+                    passedOver.clear();
+                    field = &passedOver;
+                }
                 _quotedField = false;
                 ++_at;
             } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
@@ -42,7 +56,7 @@ public:
                 ++_line;
                 break;
             } else {
-                row.fields.last() += c;
+                *field += c;
                 ++_at;
             }
         }
@@ -54,7 +68,7 @@ public:
     qsizetype position() const { return _at; }
 
 private:
-    void quoted(Row &row, const QString &fileName)
+    void quoted(QString &field, const QString &fileName)
     {
         const qsizetype startLine = _line;
         ++_at;
@@ -62,7 +76,7 @@ private:
             const QChar c = _text.at(_at++);
             if (c == QLatin1Char('"')) {
                 if (_at < _text.size() && _text.at(_at) == QLatin1Char('"')) {
-                    row.fields.last() += c;
+                    field += c;
                     ++_at;
                     continue;
                 }
@@ -73,7 +87,7 @@ private:
                 ++_line;
             if (c == QLatin1Char('\r') && _at < _text.size() && _text.at(_at) == QLatin1Char('\n'))
                 continue; // CRLF inside quotes is one line break
-            row.fields.last() += c;
+            field += c;
         }
         throw BankReadError(fileName, startLine, 0, QStringLiteral("a quoted field never closes"));
     }
@@ -149,6 +163,10 @@ public:
                 cell = _bank.plain(cell, BankText::Format::Html, row.line).text;
             return cell;
         };
+        if (row.tooWide)
+            _bank.warn(
+                row.line,
+                QStringLiteral("more than %1 fields; those after are not read").arg(maxFields));
         bool blank = true;
         for (const QString &value : row.fields)
             blank = blank && value.trimmed().isEmpty();
@@ -329,6 +347,9 @@ Bank readCsv(const QByteArray &bytes, const QString &fileName, const QString &fo
     const std::optional<Row> header = records.next(fileName);
     if (!header)
         throw BankReadError(fileName, QStringLiteral("empty: no header row"));
+    if (header->tooWide)
+        bank.warn(header->line,
+                  QStringLiteral("more than %1 columns; those after are not read").arg(maxFields));
     const CsvHeader::Columns columns = CsvHeader::columnsOf(header->fields, mapping);
     for (const QString &warning : columns.warnings)
         bank.warn(header->line, warning);

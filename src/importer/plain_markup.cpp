@@ -119,14 +119,23 @@ HtmlShape htmlShape(QStringView html)
 MarkdownShape markdownShape(QStringView markdown)
 {
     MarkdownShape shape;
+    // Only white space and the marks that open a block (a quote, a list item, a
+    // heading) stand before here on this line: "- - - x" is three lists deep.
     bool lineStart = true;
-    for (const QChar c : markdown) {
-        switch (c.unicode()) {
+    for (qsizetype i = 0; i < markdown.size(); ++i) {
+        const char16_t c = markdown.at(i).unicode();
+        switch (c) {
         case u'\n':
             ++shape.lines;
             lineStart = true;
             continue;
+        case u' ':
+        case u'\t':
+            continue;
         case u'*':
+        case u'>':
+            ++shape.marks;
+            continue; // a list item or a quote at the start of a line, or emphasis
         case u'_':
         case u'`':
         case u'[':
@@ -134,19 +143,29 @@ MarkdownShape markdownShape(QStringView markdown)
         case u'|':
         case u'~':
         case u'<':
-        case u'>':
             ++shape.marks;
             break;
         case u'-':
         case u'+':
         case u'#':
-            if (lineStart)
+            if (lineStart) {
                 ++shape.marks;
+                continue;
+            }
             break;
-        case u' ':
-        case u'\t':
-            continue; // a line's indentation keeps it at its start
         default:
+            // "1." or "1)" opens an item of a numbered list.
+            if (lineStart && c >= u'0' && c <= u'9') {
+                qsizetype end = i;
+                while (end < markdown.size() && markdown.at(end).isDigit())
+                    ++end;
+                if (end < markdown.size() && (markdown.at(end) == QLatin1Char('.') ||
+                                              markdown.at(end) == QLatin1Char(')'))) {
+                    ++shape.marks;
+                    i = end;
+                    continue;
+                }
+            }
             break;
         }
         lineStart = false;

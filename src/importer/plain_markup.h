@@ -11,12 +11,12 @@ struct HtmlShape {
     qsizetype tags = 0; // tags, comments and declarations
     int depth = 0;      // the most elements open within one another
 };
-// `html` holds no `<` that opens no tag (BankText::withLiteralBrackets).
+// A `<` that opens no tag is text (HtmlTags::tagEnd).
 HtmlShape htmlShape(QStringView html);
 
 struct MarkdownShape {
-    qsizetype marks = 0; // characters that may mark something up: * _ ` [ ] | ~ < > and
-                         // a -, + or # that opens a line
+    qsizetype marks = 0; // characters that may mark something up: * _ ` [ ] | ~ < >, and
+                         // a -, + or # or "1." that opens a line or follows one that does
     qsizetype lines = 0;
 };
 MarkdownShape markdownShape(QStringView markdown);
@@ -25,7 +25,8 @@ MarkdownShape markdownShape(QStringView markdown);
 // line break where a paragraph, a line, a list item or a table cell ends, the
 // content of <script>, <style>, <head> and <title> and of comments dropped,
 // white space run together, character references read (&amp; &nbsp; &#233;
-// &#xE9;; one of another name is left as written). Not trimmed.
+// &#xE9;; one of another name is left as written); a `<` that opens no tag is
+// text. Not trimmed.
 QString htmlAsText(QStringView html);
 
 // The character references of a text read as htmlAsText() reads them, white

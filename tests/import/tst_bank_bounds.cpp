@@ -5,6 +5,7 @@
 // warning. Each marked-up bank below takes Qt's readers seconds; none is timed
 // here: the warnings and the texts that come out say which reader read them.
 
+#include "importer/aiken_reader.h"
 #include "importer/bank.h"
 #include "importer/bank_text.h"
 #include "importer/csv_reader.h"
@@ -43,13 +44,15 @@ QString qtReads(const QString &html)
     return document.toPlainText().trimmed();
 }
 
-enum class Kind { Gift, Csv, MoodleXml };
+enum class Kind { Gift, Aiken, Csv, MoodleXml };
 
 Bank readAs(Kind kind, const QByteArray &bytes)
 {
     switch (kind) {
     case Kind::Gift:
         return readGift(bytes, QStringLiteral("bank.gift"), QString(), 1024);
+    case Kind::Aiken:
+        return readAiken(bytes, QStringLiteral("bank.aiken"));
     case Kind::Csv:
         return readCsv(bytes, QStringLiteral("bank.csv"), QString(), 1024);
     case Kind::MoodleXml:
@@ -108,12 +111,23 @@ private slots:
             << Kind::Gift << "[markdown]" + repeated("*a* ", 5000) + "{T}\n"
             << QStringList{QString::fromLatin1(repeated("*a* ", 5000)).trimmed() +
                            " [True*, False]"}
-            << QStringList{"bank.gift:1: Markdown of 10000 marks (* _ ` [ ] | ~ < >, and - + # "
+            << QStringList{"bank.gift:1: Markdown of 10000 marks (* _ ` [ ] | ~ < >, and - + # 1. "
                            "opening a line), more than 2000: read as plain text, as written"};
         QTest::newRow("Markdown quoted 3,000 deep")
             << Kind::Gift << "[markdown]" + repeated(">", 3000) + " Quoted {T}\n"
             << QStringList{QString(3000, u'>') + " Quoted [True*, False]"}
-            << QStringList{"bank.gift:1: Markdown of 3000 marks (* _ ` [ ] | ~ < >, and - + # "
+            << QStringList{"bank.gift:1: Markdown of 3000 marks (* _ ` [ ] | ~ < >, and - + # 1. "
+                           "opening a line), more than 2000: read as plain text, as written"};
+        // A minute and gigabytes in Qt's reader.
+        QTest::newRow("Markdown lists nested 400,000 deep")
+            << Kind::Gift << "[markdown]" + repeated("- ", 400000) + "Listed {T}\n"
+            << QStringList{QString::fromLatin1(repeated("- ", 400000)) + "Listed [True*, False]"}
+            << QStringList{"bank.gift:1: Markdown of 400000 marks (* _ ` [ ] | ~ < >, and - + # "
+                           "1. opening a line), more than 2000: read as plain text, as written"};
+        QTest::newRow("Markdown numbered lists nested 3,000 deep")
+            << Kind::Gift << "[markdown]" + repeated("1. ", 3000) + "Listed {T}\n"
+            << QStringList{QString::fromLatin1(repeated("1. ", 3000)) + "Listed [True*, False]"}
+            << QStringList{"bank.gift:1: Markdown of 3000 marks (* _ ` [ ] | ~ < >, and - + # 1. "
                            "opening a line), more than 2000: read as plain text, as written"};
         QTest::newRow("Markdown of 500 emphasised words, within the bound")
             << Kind::Gift << "[markdown]" + repeated("*a* ", 500) + "{T}\n"
@@ -138,6 +152,36 @@ private slots:
             << QStringList{"bank.xml:3: HTML nested 100 levels deep, deeper than 64: read as "
                            "plain text, its tags dropped"};
     }
+
+    // A question of more options than any is read with is skipped, and a record of more
+    // fields than any is read with loses the rest, without holding them all.
+    void questionsBeyondTheBounds_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("bank");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("GIFT, 65 answers")
+            << Kind::Gift << "Many? {=a " + repeated("~b ", 64) + "}\n\nFew? {=a ~b}\n"
+            << QStringList{"Few? [a*, b]"}
+            << QStringList{"bank.gift:1: skipped: more than 64 answers"};
+        QTest::newRow("GIFT, 64 answers")
+            << Kind::Gift << "Many? {=a " + repeated("~b ", 63) + "}\n"
+            << QStringList{"Many? [a*, " + QStringList(63, "b").join(", ") + "]"} << QStringList{};
+        QTest::newRow("Aiken, 65 options")
+            << Kind::Aiken
+            << "Many?\n" + repeated("A. x\n", 65) + "ANSWER: A\n\nFew?\nA. a\nB. b\nANSWER: B\n"
+            << QStringList{"Few? [a, b*]"}
+            << QStringList{"bank.aiken:1: skipped: more than 64 options"};
+        QTest::newRow("CSV, a row of 2,000 fields")
+            << Kind::Csv
+            << "Question,Option 1,Option 2,Correct\nWide?,a,b,1" + repeated(",x", 2000) +
+                   "\nNarrow?,a,b,2\n"
+            << QStringList{"Wide? [a*, b]", "Narrow? [a, b*]"}
+            << QStringList{"bank.csv:2: more than 1024 fields; those after are not read"};
+    }
+
+    void questionsBeyondTheBounds() { textsBeyondTheBounds(); }
 
     void textsBeyondTheBounds()
     {
@@ -197,12 +241,14 @@ private slots:
         QTest::newRow("a span with attributes")
             << "<span style=\"font-weight:bold\" class='x'>Bold</span> text";
         QTest::newRow("characters beyond 16 bits") << "&#x1F600; smile";
+        QTest::newRow("a `<` that opens no tag") << "Is 2 < 3 and <b>8</b> << 1? <3";
     }
 
     void htmlReadAsPlainText()
     {
         QFETCH(QString, html);
-        QCOMPARE(PlainMarkup::htmlAsText(html).trimmed(), qtReads(html));
+        QCOMPARE(PlainMarkup::htmlAsText(html).trimmed(),
+                 qtReads(BankText::withLiteralBrackets(html)));
     }
 
     void markupShapes_data()
@@ -224,8 +270,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, tags);
         QFETCH(int, depth);
-        const PlainMarkup::HtmlShape shape =
-            PlainMarkup::htmlShape(BankText::withLiteralBrackets(text));
+        const PlainMarkup::HtmlShape shape = PlainMarkup::htmlShape(text);
         QCOMPARE(shape.tags, tags);
         QCOMPARE(shape.depth, depth);
     }
