@@ -1,6 +1,5 @@
 #include "data/quiz_store.h"
 
-#include "data/due_questions.h"
 #include "data/json_util.h"
 #include "data/records_session.h"
 #include "data/settings_file.h"
@@ -692,22 +691,6 @@ QFuture<void> QuizStore::saveReview(const QuestionReview &review) const
             throw RecordsError(RecordsError::Kind::Unavailable,
                                QStringLiteral("the learning records cannot be written"));
         records->addReview(review);
-    });
-}
-
-QFuture<QList<QuestionMemory>> QuizStore::loadDueQuestionsAsync(qint64 nowMicros) const
-{
-    StoreLocation location;
-    try {
-        location = storeLocation();
-    } catch (...) {
-        return QtFuture::makeExceptionalFuture<QList<QuestionMemory>>(std::current_exception());
-    }
-    return onHistoryWorker([location, nowMicros] {
-        LearningRecords *records = recordsOf(location.fileName).database();
-        if (!records)
-            return QList<QuestionMemory>();
-        return DueQuestions::select(records->memories(), nowMicros, records->examDates());
     });
 }
 

@@ -141,9 +141,6 @@ public:
     // Keeps a review and the question's memory after it, in one transaction; fails with a
     // RecordsError when the records cannot be written.
     QFuture<void> saveReview(const QuestionReview &review) const;
-    // What a round of spaced review brings at `nowMicros` (DueQuestions::select over every
-    // question's memory and the exam dates), in the order it brings them.
-    QFuture<QList<QuestionMemory>> loadDueQuestionsAsync(qint64 nowMicros) const;
     // The round of review at `nowMicros` over every quiz of the quiz file (ReviewRound::of),
     // asking at most `size` questions (none: every one brought). The memories are read on the
     // history worker, then the quiz file on another, keeping only the quizzes that hold a

@@ -1,5 +1,6 @@
 #include "screens/progress_screen_state.h"
 
+#include "data/app_settings.h"
 #include "data/duration_text.h"
 #include "data/history_figures.h"
 #include "data/quiz.h"
@@ -22,6 +23,12 @@ ProgressScreenState::ProgressScreenState(QObject *parent) : PageState(parent)
         else if (std::exchange(_covered, false))
             _review->refresh();
     });
+    // The review's daily cap: one round a day of the settings' size.
+    const auto takeCap = [this] {
+        _study.setDailyCap(int(AppSettings::instance()->reviewRoundSize().value_or(0)));
+    };
+    takeCap();
+    connect(AppSettings::instance(), &AppSettings::reviewSizeChanged, this, takeCap);
 }
 
 void ProgressScreenState::openReview()

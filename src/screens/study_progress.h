@@ -103,15 +103,13 @@ class StudyProgress : public QObject {
     Q_PROPERTY(StudyFiguresRow overall READ overall NOTIFY changed)
     Q_PROPERTY(QList<HardQuestionRow> hardest READ hardest NOTIFY changed)
     Q_PROPERTY(QList<ExamRow> exams READ exams NOTIFY changed)
-    // How many questions a day the review brings at most; 0 for no cap.
+    // How many questions a day the review brings at most, a round a day of the settings' size
+    // (AppSettings::reviewRoundSize); 0 for no cap.
     Q_PROPERTY(int dailyCap READ dailyCap NOTIFY changed)
     // Grows with every change, for bindings that call quizFigures() to follow.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
-    // The review's default round, one a day.
-    static constexpr int defaultDailyCap = 20;
-
     explicit StudyProgress(QObject *parent = nullptr);
 
     bool shown() const { return _report.overall.questions > 0 || !_report.exams.isEmpty(); }
@@ -162,6 +160,6 @@ private:
     QList<HardQuestionRow> _hardest;
     QList<std::optional<qsizetype>> _latestAttempts; // of _hardest, in _history
     QList<ExamRow> _exams;
-    int _dailyCap = defaultDailyCap;
+    int _dailyCap = 0;
     int _revision = 0;
 };

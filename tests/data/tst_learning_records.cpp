@@ -640,37 +640,6 @@ private slots:
                  (QList<ExamDate>{{3, QDate(2025, 7, 1)}}));
     }
 
-    // The round of review as the store brings it: the memories due, then those an exam asks
-    // for, from what the records hold.
-    void theStoreBringsTheDueQuestions()
-    {
-        openStore();
-        const QuizStore store;
-        const qint64 now = QDateTime(QDate(2025, 3, 10), QTime(12, 0)).toMSecsSinceEpoch() * 1000;
-        constexpr qint64 day = qint64(86400) * 1000 * 1000;
-        QCOMPARE(valueOf(store.loadDueQuestionsAsync(now)), QList<QuestionMemory>());
-        const QuestionIdentity due{1, 10, QuestionIdentity::hashOf("Due?")};
-        const QuestionIdentity weak{1, 10, QuestionIdentity::hashOf("Weak?")};
-        const QuestionIdentity later{2, 20, QuestionIdentity::hashOf("Later?")};
-        store
-            .saveReview({now - 3 * day, 3, {due, 2, 5, now - day, now - 3 * day, 0, 2, 2, 0, 0, 2}})
-            .waitForFinished();
-        store.saveReview({now - day, 3, {weak, 2, 5, now + day, now - day, 0, 2, 2, 0, 0, 2}})
-            .waitForFinished();
-        store.saveReview({now - day, 3, {later, 2, 5, now + day, now - day, 0, 2, 2, 0, 0, 2}})
-            .waitForFinished();
-        const auto identities = [](const QList<QuestionMemory> &memories) {
-            QList<QuestionIdentity> found;
-            for (const QuestionMemory &memory : memories)
-                found << memory.question;
-            return found;
-        };
-        QCOMPARE(identities(valueOf(store.loadDueQuestionsAsync(now))), {due});
-        store.saveExamDate(1, QDate(2025, 3, 20)).waitForFinished();
-        QCOMPARE(identities(valueOf(store.loadDueQuestionsAsync(now))),
-                 (QList<QuestionIdentity>{due, weak}));
-    }
-
     // Each answer to a known question moves that question's memory on by the scheduler, as the
     // answer rates, when the round ends: a quiz's and then a practice round's.
     void everyAnswerReviewsItsQuestion()

@@ -154,6 +154,7 @@ class TestProgressScreen : public QObject {
         _root.close();
         QVERIFY(_history.open());
         AppSettings::instance()->setZoomPercent(zoom).waitForFinished();
+        AppSettings::instance()->setReviewSize(AppSettings::ReviewSize::Twenty).waitForFinished();
         const QuizStore store;
         QDateTime date(QDate(2025, 1, 6), QTime(17, 30));
         for (const auto &[categoryId, quizId, shares] : played) {
@@ -338,7 +339,9 @@ private slots:
                      .arg(overall.reviews));
 
         // The nearest exam first: history's tomorrow, which a round of 10 a day cannot reach.
-        state->study()->setDailyCap(10);
+        QCOMPARE(study->dailyCap(), 20);
+        AppSettings::instance()->setReviewSize(AppSettings::ReviewSize::Ten).waitForFinished();
+        QCOMPARE(study->dailyCap(), 10);
         QVERIFY(_root.render());
         const QList<QQuickItem *> exams = itemsNamed(current(), "examCard");
         const QList<ExamRow> rows = study->exams();
@@ -461,7 +464,7 @@ private slots:
         for (const QSize size : {QSize(1366, 768), QSize(800, 600)}) {
             const QString suffix = size.width() == 800 ? QStringLiteral("-800x600") : QString();
             openProgress(size, 100, true);
-            _root.state<ProgressScreenState>()->study()->setDailyCap(10);
+            AppSettings::instance()->setReviewSize(AppSettings::ReviewSize::Ten).waitForFinished();
             QTRY_VERIFY(!_root.state<ProgressScreenState>()
                              ->study()
                              ->exams()
