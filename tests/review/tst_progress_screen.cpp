@@ -390,6 +390,16 @@ private slots:
             QVERIFY(spoken(card).endsWith(line->property("text").toString()));
         }
 
+        // Tab reaches the hardest questions after the review's button, each brought into view.
+        _root.item(QStringLiteral("backIcon"))->forceActiveFocus(Qt::TabFocusReason);
+        const QRectF page = sceneBox(_root.item(QStringLiteral("progressScroller")));
+        for (int i = 0; i < 4 && !hardest.at(1)->hasActiveFocus(); ++i)
+            QTest::keyClick(_root.window, Qt::Key_Tab);
+        QVERIFY(hardest.at(1)->hasActiveFocus());
+        QTRY_VERIFY(within(sceneBox(hardest.at(1)), page));
+        QTest::keyClick(_root.window, Qt::Key_Backtab);
+        QVERIFY(hardest.at(0)->hasActiveFocus());
+
         // The first opens the review of the latest attempt it was missed in: missed there,
         // and answered right in every later attempt of its quiz.
         const HardQuestionRow first = study->hardest().constFirst();
