@@ -101,6 +101,14 @@
             <numerusform>بعد %n يوم</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Review 1 due question</source>
+        <translation>راجع سؤالًا مستحقًا واحدًا</translation>
+    </message>
+    <message>
+        <source>Nothing is due. Next: %1, 1 question</source>
+        <translation>لا شيء مستحق الآن. التالي: %1، سؤال واحد</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPage</name>
@@ -663,6 +671,10 @@
     <message>
         <source> The pass mark is %1%.</source>
         <translation> علامة النجاح %1%.</translation>
+    </message>
+    <message>
+        <source>1 entry of the history has a score in another form and is left out.</source>
+        <translation>مدخل واحد في السجل نتيجته بصيغة أخرى فتُرك.</translation>
     </message>
 </context>
 <context>

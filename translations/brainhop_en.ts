@@ -89,6 +89,14 @@
             <numerusform>in %n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Review 1 due question</source>
+        <translation>Review 1 due question</translation>
+    </message>
+    <message>
+        <source>Nothing is due. Next: %1, 1 question</source>
+        <translation>Nothing is due. Next: %1, 1 question</translation>
+    </message>
 </context>
 <context>
     <name>ErrorPage</name>
@@ -627,6 +635,10 @@
     <message>
         <source> The pass mark is %1%.</source>
         <translation> The pass mark is %1%.</translation>
+    </message>
+    <message>
+        <source>1 entry of the history has a score in another form and is left out.</source>
+        <translation>1 entry of the history has a score in another form and is left out.</translation>
     </message>
 </context>
 <context>

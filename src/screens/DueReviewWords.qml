@@ -8,12 +8,15 @@ QtObject {
     required property DueReview review
 
     // Before the count is known it names the review alone.
-    readonly property string entryText: review.known && review.dueCount > 0
-                                        ? qsTr("Review %n due questions", "", review.dueCount)
-                                        : qsTr("Review due questions")
+    readonly property string entryText: !review.known || review.dueCount <= 0
+                                        ? qsTr("Review due questions")
+                                        : review.dueCount === 1 ? qsTr("Review 1 due question")
+                                        : qsTr("Review %n due questions", "", review.dueCount)
     // When the next questions come, while none is due; empty otherwise.
     readonly property string nextText: !review.known || review.dueCount > 0 ? ""
                                        : review.nextInDays < 0 ? qsTr("Nothing is due.")
+                                       : review.nextCount === 1
+                                         ? qsTr("Nothing is due. Next: %1, 1 question").arg(whenText)
                                        : qsTr("Nothing is due. Next: %1, %n questions", "",
                                               review.nextCount).arg(whenText)
     readonly property string whenText: review.nextInDays <= 0 ? qsTr("later today")

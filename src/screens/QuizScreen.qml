@@ -155,9 +155,12 @@ BrainhopPage {
                 Math.max(48, Math.min(questionText.implicitHeight + 20,
                                       Math.max(48, roomForBoxes * 0.4)))
             // The question box's margin: it gives way before a line of the question does.
-            readonly property real questionMargin: {
-                const line = questionText.implicitHeight / Math.max(1, questionText.lineCount)
-                return Math.max(2, Math.min(10, (questionBoxHeight - line) / 2))
+            readonly property real questionMargin:
+                Math.max(2, Math.min(10, (questionBoxHeight - questionMetrics.height) / 2))
+
+            FontMetrics {
+                id: questionMetrics
+                font: questionText.font
             }
             readonly property real optionsContentHeight:
                 pageState.answerShown ? answerColumn.implicitHeight : optionList.implicitHeight

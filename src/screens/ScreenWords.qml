@@ -28,6 +28,8 @@ QtObject {
             return ""
         if (played === 0 && unreadable === 0)
             return qsTr("No quiz played yet.")
+        if (unreadable === 1)
+            return qsTr("1 entry of the history has a score in another form and is left out.")
         if (unreadable > 0)
             return qsTr("%n entries of the history have a score in another form and are left out.",
                         "", unreadable)
