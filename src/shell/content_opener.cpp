@@ -70,7 +70,9 @@ bool ContentOpener::open(const QUrl &url)
         return true;
     }
     const QFileInfo chosen(url.toLocalFile());
-    const QString path = chosen.absoluteFilePath();
+    // By its real path, as the app started again on it names its cache folder.
+    const QString real = chosen.canonicalFilePath();
+    const QString path = real.isEmpty() ? chosen.absoluteFilePath() : real;
     const QString name = chosen.fileName();
     return BankOpening::instance()->open(
         name,

@@ -174,13 +174,14 @@ private slots:
         // A bank is read first, off the interface thread; the app starts again on it once
         // it is in its cache folder.
         QVERIFY(opener->open(QUrl::fromLocalFile(_place.filePath("bank.gift"))));
-        QTRY_COMPARE_WITH_TIMEOUT(restarts, QStringList{_place.filePath("bank.gift")}, 20000);
+        const QString bankPath = QFileInfo(_place.filePath("bank.gift")).canonicalFilePath();
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, QStringList{bankPath}, 20000);
         support::writeFile(_place.filePath("folder/assets/data/category.json"), "[]");
         QVERIFY(
             opener->open(QUrl::fromLocalFile(_place.filePath("folder/assets/data/category.json"))));
         QVERIFY(opener->open(QUrl::fromLocalFile(_place.filePath("folder"))));
-        QCOMPARE(restarts, (QStringList{_place.filePath("bank.gift"), _place.filePath("folder"),
-                                        _place.filePath("folder")}));
+        QCOMPARE(restarts,
+                 (QStringList{bankPath, _place.filePath("folder"), _place.filePath("folder")}));
         QCOMPARE(ContentNote::instance()->text(), QString());
 
         support::writeFile(_place.filePath("broken.xml"), "<quiz>\n<question>\n</quiz>\n");
