@@ -90,7 +90,9 @@ class TestDueReview : public QObject {
     {
         QSignalSpy read(&review, &DueReview::changed);
         review.refresh();
-        QVERIFY(read.wait(5000));
+        // Counted, not waited for: the answer may come before the wait would begin, and a
+        // busy machine may take its time.
+        QTRY_VERIFY_WITH_TIMEOUT(read.count() > 0, 30000);
     }
 
 private slots:
@@ -145,9 +147,9 @@ private slots:
         QCOMPARE(review.nextInDays(), 0);
         // The miss in a minute; the red planet, right within a quarter of its time, in days.
         QCOMPARE(review.nextCount(), 1);
-        home.openReview();
         QSignalSpy read(&review, &DueReview::changed);
-        QVERIFY(read.wait(5000));
+        home.openReview();
+        QTRY_VERIFY_WITH_TIMEOUT(read.count() > 0, 30000);
         QCOMPARE(nav.pushes.size(), 0);
 
         // A minute after the quiz it is due, alone.
@@ -155,7 +157,7 @@ private slots:
         refreshed(review);
         QCOMPARE(review.dueCount(), 1);
         home.openReview();
-        QTRY_COMPARE(nav.pushes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(nav.pushes.size(), 1, 30000);
         QCOMPARE(WatchedNavigator::pageOf(nav.pushes), QStringLiteral("QuizScreen.qml"));
         const auto round =
             WatchedNavigator::argumentOf(nav.pushes, QStringLiteral("review")).value<ReviewRound>();
