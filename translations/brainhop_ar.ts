@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>AppStartup</name>
+    <message>
+        <source>Your attempts cannot be kept: %1. You can play, but finished quizzes will not appear in your history.</source>
+        <translation>لا يمكن حفظ محاولاتك: %1. يمكنك اللعب، لكن الاختبارات المنتهية لن تظهر في سجلك.</translation>
+    </message>
+    <message>
+        <source>The file that keeps your past attempts could not be read, so the quizzes cannot start.
+
+%1.</source>
+        <translation>تعذّرت قراءة الملف الذي يحفظ محاولاتك السابقة، فلا يمكن بدء الاختبارات.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start a new history&quot; keeps the old file, unchanged, as %1 and starts an empty history. &quot;Quit&quot; changes nothing.</source>
+        <translation>«بدء سجلّ جديد» يحتفظ بالملف القديم كما هو باسم %1 ويبدأ سجلًا فارغًا. «إنهاء» لا يغيّر شيئًا.</translation>
+    </message>
+    <message>
+        <source>The file that keeps your past attempts could not be opened, so the quizzes cannot start.
+
+%1.</source>
+        <translation>تعذّر فتح الملف الذي يحفظ محاولاتك السابقة، فلا يمكن بدء الاختبارات.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Put it right, or move it away, and start again.</source>
+        <translation>أصلحه أو انقله من مكانه، ثم ابدأ من جديد.</translation>
+    </message>
+</context>
+<context>
+    <name>BankCache</name>
+    <message>
+        <source>%1: %2 imported; %3:</source>
+        <translation>%1: استُورد %2؛ %3:</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>سؤال واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n سؤال</numerusform>
+            <numerusform>سؤال واحد</numerusform>
+            <numerusform>سؤالان</numerusform>
+            <numerusform>%n أسئلة</numerusform>
+            <numerusform>%n سؤالًا</numerusform>
+            <numerusform>%n سؤال</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>تحذير واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n تحذير</numerusform>
+            <numerusform>تحذير واحد</numerusform>
+            <numerusform>تحذيران</numerusform>
+            <numerusform>%n تحذيرات</numerusform>
+            <numerusform>%n تحذيرًا</numerusform>
+            <numerusform>%n تحذير</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more; brainhop-import lists them all.</source>
+        <translation>
+            <numerusform>… و%n غيرها؛ يسردها brainhop-import كلها.</numerusform>
+            <numerusform>… وواحد آخر؛ يسردها brainhop-import كلها.</numerusform>
+            <numerusform>… واثنان آخران؛ يسردها brainhop-import كلها.</numerusform>
+            <numerusform>… و%n أخرى؛ يسردها brainhop-import كلها.</numerusform>
+            <numerusform>… و%n غيرها؛ يسردها brainhop-import كلها.</numerusform>
+            <numerusform>… و%n غيرها؛ يسردها brainhop-import كلها.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BankOpeningPanel</name>
     <message>
         <source>%1 cannot be opened</source>
@@ -48,6 +127,21 @@
     <message>
         <source>Close the note</source>
         <translation>إغلاق الملاحظة</translation>
+    </message>
+</context>
+<context>
+    <name>ContentOpener</name>
+    <message>
+        <source>%1: the app could not be started on it</source>
+        <translation>%1: تعذّر تشغيل التطبيق عليه</translation>
+    </message>
+    <message>
+        <source>Cannot open it. %1</source>
+        <translation>يتعذّر فتحه. %1</translation>
+    </message>
+    <message>
+        <source>%1: not a file on this computer</source>
+        <translation>%1: ليس ملفًا على هذا الحاسوب</translation>
     </message>
 </context>
 <context>
@@ -240,6 +334,38 @@
     <message>
         <source>Open</source>
         <translation>فتح</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no permission.</source>
+        <translation>تتعذّر قراءة %1: لا إذن بذلك.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>تتعذّر قراءة %1.</translation>
+    </message>
+    <message>
+        <source>Nothing here to open.</source>
+        <translation>لا شيء هنا يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>Question banks and quiz files</source>
+        <translation>بنوك الأسئلة وملفات الاختبارات</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>Every file is listed; one that is no question bank is refused.</source>
+        <translation>تُعرض كل الملفات؛ ويُرفض ما ليس بنك أسئلة.</translation>
+    </message>
+    <message>
+        <source>Lists banks named .gift, .aiken, .txt, .xml or .csv, and the category.json or quiz.json of a quiz folder.</source>
+        <translation>تُعرض البنوك ذات الأسماء ‎.gift و‎.aiken و‎.txt و‎.xml و‎.csv، وملف category.json أو quiz.json لمجلد اختبارات.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +801,33 @@
     <message>
         <source>1 entry of the history has a score in another form and is left out.</source>
         <translation>مدخل واحد في السجل نتيجته بصيغة أخرى فتُرك.</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>بايت واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايتًا</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>%1, folder</source>
+        <translation>%1، مجلد</translation>
+    </message>
+    <message>
+        <source>%1, %2, changed %3</source>
+        <translation>%1، %2، عُدّل في %3</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,73 @@
     </message>
 </context>
 <context>
+    <name>AppStartup</name>
+    <message>
+        <source>Your attempts cannot be kept: %1. You can play, but finished quizzes will not appear in your history.</source>
+        <translation>Your attempts cannot be kept: %1. You can play, but finished quizzes will not appear in your history.</translation>
+    </message>
+    <message>
+        <source>The file that keeps your past attempts could not be read, so the quizzes cannot start.
+
+%1.</source>
+        <translation>The file that keeps your past attempts could not be read, so the quizzes cannot start.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start a new history&quot; keeps the old file, unchanged, as %1 and starts an empty history. &quot;Quit&quot; changes nothing.</source>
+        <translation>&quot;Start a new history&quot; keeps the old file, unchanged, as %1 and starts an empty history. &quot;Quit&quot; changes nothing.</translation>
+    </message>
+    <message>
+        <source>The file that keeps your past attempts could not be opened, so the quizzes cannot start.
+
+%1.</source>
+        <translation>The file that keeps your past attempts could not be opened, so the quizzes cannot start.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Put it right, or move it away, and start again.</source>
+        <translation>Put it right, or move it away, and start again.</translation>
+    </message>
+</context>
+<context>
+    <name>BankCache</name>
+    <message>
+        <source>%1: %2 imported; %3:</source>
+        <translation>%1: %2 imported; %3:</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 question</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 warning</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more; brainhop-import lists them all.</source>
+        <translation>
+            <numerusform>… and %n more; brainhop-import lists them all.</numerusform>
+            <numerusform>… and %n more; brainhop-import lists them all.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BankOpeningPanel</name>
     <message>
         <source>%1 cannot be opened</source>
@@ -48,6 +115,21 @@
     <message>
         <source>Close the note</source>
         <translation>Close the note</translation>
+    </message>
+</context>
+<context>
+    <name>ContentOpener</name>
+    <message>
+        <source>%1: the app could not be started on it</source>
+        <translation>%1: the app could not be started on it</translation>
+    </message>
+    <message>
+        <source>Cannot open it. %1</source>
+        <translation>Cannot open it. %1</translation>
+    </message>
+    <message>
+        <source>%1: not a file on this computer</source>
+        <translation>%1: not a file on this computer</translation>
     </message>
 </context>
 <context>
@@ -228,6 +310,38 @@
     <message>
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: no permission.</source>
+        <translation>%1 cannot be read: no permission.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Nothing here to open.</source>
+        <translation>Nothing here to open.</translation>
+    </message>
+    <message>
+        <source>Question banks and quiz files</source>
+        <translation>Question banks and quiz files</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Every file is listed; one that is no question bank is refused.</source>
+        <translation>Every file is listed; one that is no question bank is refused.</translation>
+    </message>
+    <message>
+        <source>Lists banks named .gift, .aiken, .txt, .xml or .csv, and the category.json or quiz.json of a quiz folder.</source>
+        <translation>Lists banks named .gift, .aiken, .txt, .xml or .csv, and the category.json or quiz.json of a quiz folder.</translation>
     </message>
 </context>
 <context>
@@ -639,6 +753,29 @@
     <message>
         <source>1 entry of the history has a score in another form and is left out.</source>
         <translation>1 entry of the history has a score in another form and is left out.</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1, folder</source>
+        <translation>%1, folder</translation>
+    </message>
+    <message>
+        <source>%1, %2, changed %3</source>
+        <translation>%1, %2, changed %3</translation>
     </message>
 </context>
 <context>

@@ -213,4 +213,23 @@ QtObject {
         return count === 1 ? qsTr("Practise the missed question")
                            : qsTr("Practise the %n missed questions", "", count)
     }
+
+    // A file's size as the "Open…" dialog gives it: `sized` in the units people read ("12.3
+    // kB"), or where it is empty the `bytes` below 1000: "1 byte", "999 bytes".
+    function fileSize(sized: string, bytes: int): string {
+        if (sized !== "")
+            return sized
+        return bytes === 1 ? qsTr("1 byte") : qsTr("%n bytes", "", bytes)
+    }
+
+    // The line under an entry's name: "Folder", or its size and when it changed.
+    function fileDetail(isFolder: bool, size: string, changed: string): string {
+        return isFolder ? qsTr("Folder") : Words.fill("%1  ·  %2", [size, changed])
+    }
+
+    // An entry in one sentence for a screen reader.
+    function fileSpoken(name: string, isFolder: bool, size: string, changed: string): string {
+        return isFolder ? Words.fill(qsTr("%1, folder"), [name])
+                        : Words.fill(qsTr("%1, %2, changed %3"), [name, size, changed])
+    }
 }

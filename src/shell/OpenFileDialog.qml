@@ -144,8 +144,11 @@ Dialog {
 
             required property int index
             required property string name
-            required property string detail
-            required property string accessibleName
+            required property bool isFolder
+            required property string size
+            required property int bytes
+            required property string changed
+            readonly property string sizeWords: ScreenWords.fileSize(size, bytes)
             readonly property bool current: ListView.isCurrentItem
             readonly property color inkColor: current ? ThemeHelper.onPrimary
                                                       : ThemeHelper.textColor
@@ -160,7 +163,7 @@ Dialog {
             focusPolicy: Qt.NoFocus
             onClicked: entryList.currentIndex = index
             onDoubleClicked: dialogState.activate(index)
-            Accessible.name: accessibleName
+            Accessible.name: ScreenWords.fileSpoken(name, isFolder, sizeWords, changed)
             Accessible.onPressAction: dialogState.activate(index)
 
             contentItem: Column {
@@ -177,7 +180,7 @@ Dialog {
                 ThemedText {
                     objectName: "openDialogRowDetail"
                     width: parent.width
-                    text: row.detail
+                    text: ScreenWords.fileDetail(row.isFolder, row.sizeWords, row.changed)
                     color: row.inkColor
                     font.pixelSize: ThemeHelper.bodyMedium
                     elide: Text.ElideRight
@@ -201,7 +204,19 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             visible: !dialogState.loading && text.length > 0
-            text: dialogState.emptyText
+            text: {
+                switch (dialogState.empty) {
+                case OpenDialogState.Missing:
+                    return Words.fill(qsTr("%1 does not exist."), [dialogState.folder])
+                case OpenDialogState.NoPermission:
+                    return Words.fill(qsTr("%1 cannot be read: no permission."), [dialogState.folder])
+                case OpenDialogState.Unreadable:
+                    return Words.fill(qsTr("%1 cannot be read."), [dialogState.folder])
+                case OpenDialogState.NothingToOpen:
+                    return qsTr("Nothing here to open.")
+                }
+                return ""
+            }
             font.pixelSize: ThemeHelper.bodyLarge
         }
     }
@@ -229,7 +244,8 @@ Dialog {
                 font.pixelSize: ThemeHelper.bodyLarge
             }
             Repeater {
-                model: dialogState.filterNames
+                // In the order of FolderFilter.
+                model: [qsTr("Question banks and quiz files"), qsTr("All files")]
 
                 ChoiceButton {
                     required property int index
@@ -245,7 +261,10 @@ Dialog {
         ThemedText {
             objectName: "openDialogFilterText"
             width: openDialog.width - 40
-            text: dialogState.filterText
+            // What the filter in use lets through.
+            text: dialogState.filterIndex === 1
+                  ? qsTr("Every file is listed; one that is no question bank is refused.")
+                  : qsTr("Lists banks named .gift, .aiken, .txt, .xml or .csv, and the category.json or quiz.json of a quiz folder.")
             wrapMode: Text.Wrap
         }
         Item {

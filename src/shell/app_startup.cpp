@@ -18,6 +18,7 @@
 #include "shell/platform_failure.h"
 #include "theme/theme_helper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QException>
@@ -171,11 +172,12 @@ int AppStartup::run(int argc, char *argv[])
 
     if (!openSettings(commandLine.settingsFile()))
         return 1;
-    noteUnwritableStore();
     // The learner's settings come with the store, before the first page is laid out.
     AppSettings::instance()->load(QuizStore::prefs());
-    // The chosen language before the first window, so that no page shows another first.
+    // The chosen language before the first window, so that no page shows another first, nor
+    // the note on a store that cannot be written.
     LanguageSwitch::install(AppSettings::instance()->language());
+    noteUnwritableStore();
 
     QQmlApplicationEngine engine;
     if (!showRoot(engine)) {
@@ -281,8 +283,10 @@ void AppStartup::noteUnwritableStore()
     ContentNote *note = ContentNote::instance();
     const QString said = note->text();
     note->setText((said.isEmpty() ? QString() : said + QLatin1Char('\n')) +
-                  QStringLiteral("Your attempts cannot be kept: %1. You can play, but finished "
-                                 "quizzes will not appear in your history.")
+                  QCoreApplication::translate("AppStartup",
+                                              "Your attempts cannot be kept: %1. You can play, "
+                                              "but finished quizzes will not appear in your "
+                                              "history.")
                       .arg(SettingsFile::whyNotWritten(store->fileName())));
 }
 
@@ -299,11 +303,13 @@ void AppStartup::findHomeWhenUnset()
 bool AppStartup::askToStartAfresh(const QString &problem, const QString &asideName)
 {
     return showSettingsProblem(
-        QStringLiteral("The file that keeps your past attempts could not be read, so the quizzes "
-                       "cannot start.\n\n%1.")
+        QCoreApplication::translate("AppStartup",
+                                    "The file that keeps your past attempts could not be read, "
+                                    "so the quizzes cannot start.\n\n%1.")
             .arg(problem),
-        QStringLiteral("\"Start a new history\" keeps the old file, unchanged, as %1 and starts "
-                       "an empty history. \"Quit\" changes nothing.")
+        QCoreApplication::translate("AppStartup",
+                                    "\"Start a new history\" keeps the old file, unchanged, as "
+                                    "%1 and starts an empty history. \"Quit\" changes nothing.")
             .arg(asideName),
         true);
 }
@@ -311,10 +317,13 @@ bool AppStartup::askToStartAfresh(const QString &problem, const QString &asideNa
 void AppStartup::tellCannotOpen(const QString &problem)
 {
     showSettingsProblem(
-        QStringLiteral("The file that keeps your past attempts could not be opened, so the "
-                       "quizzes cannot start.\n\n%1.")
+        QCoreApplication::translate("AppStartup",
+                                    "The file that keeps your past attempts could not be opened, "
+                                    "so the quizzes cannot start.\n\n%1.")
             .arg(problem),
-        QStringLiteral("Put it right, or move it away, and start again."), false);
+        QCoreApplication::translate("AppStartup",
+                                    "Put it right, or move it away, and start again."),
+        false);
 }
 
 bool AppStartup::showSettingsProblem(const QString &message, const QString &wayOn,

@@ -2,6 +2,7 @@
 
 #include "importer/quiz_folder_writer.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -135,19 +136,25 @@ QString note(const Imported &imported, const QString &shownName)
     if (imported.warnings.isEmpty())
         return {};
     constexpr qsizetype shown = 3;
+    // Said in the language of the app's texts; the warnings are the importer's own.
+    const int questions = int(imported.questions);
+    const int warnings = int(imported.warnings.size());
     QString text =
-        QStringLiteral("%1: %2 imported; %3:")
+        QCoreApplication::translate("BankCache", "%1: %2 imported; %3:")
             .arg(shownName,
-                 imported.questions == 1 ? QStringLiteral("1 question")
-                                         : QStringLiteral("%1 questions").arg(imported.questions),
-                 imported.warnings.size() == 1
-                     ? QStringLiteral("1 warning")
-                     : QStringLiteral("%1 warnings").arg(imported.warnings.size()));
+                 questions == 1
+                     ? QCoreApplication::translate("BankCache", "1 question")
+                     : QCoreApplication::translate("BankCache", "%n questions", nullptr, questions),
+                 warnings == 1
+                     ? QCoreApplication::translate("BankCache", "1 warning")
+                     : QCoreApplication::translate("BankCache", "%n warnings", nullptr, warnings));
     for (qsizetype i = 0; i < std::min(shown, imported.warnings.size()); ++i)
         text += QLatin1Char('\n') + imported.warnings.at(i);
     if (imported.warnings.size() > shown)
-        text += QStringLiteral("\n… and %1 more; brainhop-import lists them all.")
-                    .arg(imported.warnings.size() - shown);
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("BankCache",
+                                            "… and %n more; brainhop-import lists them all.",
+                                            nullptr, int(imported.warnings.size() - shown));
     return text;
 }
 

@@ -23,7 +23,8 @@ void restartOn(const QString &assets)
         QCoreApplication::quit();
     else
         ContentNote::instance()->setText(
-            QStringLiteral("%1: the app could not be started on it").arg(assets));
+            QCoreApplication::translate("ContentOpener", "%1: the app could not be started on it")
+                .arg(assets));
 }
 
 ContentOpener::Restart &restart()
@@ -59,10 +60,12 @@ QString ContentOpener::folderFor(const QString &localPath)
 bool ContentOpener::open(const QUrl &url)
 {
     const auto cannot = [](const QString &why) {
-        ContentNote::instance()->setText(QStringLiteral("Cannot open it. ") + why);
+        ContentNote::instance()->setText(
+            QCoreApplication::translate("ContentOpener", "Cannot open it. %1").arg(why));
     };
     if (!url.isLocalFile()) {
-        cannot(QStringLiteral("%1: not a file on this computer").arg(url.toDisplayString()));
+        cannot(QCoreApplication::translate("ContentOpener", "%1: not a file on this computer")
+                   .arg(url.toDisplayString()));
         return false;
     }
     if (const QString folder = folderFor(url.toLocalFile()); !folder.isEmpty()) {

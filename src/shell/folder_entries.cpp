@@ -46,7 +46,7 @@ QList<FolderEntry> readFolder(const QString &path, FolderFilter filter)
 QString sizeText(qint64 bytes, const QLocale &locale)
 {
     if (bytes < 1000)
-        return bytes == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes);
+        return {};
     return locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
@@ -80,10 +80,12 @@ QVariant FolderEntries::data(const QModelIndex &index, int role) const
         return entry.name;
     case IsFolderRole:
         return entry.isFolder;
-    case DetailRole:
-        return detailOf(entry);
-    case AccessibleNameRole:
-        return accessibleNameOf(entry);
+    case SizeRole:
+        return sizeOf(entry);
+    case BytesRole:
+        return bytesOf(entry);
+    case ChangedRole:
+        return changedOf(entry);
     default:
         return {};
     }
@@ -93,22 +95,23 @@ QHash<int, QByteArray> FolderEntries::roleNames() const
 {
     return {{NameRole, "name"},
             {IsFolderRole, "isFolder"},
-            {DetailRole, "detail"},
-            {AccessibleNameRole, "accessibleName"}};
+            {SizeRole, "size"},
+            {BytesRole, "bytes"},
+            {ChangedRole, "changed"}};
 }
 
 // A folder's size on disk says nothing of what it holds, so none is shown.
-QString FolderEntries::detailOf(const FolderEntry &entry)
+QString FolderEntries::sizeOf(const FolderEntry &entry)
 {
-    if (entry.isFolder)
-        return QStringLiteral("Folder");
-    return QStringLiteral("%1  ·  %2").arg(sizeText(entry.size), dateText(entry.modified));
+    return entry.isFolder ? QString() : sizeText(entry.size);
 }
 
-QString FolderEntries::accessibleNameOf(const FolderEntry &entry)
+int FolderEntries::bytesOf(const FolderEntry &entry)
 {
-    if (entry.isFolder)
-        return QStringLiteral("%1, folder").arg(entry.name);
-    return QStringLiteral("%1, %2, changed %3")
-        .arg(entry.name, sizeText(entry.size), dateText(entry.modified));
+    return entry.isFolder || entry.size >= 1000 ? -1 : int(entry.size);
+}
+
+QString FolderEntries::changedOf(const FolderEntry &entry)
+{
+    return entry.isFolder ? QString() : dateText(entry.modified);
 }

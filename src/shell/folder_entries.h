@@ -34,14 +34,16 @@ bool isOpenableFile(const QString &fileName);
 // disk: run it on a worker.
 QList<FolderEntry> readFolder(const QString &path, FolderFilter filter);
 
-// "12.3 kB": a size in the units people read, decimal as disks are sold.
+// "12.3 kB": a size in the units people read, decimal as disks are sold; empty below 1000
+// bytes, which the view counts in its own words.
 QString sizeText(qint64 bytes, const QLocale &locale = {});
 // "4 Jan 2027, 07:51": day, month by name, the whole year and a 24-hour time, never a
 // number that could be a day or a month.
 QString dateText(const QDateTime &date, const QLocale &locale = {});
 
-// The entries of one folder for the dialog's list: each row's name, whether it is a folder,
-// the line under the name ("Folder", or size and date) and one sentence for a screen reader.
+// The entries of one folder for the dialog's list: each row's name, whether it is a folder, and
+// a file's size and date, which the view puts into the line under the name and one sentence
+// for a screen reader (ScreenWords.fileDetail, fileSpoken).
 class FolderEntries : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +52,7 @@ class FolderEntries : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, IsFolderRole, DetailRole, AccessibleNameRole };
+    enum Role { NameRole = Qt::UserRole + 1, IsFolderRole, SizeRole, BytesRole, ChangedRole };
 
     explicit FolderEntries(QObject *parent = nullptr) : QAbstractListModel(parent) {}
 
@@ -62,8 +64,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    static QString detailOf(const FolderEntry &entry);
-    static QString accessibleNameOf(const FolderEntry &entry);
+    // What the roles give of `entry`: its size from 1000 bytes on (sizeText), below that the
+    // bytes (-1 from 1000 on), and when it changed (dateText); for a folder, nothing.
+    static QString sizeOf(const FolderEntry &entry);
+    static int bytesOf(const FolderEntry &entry);
+    static QString changedOf(const FolderEntry &entry);
 
 signals:
     void countChanged();

@@ -23,11 +23,6 @@ bool OpenDialogState::canGoUp() const
     return !QDir(_folder).isRoot();
 }
 
-QStringList OpenDialogState::filterNames() const
-{
-    return {QStringLiteral("Question banks and quiz files"), QStringLiteral("All files")};
-}
-
 void OpenDialogState::setFilterIndex(int index)
 {
     const auto filter =
@@ -37,14 +32,6 @@ void OpenDialogState::setFilterIndex(int index)
     _filter = filter;
     emit filterIndexChanged();
     read({});
-}
-
-QString OpenDialogState::filterText() const
-{
-    if (_filter == FolderFilter::All)
-        return QStringLiteral("Every file is listed; one that is no question bank is refused.");
-    return QStringLiteral("Lists banks named .gift, .aiken, .txt, .xml or .csv, and the "
-                          "category.json or quiz.json of a quiz folder.");
 }
 
 void OpenDialogState::showFolder(const QString &path)
@@ -99,15 +86,10 @@ void OpenDialogState::read(const QString &selectName)
             _entries.setEntries(entries);
             setLoading(false);
             const QFileInfo info(folder);
-            const QString shown = QDir::toNativeSeparators(folder);
-            if (!info.isDir())
-                setEmptyText(QStringLiteral("%1 does not exist.").arg(shown));
-            else if (!info.isReadable())
-                setEmptyText(QStringLiteral("%1 cannot be read: no permission.").arg(shown));
-            else if (entries.isEmpty())
-                setEmptyText(QStringLiteral("Nothing here to open."));
-            else
-                setEmptyText({});
+            setEmpty(!info.isDir()        ? Empty::Missing
+                     : !info.isReadable() ? Empty::NoPermission
+                     : entries.isEmpty()  ? Empty::NothingToOpen
+                                          : Empty::Shown);
             const auto left =
                 std::find_if(entries.cbegin(), entries.cend(),
                              [&](const FolderEntry &e) { return e.name == selectName; });
@@ -118,8 +100,7 @@ void OpenDialogState::read(const QString &selectName)
                 return;
             _entries.setEntries({});
             setLoading(false);
-            setEmptyText(
-                QStringLiteral("%1 cannot be read.").arg(QDir::toNativeSeparators(folder)));
+            setEmpty(Empty::Unreadable);
         });
 }
 
@@ -131,10 +112,10 @@ void OpenDialogState::setLoading(bool loading)
     emit loadingChanged();
 }
 
-void OpenDialogState::setEmptyText(const QString &text)
+void OpenDialogState::setEmpty(Empty empty)
 {
-    if (_emptyText == text)
+    if (_empty == empty)
         return;
-    _emptyText = text;
-    emit emptyTextChanged();
+    _empty = empty;
+    emit emptyChanged();
 }

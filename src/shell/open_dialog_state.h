@@ -20,28 +20,28 @@ class OpenDialogState : public QObject {
     // The folder has a parent to go up to.
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
     Q_PROPERTY(FolderEntries *entries READ entries CONSTANT)
-    // The names of the filters, in the order of FolderFilter, and the one in use.
-    Q_PROPERTY(QStringList filterNames READ filterNames CONSTANT)
+    // The filter in use, in the order of FolderFilter; the view names them.
     Q_PROPERTY(int filterIndex READ filterIndex WRITE setFilterIndex NOTIFY filterIndexChanged)
-    // What the filter in use lets through, in a sentence.
-    Q_PROPERTY(QString filterText READ filterText NOTIFY filterIndexChanged)
     // The folder is being read.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // Why the folder shows nothing: it cannot be read, or nothing in it passes the filter.
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
+    // Why the folder shows nothing; Shown while it shows something.
+    Q_PROPERTY(Empty empty READ empty NOTIFY emptyChanged)
 
 public:
+    // The folder does not exist, cannot be read for want of permission or at all, or nothing
+    // in it passes the filter.
+    enum class Empty { Shown, Missing, NoPermission, Unreadable, NothingToOpen };
+    Q_ENUM(Empty)
+
     explicit OpenDialogState(QObject *parent = nullptr);
 
     QString folder() const;
     bool canGoUp() const;
     FolderEntries *entries() { return &_entries; }
-    QStringList filterNames() const;
     int filterIndex() const { return int(_filter); }
     void setFilterIndex(int index);
-    QString filterText() const;
     bool loading() const { return _loading; }
-    const QString &emptyText() const { return _emptyText; }
+    Empty empty() const { return _empty; }
 
     // Lists `path`; the folder a person starts in is their home folder.
     Q_INVOKABLE void showFolder(const QString &path);
@@ -56,7 +56,7 @@ signals:
     void folderChanged();
     void filterIndexChanged();
     void loadingChanged();
-    void emptyTextChanged();
+    void emptyChanged();
     // The entries of the folder are listed; `currentRow` is the row to put the person on.
     void listed(int currentRow);
     // A file was chosen: the dialog closes and the app opens it.
@@ -65,13 +65,13 @@ signals:
 private:
     void read(const QString &selectName);
     void setLoading(bool loading);
-    void setEmptyText(const QString &text);
+    void setEmpty(Empty empty);
 
     QString _folder;
     FolderFilter _filter = FolderFilter::Openable;
     FolderEntries _entries;
     bool _loading = false;
-    QString _emptyText;
+    Empty _empty = Empty::Shown;
     // Counts the readings begun: only the last one's result is shown.
     quint64 _reading = 0;
 };

@@ -11,6 +11,7 @@
 #include "support/files.h"
 #include "support/items.h"
 #include "support/test_support.h"
+#include "support/view_words.h"
 
 #include <QFile>
 #include <QImage>
@@ -130,6 +131,7 @@ class TestOpenDialog : public QObject {
     support::AppRoot _root;
     support::FreshHistory _history;
     QStringList _opened;
+    support::ViewWords _words;
 
     QObject *dialog() const { return _root.window->findChild<QObject *>("openDialog"); }
     OpenDialogState *dialogState() const
@@ -241,8 +243,17 @@ private slots:
             std::find_if(entries.cbegin(), entries.cend(),
                          [&](const FolderEntry &entry) { return entry.name == name; });
         QVERIFY(found != entries.cend());
-        QCOMPARE(FolderEntries::detailOf(*found), detail);
-        QCOMPARE(FolderEntries::accessibleNameOf(*found), spoken);
+        const bool folder = found->isFolder;
+        const QString size =
+            _words.text(QStringLiteral("ScreenWords"), QStringLiteral("fileSize"),
+                        {FolderEntries::sizeOf(*found), FolderEntries::bytesOf(*found)});
+        const QString changed = FolderEntries::changedOf(*found);
+        QCOMPARE(_words.text(QStringLiteral("ScreenWords"), QStringLiteral("fileDetail"),
+                             {folder, size, changed}),
+                 detail);
+        QCOMPARE(_words.text(QStringLiteral("ScreenWords"), QStringLiteral("fileSpoken"),
+                             {found->name, folder, size, changed}),
+                 spoken);
     }
 
     // Down and Return enter a folder, Backspace comes back up with the folder left as the
