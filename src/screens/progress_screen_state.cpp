@@ -48,7 +48,8 @@ qint64 nowMicros()
 
 void ProgressScreenState::start()
 {
-    _review->refresh();
+    // The history first: the page's lists wait for it, and the learning records' reads queue
+    // behind it on the same worker.
     whileAlive(
         store()->loadQuizHistoryAsync(),
         [this](QList<QuizHistory> entries) {
@@ -63,6 +64,7 @@ void ProgressScreenState::start()
                 readQuizzes(category.categoryId);
         },
         [this](const std::exception_ptr &error) { showFailed("loading the history", error); });
+    _review->refresh();
     const qint64 now = nowMicros();
     whileAlive(
         store()->loadStudyRecordsAsync(StudyReport::retentionSince(now)),
