@@ -19,10 +19,16 @@ running (its last seconds announced, or a question that waits with no time limit
 Every wait is on a state the walk reads, bounded only so that a failure is reported.
 The quiz played with misses is remembered: the drawer's review entry says when its
 misses come back, and once the one missed last is due (a minute on) it opens their round.
+
+With --language en or ar, the walk first chooses "English" or "العربية" on the settings
+screen, hears the screen change language at once, and starts the application again: the
+choice is kept, and the whole walk runs in that language, every text it looks for as the
+catalogue of translations/ gives it; in Arabic the layout reads from the right.
 """
 
 import importlib.util
 import json
+import xml.etree.ElementTree as ElementTree
 
 import os
 import re
@@ -49,24 +55,145 @@ FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "
 # The quiz played from start to end, and the one whose first question is short.
 LONG_QUIZ = "Planets"
 SHORT_QUIZ = "Last seconds"
+CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# Each language as its choice on the settings screen names it, and its catalogue.
+LANGUAGES = {"en": ("English", "brainhop_en.ts"), "ar": ("العربية", "brainhop_ar.ts")}
 
+# The texts as shipped; the walk looks for each as the language it runs in says it (T).
 HOME_BUTTONS = ("المحاور", "الامتحانات", "Quiz History")
 DRAWER_ENTRIES = ("Home", "Start Quiz", "Quiz Category", "Quiz History", "Progress",
                   "Settings", "About", "Exit")
 TIME_CHOICES = ("As the quiz sets", "Double time", "Ten times the time", "No time limit")
 ZOOM_CHOICES = ("100%", "125%", "150%", "200%")
 RESULT_MESSAGES = ("Congratulations!", "TRY AGAIN YOU HAVE BEEN FAILED :( !")
-SECONDS_TEXT = re.compile(r"^-?\d+ Seconds$")
-TIME_BAR_TEXT = re.compile(r"^\d+ of (\d+) seconds$")
-QUESTION_NUMBER = re.compile(r"^Question (\d+) of (\d+)$")
 SCORE_TEXT = re.compile(r"^(\d+)\.0/(\d+)$")
 # The explanation of the question passed over, heard when it is practised.
 PRACTICE_EXPLANATION = "Mercury orbits nearest the Sun."
-# The drawer's entry for the questions due, and what it says while none is.
-REVIEW_ENTRY = re.compile(r"^Review (?:(\d+) )?due questions$")
-NOTHING_DUE = re.compile(r"^Nothing is due\. Next: later today, (\d+) questions?$")
 # A question missed in a round comes back after its first step: a minute.
 REVIEW_STEP = 60.0
+
+
+class Catalogue:
+    """The app's texts in one language: each source text as a catalogue translates it, or as
+    shipped without one. A text translated in more than one way is refused: the walk could
+    not tell which to look for."""
+
+    def __init__(self, file_name=None):
+        self.texts = {}
+        if not file_name:
+            return
+        root = ElementTree.parse(os.path.join(CATALOGUES, file_name)).getroot()
+        for message in root.iter("message"):
+            translation = message.find("translation")
+            forms = tuple(form.text or "" for form in translation.iter("numerusform"))
+            said = forms if message.get("numerus") == "yes" else (translation.text or "",)
+            source = message.findtext("source")
+            if self.texts.setdefault(source, said) != said:
+                raise WalkFailed(f"'{source}' is translated in two ways: {self.texts[source]}, "
+                                 f"{said}")
+
+    def forms(self, source):
+        return self.texts.get(source, (source,))
+
+    def __call__(self, source):
+        return self.forms(source)[0]
+
+    def pattern(self, source, words=(), **fills):
+        """What matches the text in any of its plural forms, from start to end: %n and the
+        numbers %1, %2, ... each read as digits, in groups named n, a1, a2, ..., those named
+        in `words` as any text, unless `fills` gives the text of one (a1="later today")."""
+        def form(text):
+            out = ""
+            for part in re.split(r"(%n|%\d)", text):
+                name = "n" if part == "%n" else "a" + part[1:] if re.fullmatch(r"%\d", part) else None
+                if name is None:
+                    out += re.escape(part)
+                elif name in fills:
+                    out += re.escape(fills[name])
+                elif name in words:
+                    out += rf"(?P<{name}>.+?)"
+                else:
+                    out += rf"(?P<{name}>-?\d+)"
+            return re.compile("^" + out + "$")
+        return Pattern([form(text) for text in self.forms(source)])
+
+
+class Pattern:
+    """Matches a text against each of its forms."""
+
+    def __init__(self, forms):
+        self.forms = forms
+
+    def match(self, text):
+        for form in self.forms:
+            found = form.match(text)
+            if found:
+                return found
+        return None
+
+
+# The texts of the language the walk runs in; as shipped until one is chosen.
+T = Catalogue()
+
+
+def seconds_text():
+    return re.compile(r"^-?\d+" + re.escape(T(" Seconds")) + "$")
+
+
+def time_bar_text():
+    return T.pattern("%1 of %2 seconds")
+
+
+def question_number():
+    return T.pattern("Question %1 of %2")
+
+
+# The sentence a screen reader hears for a reviewed question, by how it ended.
+REVIEW_ROWS = {
+    "skipped": "Question %1, %2: no answer, skipped; %3.",
+    "timed out": "Question %1, %2: no answer, the time ran out; %3.",
+    "right": "Question %1, %2: your answer %3 was right; %4.",
+    "wrong": "Question %1, %2: your answer %3 was wrong; %4.",
+    "not shown": "Question %1: %2 %3",
+}
+CORRECT_CLAUSES = ("the correct answer is %1", "the correct answers are %1")
+
+
+def review_row(name):
+    """How the reviewed question `name` tells of ended, and its number; None when it is no
+    review row. Each sentence of a question shown ends with its correct option, and one not
+    shown says why."""
+    for kind, source in REVIEW_ROWS.items():
+        found = T.pattern(source, words=("a2", "a3", "a4")).match(name)
+        if not found:
+            continue
+        if kind == "not shown":
+            why = (T("This question has changed in the quiz file since the attempt."),
+                   T("This quiz is no longer in the quiz file."))
+            return (kind, found.group("a1")) if any(name.find(w) > 0 for w in why) else None
+        clause = found.group("a4" if "a4" in found.groupdict() else "a3")
+        if (clause == T("the question has no correct option")
+                or any(T.pattern(c, words=("a1",)).match(clause) for c in CORRECT_CLAUSES)):
+            return kind, found.group("a1")
+    return None
+
+
+def review_entry(name):
+    """Whether `name` is the drawer's entry for the questions due, and how many it says are
+    due (None before it knows)."""
+    counted = T.pattern("Review %n due questions").match(name)
+    if counted:
+        return True, int(counted.group("n"))
+    if T.pattern("Review 1 due question").match(name):
+        return True, 1
+    return bool(T.pattern("Review due questions").match(name)), None
+
+
+def nothing_due(description):
+    """What the entry says while none is due and the next come later today."""
+    today = T("later today")
+    return (T.pattern("Nothing is due. Next: %1, %n questions", a1=today).match(description)
+            or T.pattern("Nothing is due. Next: %1, 1 question", a1=today).match(description))
 
 
 def fixture_durations():
@@ -78,15 +205,20 @@ def fixture_durations():
 
 
 def main():
-    if len(sys.argv) != 2:
-        print("usage: bus_walk.py <path of the brainhop binary>", file=sys.stderr)
+    arguments = sys.argv[1:]
+    language = None
+    if len(arguments) == 3 and arguments[0] == "--language" and arguments[1] in LANGUAGES:
+        language, arguments = arguments[1], arguments[2:]
+    if len(arguments) != 1:
+        print("usage: bus_walk.py [--language en|ar] <path of the brainhop binary>",
+              file=sys.stderr)
         return 2
     if os.environ.get(INNER) == "1":
-        return Walk(sys.argv[1]).run()
-    return relaunch_inside_session(sys.argv[1])
+        return Walk(arguments[0], language).run()
+    return relaunch_inside_session(sys.argv[1:])
 
 
-def relaunch_inside_session(app):
+def relaunch_inside_session(arguments):
     missing = [tool for tool in ("xvfb-run", "dbus-run-session") if not shutil.which(tool)]
     if not any(os.path.exists(path) for path in BUS_LAUNCHERS):
         missing.append("at-spi-bus-launcher (at-spi2-core)")
@@ -96,7 +228,8 @@ def relaunch_inside_session(app):
         print("SKIP: the accessibility bus cannot run here; missing: " + ", ".join(missing))
         return SKIPPED
     env = dict(os.environ, **{INNER: "1"})
-    command = XVFB_RUN + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), app]
+    command = XVFB_RUN + ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)]
+    command += arguments
     return subprocess.call(command, env=env)
 
 
@@ -129,13 +262,14 @@ class Node:
 
 
 class Walk:
-    def __init__(self, binary):
+    def __init__(self, binary, language=None):
         import pyatspi
         from gi.repository import Atspi, GLib
         self.pyatspi = pyatspi
         self.atspi = Atspi
         self.glib = GLib
         self.binary = os.path.abspath(binary)
+        self.language = language
         self.app_name = os.path.basename(self.binary)
         self.failures = []
         self.screen = "start"
@@ -155,6 +289,10 @@ class Walk:
     def run(self):
         with tempfile.TemporaryDirectory(prefix="brainhop-a11y-") as home:
             try:
+                if self.language:
+                    self.start_app(home)
+                    self.choose_language()
+                    self.stop_app()
                 self.start_app(home)
                 self.walk()
             except WalkFailed as failure:
@@ -175,7 +313,7 @@ class Walk:
                          ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
                          ("XDG_RUNTIME_DIR", "runtime")):
             path = os.path.join(home, sub)
-            os.makedirs(path, mode=0o700)
+            os.makedirs(path, mode=0o700, exist_ok=True)
             env[var] = path
         env.pop(INNER, None)
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -185,11 +323,13 @@ class Walk:
         # Reads go to the application each time: a cached tree would miss changes
         # whose events nobody dispatches here.
         self.atspi.Accessible.set_cache_mask(self.app, self.atspi.Cache.NONE)
-        # Qt sends a child's removal only to those who also listen to state changes.
-        self.listener = self.atspi.EventListener.new(self.hear)
-        for event in ("object:children-changed", "object:state-changed:showing",
-                      "object:property-change:accessible-name"):
-            self.listener.register(event)
+        # Qt sends a child's removal only to those who also listen to state changes. One
+        # listener hears every start of the application.
+        if not hasattr(self, "listener"):
+            self.listener = self.atspi.EventListener.new(self.hear)
+            for event in ("object:children-changed", "object:state-changed:showing",
+                          "object:property-change:accessible-name"):
+                self.listener.register(event)
 
     def hear(self, event):
         child = event.any_data if event.type.startswith("object:children-changed") else None
@@ -225,6 +365,8 @@ class Walk:
         print(f"  checked: {change} and showing heard for {len(covered)} objects")
 
     def stop_app(self):
+        """Ends the application as the desktop does when the session ends: it keeps what it
+        saves."""
         if self.process and self.process.poll() is None:
             self.process.terminate()
             try:
@@ -414,8 +556,12 @@ class Walk:
         item = entry_role = P.ROLE_LIST_ITEM
 
         def cards(ns):
-            return [n for n in self.find(ns, button) if n.name != "Back"]
-        home_buttons = [(button, name) for name in HOME_BUTTONS + ("Menu",)]
+            return [n for n in self.find(ns, button) if n.name != T("Back")]
+        home_names = [T(name) for name in HOME_BUTTONS]
+        home_buttons = [(button, name) for name in home_names + [T("Menu")]]
+        drawer_entries = [T(name) for name in DRAWER_ENTRIES]
+        categories_title, quizzes_title = T("المحاور"), T("التمارين")
+        history_title = T("Quiz History")
 
         self.enter("splash")
         nodes = self.wait_nodes("the heading 'Brainhop' (the logo)",
@@ -425,7 +571,7 @@ class Walk:
         print("  checked: heading 'Brainhop', no buttons")
 
         self.enter("home")
-        nodes = self.wait_nodes("the buttons " + ", ".join(HOME_BUTTONS) + " and 'Menu'",
+        nodes = self.wait_nodes("the buttons " + ", ".join(home_names) + " and 'Menu'",
                                 lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
         self.title(nodes, "Brainhop")
         told = [n for n in nodes if n.showing and "F10" in n.description]
@@ -434,13 +580,14 @@ class Walk:
         self.check_screen(nodes)
 
         self.enter("drawer")
-        self.press(self.one(nodes, button, "Menu"))
+        self.press(self.one(nodes, button, T("Menu")))
+        drawer = T("Navigation drawer")
         def drawer_open(ns):
-            inside = [n for n in ns if "Navigation drawer" in n.inside and n.showing]
-            return (self.find(ns, P.ROLE_DIALOG, "Navigation drawer")
-                    and all(self.find(ns, item, n) for n in DRAWER_ENTRIES)
+            inside = [n for n in ns if drawer in n.inside and n.showing]
+            return (self.find(ns, P.ROLE_DIALOG, drawer)
+                    and all(self.find(ns, item, n) for n in drawer_entries)
                     and any(n.role == heading and n.name == "Brainhop" for n in inside)
-                    and any(n.role in self.TEXT_ROLES and n.name == "Version: 1.00"
+                    and any(n.role in self.TEXT_ROLES and n.name == T("Version: 1.00")
                             for n in inside))
         nodes = self.wait_nodes("a dialog 'Navigation drawer' holding the heading 'Brainhop', "
                                 "the text 'Version: 1.00' and the entries", drawer_open)
@@ -449,53 +596,54 @@ class Walk:
         self.check_screen(nodes, covered=home_buttons)
 
         self.enter("About over the drawer")
-        self.press(self.one(nodes, item, "About"))
+        self.press(self.one(nodes, item, T("About")))
         nodes = self.wait_nodes("a dialog 'About us' holding 'Ok'", lambda ns: any(
-            n.role == button and n.name == "Ok" and "About us" in n.inside
+            n.role == button and n.name == T("Ok") and T("About us") in n.inside
             for n in self.find(ns, button)))
-        entries = [(item, name) for name in DRAWER_ENTRIES]
-        self.check_screen(nodes, covered=home_buttons + entries, focus="Ok")
-        self.press(self.one(nodes, button, "Ok"))
+        entries = [(item, name) for name in drawer_entries]
+        self.check_screen(nodes, covered=home_buttons + entries, focus=T("Ok"))
+        self.press(self.one(nodes, button, T("Ok")))
         self.enter("drawer after About")
         nodes = self.wait_nodes("the drawer's entries with the dialog gone", lambda ns: all(
-            self.find(ns, r, n) for r, n in entries) and not self.find(ns, button, "Ok"))
-        self.check_screen(nodes, covered=home_buttons, focus="Home")
-        self.press(self.one(nodes, item, "Home"))
+            self.find(ns, r, n) for r, n in entries) and not self.find(ns, button, T("Ok")))
+        self.check_screen(nodes, covered=home_buttons, focus=T("Home"))
+        self.press(self.one(nodes, item, T("Home")))
 
         self.enter("home again (a fresh one, drawer closed)")
         nodes = self.wait_nodes("the home buttons with the drawer closed",
                                 lambda ns: all(self.find(ns, r, n) for r, n in home_buttons)
-                                and not self.find(ns, P.ROLE_DIALOG, "Navigation drawer"))
+                                and not self.find(ns, P.ROLE_DIALOG, drawer))
         self.check_screen(nodes)
-        opener = self.one(nodes, button, "المحاور")
-        home_focus = "المحاور" if self.focus(opener) else None
+        opener = self.one(nodes, button, home_names[0])
+        home_focus = home_names[0] if self.focus(opener) else None
         home_objects = [(name, self.ancestry(self.one(nodes, button, name)))
-                        for name in HOME_BUTTONS]
+                        for name in home_names]
         self.heard.clear()
         self.press(opener)
 
         self.enter("categories")
         nodes = self.wait_nodes("the heading 'المحاور' and a category",
-                                lambda ns: self.find(ns, heading, "المحاور") and cards(ns))
-        self.title(nodes, "المحاور")
+                                lambda ns: self.find(ns, heading, categories_title) and cards(ns))
+        self.title(nodes, categories_title)
         self.check_screen(nodes, covered=home_buttons + [(heading, "Brainhop")])
         self.check_told(home_objects, went=True)
+        self.check_back_side(nodes)
         category = cards(nodes)[0]
         category_focus = category.name if self.focus(category) else None
         self.press(category)
 
         self.enter(f"quizzes of '{category.name}'")
         nodes = self.wait_nodes("the heading 'التمارين' and a quiz",
-                                lambda ns: self.find(ns, heading, "التمارين") and cards(ns))
-        self.title(nodes, "التمارين")
-        self.check_screen(nodes, covered=[(heading, "المحاور"), (button, category.name)])
+                                lambda ns: self.find(ns, heading, quizzes_title) and cards(ns))
+        self.title(nodes, quizzes_title)
+        self.check_screen(nodes, covered=[(heading, categories_title), (button, category.name)])
         quiz = self.one(nodes, button, LONG_QUIZ)
         quiz_focus = quiz.name if self.focus(quiz) else None
         self.press(quiz)
 
         self.enter(f"quiz '{quiz.name}'")
         # The first question is passed over with "Next": a miss for the review to practise.
-        asked, answered = self.play(covered=[(heading, "التمارين"), (button, quiz.name)],
+        asked, answered = self.play(covered=[(heading, quizzes_title), (button, quiz.name)],
                                     skip_first=True)
 
         self.enter("result")
@@ -506,59 +654,93 @@ class Walk:
         self.check(int(SCORE_TEXT.match(score).group(2)) == asked,
                    f"score '{score}' does not count the {asked} questions asked")
         self.check(self.ticked, "no question asked to tick all that apply")
-        self.check_screen(nodes, covered=[(button, "Next"), (button, "Cancel"),
+        self.check_screen(nodes, covered=[(button, T("Next")), (button, T("Cancel")),
                                           (P.ROLE_RADIO_BUTTON, None)])
-        self.press(self.one(nodes, button, "History"))
+        self.press(self.one(nodes, button, T("History")))
 
         self.enter("history")
         nodes = self.wait_nodes("the heading 'Quiz History' and an entry",
-                                lambda ns: self.find(ns, heading, "Quiz History")
+                                lambda ns: self.find(ns, heading, history_title)
                                 and self.find(ns, entry_role))
-        self.title(nodes, "Quiz History")
+        self.title(nodes, history_title)
         entry = self.find(nodes, entry_role)[0]
-        self.check(entry.name == quiz.name and ("Score: " + score) in entry.description,
+        self.check(entry.name == quiz.name and (T("Score: ") + score) in entry.description,
                    f"the newest entry is {entry} '{entry.description}', not the attempt just "
                    f"played ('{quiz.name}', Score: {score})")
         print(f"  checked: newest entry {entry} with 'Score: {score}'")
         self.check_screen(nodes, covered=[(self.TEXT_ROLES, message),
-                                          (button, "Close"), (button, "Correction")])
+                                          (button, T("Close")), (button, T("Correction"))])
         nodes = self.review(nodes, asked, answered, score)
 
         # Back down the stack: each screen takes focus back where it was left.
-        for screen, title, focus in (("quizzes again", "التمارين", quiz_focus),
-                                     ("categories again", "المحاور", category_focus)):
-            self.press(self.one(nodes, button, "Back"))
+        for screen, title, focus in (("quizzes again", quizzes_title, quiz_focus),
+                                     ("categories again", categories_title, category_focus)):
+            self.press(self.one(nodes, button, T("Back")))
             self.enter(screen)
             nodes = self.wait_nodes(f"the heading '{title}'",
                                     lambda ns: self.find(ns, heading, title)
-                                    and not self.find(ns, heading, "Quiz History"))
+                                    and not self.find(ns, heading, history_title))
             self.check_screen(nodes, focus=focus)
             nodes = self.snapshot()
         self.heard.clear()
-        self.press(self.one(nodes, button, "Back"))
+        self.press(self.one(nodes, button, T("Back")))
         self.enter("home, back from the categories")
         nodes = self.wait_nodes("the home buttons",
                                 lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
-        self.check_screen(nodes, covered=[(heading, "المحاور")], focus=home_focus)
+        self.check_screen(nodes, covered=[(heading, categories_title)], focus=home_focus)
         self.check_told(home_objects, went=False)
 
         # The misses of the quiz and of its practice round are remembered, not yet due.
         self.enter("drawer, nothing due yet")
-        self.press(self.one(nodes, button, "Menu"))
+        self.press(self.one(nodes, button, T("Menu")))
         nodes = self.wait_nodes("the review entry saying when the next questions are", lambda ns: [
-            n for n in self.find(ns, item) if REVIEW_ENTRY.match(n.name)
-            and NOTHING_DUE.match(n.description)])
-        review = [n for n in self.find(nodes, item) if REVIEW_ENTRY.match(n.name)][0]
+            n for n in self.find(ns, item) if review_entry(n.name)[0]
+            and nothing_due(n.description)])
+        review = [n for n in self.find(nodes, item) if review_entry(n.name)[0]][0]
         print(f"  checked: {review} says '{review.description}'")
         entries = sorted(self.find(nodes, item), key=lambda n: n.acc.queryComponent()
                          .getExtents(self.pyatspi.DESKTOP_COORDS).y)
         names = [n.name for n in entries]
-        self.check(names.index(review.name) == names.index("Progress") + 1,
+        self.check(names.index(review.name) == names.index(T("Progress")) + 1,
                    f"the review entry does not come right after 'Progress': {names}")
-        self.press(self.one(nodes, item, "Home"))
+        self.press(self.one(nodes, item, T("Home")))
 
         self.walk_settings(category.name, home_buttons)
         self.walk_due_review(home_buttons)
+
+    # --- the language ----------------------------------------------------------------
+
+    def choose_language(self):
+        """Chooses the walk's language on the settings screen, as shipped until then; the
+        screen speaks it at once. The texts looked for from then on are the catalogue's."""
+        global T
+        P = self.pyatspi
+        name, catalogue = LANGUAGES[self.language]
+        self.enter(f"settings, to choose '{name}'")
+        self.wait_nodes("the home buttons", lambda ns: self.find(ns, P.ROLE_PUSH_BUTTON, "Menu"))
+        nodes = self.open_settings([(P.ROLE_PUSH_BUTTON, T(n)) for n in HOME_BUTTONS])
+        # Below the other choices: reached by its action whether it shows or not.
+        choice = [n for n in self.find(nodes, P.ROLE_RADIO_BUTTON, name, showing=False)]
+        if not choice:
+            raise WalkFailed(f"{self.screen}: no choice '{name}'")
+        self.press(choice[0])
+        T = Catalogue(catalogue)
+        nodes = self.wait_nodes(f"'{name}' checked and the heading '{T('Settings')}'", lambda ns: (
+            any(n.checked for n in self.find(ns, P.ROLE_RADIO_BUTTON, name, showing=False))
+            and self.find(ns, P.ROLE_HEADING, T("Settings"))))
+        print(f"  checked: '{name}' chosen, the screen's heading is '{T('Settings')}' at once")
+
+    def check_back_side(self, nodes):
+        """The back button stands where the reading starts: at the right in Arabic."""
+        P = self.pyatspi
+        back = self.one(nodes, P.ROLE_PUSH_BUTTON, T("Back"))
+        frame = self.app.getChildAtIndex(0).queryComponent().getExtents(P.DESKTOP_COORDS)
+        place = back.acc.queryComponent().getExtents(P.DESKTOP_COORDS)
+        middle = place.x + place.width / 2 - frame.x
+        on_the_right = middle > frame.width / 2
+        self.check(on_the_right == (self.language == "ar"),
+                   f"'Back' stands at {middle:.0f} of a window {frame.width} wide")
+        print(f"  checked: 'Back' on the {'right' if on_the_right else 'left'}")
 
     # --- the questions due for review ----------------------------------------------
 
@@ -571,7 +753,7 @@ class Walk:
         self.enter("drawer, until a question is due")
         nodes = self.wait_nodes("the home buttons",
                                 lambda ns: all(self.find(ns, r, n) for r, n in home_buttons))
-        self.press(self.one(nodes, button, "Menu"))
+        self.press(self.one(nodes, button, T("Menu")))
 
         # Each press asks again; once one is due, it opens the round.
         deadline = time.monotonic() + REVIEW_STEP + WAIT
@@ -580,24 +762,25 @@ class Walk:
             nodes = self.snapshot()
             if self.question(nodes) is not None:
                 break
-            entries = [n for n in self.find(nodes, item) if REVIEW_ENTRY.match(n.name)]
+            entries = [n for n in self.find(nodes, item) if review_entry(n.name)[0]]
             if entries:
                 said.append((entries[0].name, entries[0].description))
                 self.press(entries[0])
             if time.monotonic() > deadline:
                 raise WalkFailed(f"{self.screen}: no question came due; the entry said {said[-3:]}")
             time.sleep(2)
-        due = [int(REVIEW_ENTRY.match(name).group(1)) for name, _ in said
-               if REVIEW_ENTRY.match(name).group(1)]
+        due = [review_entry(name)[1] for name, _ in said if review_entry(name)[1] is not None]
         print(f"  checked: the entry said {said[0]} first and {said[-1]} last")
 
         self.enter("round of review")
         nodes = self.settled() or nodes
-        panes = [n for n in nodes if n.showing and n.description.startswith("Review · Question ")]
+        prefix = T("Review · %1").replace("%1", "")
+        panes = [n for n in nodes if n.showing and n.description.startswith(prefix)
+                 and question_number().match(n.description[len(prefix):])]
         if self.check(panes, "no pane tells 'Review · Question 1 of N'"):
-            number = QUESTION_NUMBER.match(panes[0].description[len("Review · "):])
-            self.check(number and number.group(1) == "1" and (not due or int(number.group(2))
-                                                              == min(due[-1], 20)),
+            number = question_number().match(panes[0].description[len(prefix):])
+            self.check(number and number.group("a1") == "1"
+                       and (not due or int(number.group("a2")) == min(due[-1], 20)),
                        f"the round says '{panes[0].description}' after the entry said {said[-1]}")
             self.check(panes[0].name == LONG_QUIZ,
                        f"the round is named '{panes[0].name}', not its question's quiz")
@@ -605,12 +788,12 @@ class Walk:
         first = self.question(nodes)
         self.check(first in self.durations, f"'{first}' is not a question of the fixture")
         bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
-        read = bars and TIME_BAR_TEXT.match(bars[0].description)
-        self.check(read and int(read.group(1)) == self.durations.get(first),
+        read = bars and time_bar_text().match(bars[0].description)
+        self.check(read and int(read.group("a2")) == self.durations.get(first),
                    f"the time bar reads '{bars and bars[0].description}' for '{first}'")
         # Each answer is shown after its question, as in a practice round.
         self.answers_read.clear()
-        asked, _ = self.play(covered=[(item, "Progress"), (item, "Settings")])
+        asked, _ = self.play(covered=[(item, T("Progress")), (item, T("Settings"))])
         self.check(len(self.answers_read) == asked,
                    f"{len(self.answers_read)} answers shown for {asked} questions reviewed")
         print(f"  checked: {asked} questions reviewed, each answer heard after it")
@@ -618,13 +801,13 @@ class Walk:
         self.enter("result of the review")
         nodes = self.wait_nodes("the result with its review line", lambda ns: (
             self.result_texts(ns) is not None
-            and any(n.name.startswith("Review of due questions") for n in ns
+            and any(n.name == T("Review of due questions: not added to the history") for n in ns
                     if n.role in self.TEXT_ROLES and n.showing)))
         print("  checked: the result says it was a review, not added to the history")
-        self.press(self.one(nodes, button, "History"))
+        self.press(self.one(nodes, button, T("History")))
         self.enter("history after the review")
         nodes = self.wait_nodes("the heading 'Quiz History' and its entries", lambda ns: (
-            self.find(ns, P.ROLE_HEADING, "Quiz History") and self.find(ns, item)))
+            self.find(ns, P.ROLE_HEADING, T("Quiz History")) and self.find(ns, item)))
         self.check(len(self.find(nodes, item)) == 1,
                    "the review was added to the history: "
                    f"{[n.name for n in self.find(nodes, item)]}")
@@ -636,28 +819,31 @@ class Walk:
         """From home, its drawer open or not: the drawer's "Settings"; returns the screen's
         nodes."""
         P = self.pyatspi
+        settings = T("Settings")
         nodes = self.wait_nodes("the home buttons or the drawer", lambda ns: (
             all(self.find(ns, r, n) for r, n in home_buttons)
-            or self.find(ns, P.ROLE_LIST_ITEM, "Settings")))
-        if not self.find(nodes, P.ROLE_LIST_ITEM, "Settings"):
-            self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Menu"))
+            or self.find(ns, P.ROLE_LIST_ITEM, settings)))
+        if not self.find(nodes, P.ROLE_LIST_ITEM, settings):
+            self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, T("Menu")))
         nodes = self.wait_nodes("the drawer's 'Settings'",
-                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, "Settings"))
-        self.press(self.one(nodes, P.ROLE_LIST_ITEM, "Settings"))
+                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, settings))
+        self.press(self.one(nodes, P.ROLE_LIST_ITEM, settings))
         self.enter("settings")
+        choices = [T(n) for n in TIME_CHOICES] + list(ZOOM_CHOICES)
         return self.wait_nodes("the heading 'Settings' and its choices", lambda ns: (
-            self.find(ns, P.ROLE_HEADING, "Settings")
-            and all(self.find(ns, P.ROLE_RADIO_BUTTON, n) for n in TIME_CHOICES + ZOOM_CHOICES)
-            and self.find(ns, P.ROLE_CHECK_BOX, "Announce the last 10 seconds")))
+            self.find(ns, P.ROLE_HEADING, settings)
+            and all(self.find(ns, P.ROLE_RADIO_BUTTON, n) for n in choices)
+            and self.find(ns, P.ROLE_CHECK_BOX, T("Announce the last 10 seconds"))))
 
-    def choose(self, nodes, name):
+    def choose(self, nodes, source):
         """Presses a radio button of the settings screen and waits until it is checked."""
         P = self.pyatspi
+        name = T(source)
         self.press(self.one(nodes, P.ROLE_RADIO_BUTTON, name))
         nodes = self.wait_nodes(f"'{name}' checked", lambda ns: any(
             n.checked for n in self.find(ns, P.ROLE_RADIO_BUTTON, name)))
         others = [n for n in self.find(nodes, P.ROLE_RADIO_BUTTON)
-                  if n.checked and n.name in TIME_CHOICES and n.name != name]
+                  if n.checked and n.name in [T(c) for c in TIME_CHOICES] and n.name != name]
         self.check(not others, f"'{name}' and {others} are checked together")
         print(f"  checked: '{name}' is the one time choice checked")
         return nodes
@@ -666,16 +852,16 @@ class Walk:
         """Back from the settings screen to home, whose drawer the settings closed, then the
         drawer's "Quiz Category" to the quiz."""
         P = self.pyatspi
-        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Back"))
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, T("Back")))
         nodes = self.wait_nodes("the home buttons", lambda ns: (
             all(self.find(ns, r, n) for r, n in home_buttons)
-            and not self.find(ns, P.ROLE_HEADING, "Settings")))
-        self.check(not self.find(nodes, P.ROLE_DIALOG, "Navigation drawer"),
+            and not self.find(ns, P.ROLE_HEADING, T("Settings"))))
+        self.check(not self.find(nodes, P.ROLE_DIALOG, T("Navigation drawer")),
                    "the drawer opened again after the screen it opened")
-        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Menu"))
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, T("Menu")))
         nodes = self.wait_nodes("the drawer's 'Quiz Category'",
-                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, "Quiz Category"))
-        self.press(self.one(nodes, P.ROLE_LIST_ITEM, "Quiz Category"))
+                                lambda ns: self.find(ns, P.ROLE_LIST_ITEM, T("Quiz Category")))
+        self.press(self.one(nodes, P.ROLE_LIST_ITEM, T("Quiz Category")))
 
     def open_quiz(self, category, quiz):
         P = self.pyatspi
@@ -692,11 +878,11 @@ class Walk:
     def back_home(self, nodes):
         """Cancel, then back from the quizzes and the categories to home."""
         P = self.pyatspi
-        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Cancel"))
-        for title in ("التمارين", "المحاور"):
+        self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, T("Cancel")))
+        for title in (T("التمارين"), T("المحاور")):
             nodes = self.wait_nodes(f"the heading '{title}'",
                                     lambda ns: self.find(ns, P.ROLE_HEADING, title))
-            self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Back"))
+            self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, T("Back")))
 
     def walk_settings(self, category, home_buttons):
         """Each time choice played on the quiz whose first question is short."""
@@ -704,11 +890,11 @@ class Walk:
         quiz = SHORT_QUIZ
         self.enter("home, to the settings")
         nodes = self.open_settings(home_buttons)
-        self.title(nodes, "Settings")
+        self.title(nodes, T("Settings"))
         checked = [n.name for n in self.find(nodes, P.ROLE_RADIO_BUTTON) if n.checked]
-        self.check(checked == ["As the quiz sets", "In practice rounds", "100%"],
-                   f"the defaults are not the ones checked: {checked}")
-        self.check(self.one(nodes, P.ROLE_CHECK_BOX, "Announce the last 10 seconds").checked,
+        defaults = [T("As the quiz sets"), T("In practice rounds"), "100%"]
+        self.check(checked == defaults, f"the defaults are not the ones checked: {checked}")
+        self.check(self.one(nodes, P.ROLE_CHECK_BOX, T("Announce the last 10 seconds")).checked,
                    "'Announce the last 10 seconds' is not checked by default")
         self.check_screen(nodes)
         nodes = self.choose(nodes, "No time limit")
@@ -717,11 +903,11 @@ class Walk:
         nodes = self.open_quiz(category, quiz)
         shown = self.question(nodes)
         self.check(not self.find(nodes, P.ROLE_PROGRESS_BAR), "a time bar is shown with no limit")
-        self.check(any(n.name == "No time limit" for n in self.find(nodes, self.TEXT_ROLES)),
+        self.check(any(n.name == T("No time limit") for n in self.find(nodes, self.TEXT_ROLES)),
                    "the words 'No time limit' are not there")
-        panes = [n for n in nodes if n.showing and QUESTION_NUMBER.match(n.description)]
+        panes = [n for n in nodes if n.showing and question_number().match(n.description)]
         if self.check(panes, "no pane tells 'Question 1 of N'"):
-            self.check(QUESTION_NUMBER.match(panes[0].description).group(1) == "1",
+            self.check(question_number().match(panes[0].description).group("a1") == "1",
                        f"the pane says '{panes[0].description}' on the first question")
             print(f"  checked: {panes[0]} says '{panes[0].description}'")
         duration = self.durations.get(shown)
@@ -743,9 +929,9 @@ class Walk:
         nodes = self.wait_nodes("the time bar", lambda ns: self.find(ns, P.ROLE_PROGRESS_BAR))
         shown = self.question(nodes)
         bar = self.find(nodes, P.ROLE_PROGRESS_BAR)[0]
-        read = TIME_BAR_TEXT.match(bar.description)
+        read = time_bar_text().match(bar.description)
         expected = self.durations.get(shown)
-        self.check(read and expected and int(read.group(1)) == 10 * expected,
+        self.check(read and expected and int(read.group("a2")) == 10 * expected,
                    f"the time bar reads '{bar.description}' for '{shown}' of {expected} s")
         print(f"  checked: time bar '{bar.description}' for a question of {expected} s")
         self.back_home(nodes)
@@ -766,7 +952,7 @@ class Walk:
         def heard_notice():
             self.take_events()
             return [(role, focused) for role, name, focused in self.heard_shown
-                    if name == "10 seconds left"]
+                    if name == T("%1 seconds left").replace("%1", "10")]
         heard = self.wait("the notification '10 seconds left' announced shown", heard_notice,
                           timeout=duration + WAIT)
         self.check(any(role == self.atspi.Role.NOTIFICATION for role, _ in heard),
@@ -776,61 +962,64 @@ class Walk:
         print("  checked: notification '10 seconds left' announced shown, focus stays where "
               "it was")
         # The short question may have run out meanwhile; the next one waits for "Cancel".
-        nodes = self.wait_nodes("'Cancel'", lambda ns: self.find(ns, P.ROLE_PUSH_BUTTON, "Cancel"))
+        nodes = self.wait_nodes("'Cancel'",
+                                lambda ns: self.find(ns, P.ROLE_PUSH_BUTTON, T("Cancel")))
         self.back_home(nodes)
 
     def review(self, nodes, asked, answered, score):
         """History → Review → Practise → its result → its "History"; returns the history's nodes."""
         P = self.pyatspi
         heading, button, item = P.ROLE_HEADING, P.ROLE_PUSH_BUTTON, P.ROLE_LIST_ITEM
-        self.press(self.one(nodes, button, "Review"))
+        review, history = T("Review"), T("Quiz History")
+        self.press(self.one(nodes, button, review))
 
         self.enter("review")
+        # Every row of the list is a question of the attempt, in one sentence.
         def rows(ns):
-            return [n for n in self.find(ns, item) if n.name.startswith("Question ")]
+            return self.find(ns, item)
         nodes = self.wait_nodes("the heading 'Review' and a row per question",
-                                lambda ns: self.find(ns, heading, "Review") and rows(ns))
-        self.title(nodes, "Review")
+                                lambda ns: self.find(ns, heading, review) and rows(ns))
+        self.title(nodes, review)
         shown = rows(nodes)
-        self.check(shown[0].name.startswith("Question 1, ")
-                   and "no answer, skipped" in shown[0].name,
+        self.check(review_row(shown[0].name) == ("skipped", "1"),
                    f"the first row does not tell the question passed over: '{shown[0].name}'")
         for row in shown:
-            self.check(row.name.endswith(".") and ("correct answer" in row.name
-                                                   or "changed" in row.name),
+            self.check(review_row(row.name),
                        f"a row is not one sentence with the correct answer: '{row.name}'")
         print(f"  checked: {len(shown)} rows showing, the first '{shown[0].name}'")
-        practise = [n for n in self.find(nodes, button) if n.name.startswith("Practise")]
-        if not self.check(practise, "no button whose name starts with 'Practise'"):
+        missed_ones = T.pattern("Practise the %n missed questions")
+        practise = [n for n in self.find(nodes, button) if missed_ones.match(n.name)
+                    or n.name == T("Practise the missed question")]
+        if not self.check(practise, "no button 'Practise the N missed questions'"):
             return nodes
         print(f"  checked: button '{practise[0].name}'")
-        self.check_screen(nodes, covered=[(heading, "Quiz History"), (button, "Start Again")])
+        self.check_screen(nodes, covered=[(heading, history), (button, T("Start Again"))])
         self.press(practise[0])
 
         self.enter("practice round")
         self.answers_read.clear()
-        practised, _ = self.play(covered=[(heading, "Review"), (button, practise[0].name)])
+        practised, _ = self.play(covered=[(heading, review), (button, practise[0].name)])
         # Each answer is shown before the next question, with the file's explanations.
         self.check(len(self.answers_read) == practised,
                    f"{len(self.answers_read)} answers shown for {practised} questions practised")
         self.check(any(PRACTICE_EXPLANATION in said for said in self.answers_read),
                    f"the explanation '{PRACTICE_EXPLANATION}' was not heard: {self.answers_read}")
-        missed = re.search(r"(\d+) missed", practise[0].name)
-        expected = int(missed.group(1)) if missed else 1
+        missed = missed_ones.match(practise[0].name)
+        expected = int(missed.group("n")) if missed else 1
         self.check(practised == expected,
                    f"the practice round asked {practised} questions, not the {expected} missed")
         self.enter("practice result")
         nodes = self.wait_nodes("the result with its practice line", lambda ns: (
             self.result_texts(ns) is not None
-            and any(n.name.startswith("Practice round") for n in ns
-                    if n.role in self.TEXT_ROLES and n.showing)))
+            and any(n.name == T("Practice round of missed questions: not added to the history")
+                    for n in ns if n.role in self.TEXT_ROLES and n.showing)))
         print(f"  checked: the result says it was practice, {practised} questions")
         # Back to the history the review was opened from: the walk goes on down from it.
-        self.press(self.one(nodes, button, "History"))
+        self.press(self.one(nodes, button, T("History")))
         self.enter("history again")
         nodes = self.wait_nodes("the heading 'Quiz History' and one entry", lambda ns: (
-            self.find(ns, heading, "Quiz History") and not self.find(ns, heading, "Review")))
-        entries = [n for n in self.find(nodes, item) if ("Score: " + score) in n.description]
+            self.find(ns, heading, history) and not self.find(ns, heading, review)))
+        entries = [n for n in self.find(nodes, item) if (T("Score: ") + score) in n.description]
         self.check(len(self.find(nodes, item)) == 1 and entries,
                    "the practice round was added to the history: "
                    f"{[n.description for n in self.find(nodes, item)]}")
@@ -839,7 +1028,7 @@ class Walk:
 
     def result_texts(self, nodes):
         texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing]
-        messages = [t for t in texts if t in RESULT_MESSAGES]
+        messages = [t for t in texts if t in [T(m) for m in RESULT_MESSAGES]]
         scores = [t for t in texts if SCORE_TEXT.match(t)]
         return (messages[0], scores[0]) if messages and scores else None
 
@@ -854,7 +1043,7 @@ class Walk:
         The options are rebuilt one by one, so they do not tell questions apart."""
         options = self.options(nodes)
         texts = [n.name for n in nodes if n.role in self.TEXT_ROLES and n.showing
-                 and n.name and not SECONDS_TEXT.match(n.name)]
+                 and n.name and not seconds_text().match(n.name)]
         return texts[0] if options and texts else None
 
     def tick_all_that_apply(self, nodes, key):
@@ -877,9 +1066,10 @@ class Walk:
         a screen reader hears it appear, and left with "Continue"."""
         P = self.pyatspi
         button = P.ROLE_PUSH_BUTTON
-        if not self.find(nodes, button, "Continue"):
+        carry_on = T("Continue")
+        if not self.find(nodes, button, carry_on):
             try:
-                self.press(self.one(nodes, button, "Next"))
+                self.press(self.one(nodes, button, T("Next")))
             except WalkFailed:
                 raise
             except Exception as error:  # the attempt may have ended meanwhile
@@ -888,15 +1078,18 @@ class Walk:
             nodes = self.wait_nodes("the answer shown, the next question or the result",
                                     lambda ns: (self.result_texts(ns) is not None
                                                 or self.question(ns) != key
-                                                or self.find(ns, button, "Continue")))
-        if not self.find(nodes, button, "Continue"):
+                                                or self.find(ns, button, carry_on)))
+        if not self.find(nodes, button, carry_on):
             return
         notes = [n.name for n in self.find(nodes, P.ROLE_NOTIFICATION) if n.name]
-        if self.check(notes and "orrect answer" in notes[0],
+        correct = [T(source).split("%1")[0] for source in
+                   ("Correct answer: %1", "Correct answers: %1",
+                    "This question has no correct option")]
+        if self.check(notes and any(said in notes[0] for said in correct),
                       f"the answer shown is told as {notes}, with no correct answer"):
             self.answers_read.append(notes[0])
             print(f"  checked: the answer shown is heard: '{notes[0]}'")
-        self.press(self.one(nodes, button, "Continue"))
+        self.press(self.one(nodes, button, carry_on))
 
     def play(self, covered, skip_first=False):
         """Answers every question with its first option and "Next", the first one only with
@@ -916,21 +1109,21 @@ class Walk:
                 self.check_screen(nodes, covered=covered)
                 nodes = self.snapshot()
                 bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
-                self.check(bars and TIME_BAR_TEXT.match(bars[0].description),
+                self.check(bars and time_bar_text().match(bars[0].description),
                            f"the time bar does not read its time: {bars and bars[0].description}")
                 if bars:
                     print(f"  checked: time bar '{bars[0].description}'")
             key = self.question(nodes)
             bars = self.find(nodes, P.ROLE_PROGRESS_BAR)
-            read = bars and TIME_BAR_TEXT.match(bars[0].description)
+            read = bars and time_bar_text().match(bars[0].description)
             if read:
-                self.check(int(read.group(1)) == self.durations.get(key),
+                self.check(int(read.group("a2")) == self.durations.get(key),
                            f"the time bar reads '{bars[0].description}' for '{key}' of "
                            f"{self.durations.get(key)} s")
             if skip_first and asked == 0:
                 asked += 1
                 print(f"  question 1: '{key}', passed over")
-                self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, "Next"))
+                self.press(self.one(nodes, P.ROLE_PUSH_BUTTON, T("Next")))
                 continue
             if self.find(nodes, P.ROLE_CHECK_BOX):
                 answered += 1
@@ -954,11 +1147,11 @@ class Walk:
             # Checked, or the answer shown in the options' place.
             nodes = self.wait_nodes("the pressed option checked", lambda ns: (
                 self.result_texts(ns) is not None
-                or self.find(ns, P.ROLE_PUSH_BUTTON, "Continue")
+                or self.find(ns, P.ROLE_PUSH_BUTTON, T("Continue"))
                 or self.question(ns) != key
                 or self.find(ns, P.ROLE_RADIO_BUTTON)[0].checked))
             if (self.question(nodes) == key
-                    or self.find(nodes, P.ROLE_PUSH_BUTTON, "Continue")):
+                    or self.find(nodes, P.ROLE_PUSH_BUTTON, T("Continue"))):
                 self.leave_question(nodes, key)
             if answered > 100:
                 raise WalkFailed(f"{self.screen}: more than 100 questions, the quiz never ends")
