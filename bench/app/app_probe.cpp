@@ -893,12 +893,12 @@ void writeStudy(const QString &folder)
         const QDate today = QDate::currentDate();
         records.setExamDate(1, today.addDays(30));
         records.setExamDate(2, today.addDays(7));
-        const StudyRecords read = records.studyRecords(0);
-        Probe::report("studyMemories", double(read.memories.size()));
-        qint64 reviewCount = 0;
-        for (const QuestionReviews &question : read.recentReviews)
-            reviewCount += question.reviews;
-        Probe::report("studyReviews", double(reviewCount));
+        // Every review counted: those since 1970.
+        const StudyReport all =
+            records.studyReport(QuestionsOnFile::unreadableFile(),
+                                qint64(StudyReport::retentionDays) * 86400 * 1000 * 1000);
+        Probe::report("studyMemories", double(all.overall.questions));
+        Probe::report("studyReviews", double(all.overall.reviews));
     }
     Probe::report("studyRecordsMB",
                   double(QFileInfo(LearningRecords::pathFor(settingsFile)).size()) / 1e6);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/exam_date.h"
-#include "data/learning_records.h"
+#include "data/question_memory.h"
 
 #include <QList>
 #include <QtGlobal>

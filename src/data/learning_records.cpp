@@ -903,6 +903,13 @@ void LearningRecords::forEachAnswer(const std::function<void(const AnswerRow &)>
 
 QList<QuestionMemory> LearningRecords::memories()
 {
+    QList<QuestionMemory> memories;
+    forEachMemory([&memories](const QuestionMemory &memory) { memories.append(memory); });
+    return memories;
+}
+
+void LearningRecords::forEachMemory(const std::function<void(const QuestionMemory &)> &visit)
+{
     QSqlQuery rows(QSqlDatabase::database(_connection, false));
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral(
@@ -910,14 +917,14 @@ QList<QuestionMemory> LearningRecords::memories()
             "m.last_review, m.elapsed_days, m.scheduled_days, m.reps, m.lapses, m.learning_step, "
             "m.state FROM memory m JOIN questions q ON q.id = m.question_id")))
         fail(QStringLiteral("cannot be read"), rows.lastError());
-    QList<QuestionMemory> memories;
+    QuestionMemory memory;
     while (rows.next()) {
-        QuestionMemory memory;
         memory.question = {rows.value(0).toLongLong(), rows.value(1).toLongLong(),
                            hexOf(rows.value(2))};
         memory.stability = rows.value(3).toDouble();
         memory.difficulty = rows.value(4).toDouble();
         memory.dueMicros = rows.value(5).toLongLong();
+        memory.lastReviewMicros.reset();
         if (!rows.value(6).isNull())
             memory.lastReviewMicros = rows.value(6).toLongLong();
         memory.elapsedDays = rows.value(7).toLongLong();
@@ -926,16 +933,27 @@ QList<QuestionMemory> LearningRecords::memories()
         memory.lapses = rows.value(10).toLongLong();
         memory.learningStep = rows.value(11).toLongLong();
         memory.state = rows.value(12).toInt();
-        memories.append(memory);
+        visit(memory);
     }
-    return memories;
 }
 
-StudyRecords LearningRecords::studyRecords(qint64 sinceMicros)
+QList<qint64> LearningRecords::studyCategories()
 {
-    StudyRecords records;
-    records.memories = memories();
-    records.examDates = examDates();
+    QSqlQuery rows(QSqlDatabase::database(_connection, false));
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT DISTINCT category_id FROM questions UNION "
+                                  "SELECT category_id FROM exam_dates")))
+        fail(QStringLiteral("cannot be read"), rows.lastError());
+    QList<qint64> categories;
+    while (rows.next())
+        categories.append(rows.value(0).toLongLong());
+    return categories;
+}
+
+StudyReport LearningRecords::studyReport(const QuestionsOnFile &files, qint64 nowMicros)
+{
+    StudyReportBuilder report(files, examDates(), nowMicros);
+    forEachMemory([&report](const QuestionMemory &memory) { report.addMemory(memory); });
     const QSqlDatabase db = QSqlDatabase::database(_connection, false);
     QSqlQuery reviews(db);
     reviews.setForwardOnly(true);
@@ -951,19 +969,21 @@ StudyRecords LearningRecords::studyRecords(qint64 sinceMicros)
         "UNION ALL SELECT question_id, count(*), sum(rating <> 1) FROM reviews "
         "WHERE reviewed >= ? GROUP BY question_id) r "
         "JOIN questions q ON q.id = r.question GROUP BY r.question"));
-    reviews.addBindValue(sinceMicros);
-    reviews.addBindValue(sinceMicros);
+    const qint64 since = StudyReport::retentionSince(nowMicros);
+    reviews.addBindValue(since);
+    reviews.addBindValue(since);
     if (!reviews.exec())
         fail(QStringLiteral("cannot be read"), reviews.lastError());
     while (reviews.next())
-        records.recentReviews.append({{reviews.value(0).toLongLong(), reviews.value(1).toLongLong(),
-                                       hexOf(reviews.value(2))},
-                                      reviews.value(3).toInt(),
-                                      reviews.value(4).toInt()});
+        report.addReviews({{reviews.value(0).toLongLong(), reviews.value(1).toLongLong(),
+                            hexOf(reviews.value(2))},
+                           reviews.value(3).toInt(),
+                           reviews.value(4).toInt()});
+    reviews.finish();
     QSqlQuery missed(db);
     missed.setForwardOnly(true);
     // Per question its misses and its latest one, of the rounds whose history entry is written
-    // (answers_missed holds the missed answers alone).
+    // (answers_missed holds the missed answers alone); read until the hardest are found.
     if (!missed.exec(QStringLiteral(
             "SELECT q.category_id, q.quiz_id, q.text_hash, q.text, m.misses "
             "FROM (SELECT question_id, count(*) AS misses, max(id) AS latest FROM answers "
@@ -971,12 +991,14 @@ StudyRecords LearningRecords::studyRecords(qint64 sinceMicros)
             "(SELECT id FROM attempts WHERE pending <> 0) GROUP BY question_id) m "
             "JOIN questions q ON q.id = m.question_id ORDER BY m.misses DESC, m.latest DESC")))
         fail(QStringLiteral("cannot be read"), missed.lastError());
-    while (missed.next())
-        records.missed.append(
-            {{missed.value(0).toLongLong(), missed.value(1).toLongLong(), hexOf(missed.value(2))},
-             missed.value(3).toString(),
-             missed.value(4).toInt()});
-    return records;
+    while (missed.next()) {
+        if (!report.addMissed({{missed.value(0).toLongLong(), missed.value(1).toLongLong(),
+                                hexOf(missed.value(2))},
+                               missed.value(3).toString(),
+                               missed.value(4).toInt()}))
+            break;
+    }
+    return report.finish();
 }
 
 QString LearningRecords::lastMissedInQuiz(const QuestionIdentity &question)

@@ -5,6 +5,7 @@
 #include "data/question_identity.h"
 #include "data/question_memory.h"
 #include "data/quiz_history.h"
+#include "data/study_figures.h"
 
 #include <QList>
 #include <QString>
@@ -60,35 +61,6 @@ struct AnswerRow {
     QString quizTitle;
     AnswerRound round = AnswerRound::Quiz;
     QuestionAnswer answer; // with the question's text, empty when it is not known
-};
-
-// How often a question was reviewed since a moment (by the answers of the rounds that ended
-// since, and otherwise), and how often recalled then (rated other than Again).
-struct QuestionReviews {
-    QuestionIdentity question;
-    int reviews = 0;
-    int recalled = 0;
-
-    friend bool operator==(const QuestionReviews &, const QuestionReviews &) = default;
-};
-
-// A question answered wrong, or not at all, in some round.
-struct MissedQuestion {
-    QuestionIdentity question;
-    QString text;
-    int misses = 0;
-
-    friend bool operator==(const MissedQuestion &, const MissedQuestion &) = default;
-};
-
-// What the progress screen reads of the learning records at once.
-struct StudyRecords {
-    QList<QuestionMemory> memories;
-    QList<QuestionReviews> recentReviews; // since the moment asked for, per question
-    QList<MissedQuestion> missed;         // the most missed first, then the latest missed
-    QList<ExamDate> examDates;
-
-    friend bool operator==(const StudyRecords &, const StudyRecords &) = default;
 };
 
 // The learning records in SQLite, through Qt SQL's driver: every answer of every round, each
@@ -156,12 +128,17 @@ public:
 
     // Every question's memory.
     QList<QuestionMemory> memories();
+    // The same, one at a time.
+    void forEachMemory(const std::function<void(const QuestionMemory &)> &visit);
     // Stores a review made elsewhere and the question's memory after it, in one transaction.
     void addReview(const QuestionReview &review);
 
-    // Every question's memory, its reviews since `sinceMicros`, the questions missed in written
-    // rounds and the exam days.
-    StudyRecords studyRecords(qint64 sinceMicros);
+    // The categories of the questions the records know, and of the exam days.
+    QList<qint64> studyCategories();
+    // The progress screen's figures at `nowMicros` (StudyReportBuilder) from every memory, the
+    // reviews of the last days, the questions missed in written rounds and the exam days,
+    // read a row at a time; `files` holds the questions of the categories read.
+    StudyReport studyReport(const QuestionsOnFile &files, qint64 nowMicros);
     // The date, as its history entry writes it, of the latest whole quiz the question was
     // missed in; empty when it was missed in practice or review rounds only, or never.
     QString lastMissedInQuiz(const QuestionIdentity &question);

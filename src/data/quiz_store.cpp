@@ -694,17 +694,46 @@ QFuture<void> QuizStore::saveReview(const QuestionReview &review) const
     });
 }
 
-QFuture<StudyRecords> QuizStore::loadStudyRecordsAsync(qint64 sinceMicros) const
+QFuture<QList<qint64>> QuizStore::loadStudyCategoriesAsync() const
 {
     StoreLocation location;
     try {
         location = storeLocation();
     } catch (...) {
-        return QtFuture::makeExceptionalFuture<StudyRecords>(std::current_exception());
+        return QtFuture::makeExceptionalFuture<QList<qint64>>(std::current_exception());
     }
-    return onHistoryWorker([location, sinceMicros] {
+    return onHistoryWorker([location] {
         LearningRecords *records = recordsOf(location.fileName).database();
-        return records ? records->studyRecords(sinceMicros) : StudyRecords();
+        return records ? records->studyCategories() : QList<qint64>();
+    });
+}
+
+QFuture<QuestionsOnFile> QuizStore::loadQuestionsOnFileAsync() const
+{
+    return runAsync([file = _quizFile] {
+        QuestionsOnFile questions;
+        AssetText text(file);
+        try {
+            JsonStream::forEach<Quiz>(text, [&questions](Quiz &&quiz) { questions.add(quiz); });
+        } catch (const JsonFormatError &error) {
+            throw error.from(file.toStdString());
+        }
+        return questions;
+    });
+}
+
+QFuture<StudyReport> QuizStore::loadStudyReportAsync(const QuestionsOnFile &files,
+                                                     qint64 nowMicros) const
+{
+    StoreLocation location;
+    try {
+        location = storeLocation();
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture<StudyReport>(std::current_exception());
+    }
+    return onHistoryWorker([location, files, nowMicros] {
+        LearningRecords *records = recordsOf(location.fileName).database();
+        return records ? records->studyReport(files, nowMicros) : StudyReport();
     });
 }
 

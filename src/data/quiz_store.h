@@ -151,9 +151,14 @@ public:
     // records cannot be written. Nothing goes into the history.
     QFuture<void> saveReviewAnswers(const QList<RoundAnswers> &rounds) const;
 
-    // What the progress screen shows of the learning records (LearningRecords::studyRecords),
-    // with the reviews since `sinceMicros`; nothing when there are none.
-    QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const;
+    // The categories the learning records know questions or exam days of; none without
+    // records.
+    QFuture<QList<qint64>> loadStudyCategoriesAsync() const;
+    // The questions of every quiz of the quiz file, read once, a quiz at a time.
+    QFuture<QuestionsOnFile> loadQuestionsOnFileAsync() const;
+    // The progress screen's figures of the learning records at `nowMicros`
+    // (LearningRecords::studyReport) with the questions of `files`; empty without records.
+    QFuture<StudyReport> loadStudyReportAsync(const QuestionsOnFile &files, qint64 nowMicros) const;
     // LearningRecords::lastMissedInQuiz; empty when there are no records.
     QFuture<QString> loadLastMissedQuizDateAsync(const QuestionIdentity &question) const;
 

@@ -19,16 +19,6 @@ QDate localDayOf(qint64 micros)
     return QDateTime::fromMSecsSinceEpoch(micros / 1000).date();
 }
 
-// Whether the quiz file still holds the question; one of a category not read counts.
-bool onFile(const QuestionIdentity &question, const QHash<qint64, QuizQuestions> &files)
-{
-    const auto category = files.constFind(question.categoryId);
-    if (category == files.cend() || category->unreadable)
-        return true;
-    const auto quiz = category->hashesByQuiz.constFind(question.quizId);
-    return quiz != category->hashesByQuiz.cend() && quiz->contains(question.textHash);
-}
-
 int percentDown(qint64 part, qint64 whole)
 {
     return whole > 0 ? int(part * 100 / whole) : 0;
@@ -36,26 +26,58 @@ int percentDown(qint64 part, qint64 whole)
 
 } // namespace
 
-QuizQuestions QuizQuestions::of(qint64 categoryId, const QList<Quiz> &quizzes)
+void QuestionsOnFile::add(const Quiz &quiz)
 {
-    QuizQuestions questions;
-    questions.categoryId = categoryId;
-    for (const Quiz &quiz : quizzes) {
-        if (questions.hashesByQuiz.contains(quiz.id))
-            continue;
-        QSet<QString> &hashes = questions.hashesByQuiz[quiz.id];
-        for (const Question &question : quiz.questions)
-            hashes.insert(QuestionIdentity::hashOf(question.text));
-    }
-    return questions;
+    QHash<qint64, QSet<quint64>> &category = hashes[quiz.categoryId];
+    if (category.contains(quiz.id))
+        return;
+    QSet<quint64> &questions = category[quiz.id];
+    for (const Question &question : quiz.questions)
+        questions.insert(hashValue(QuestionIdentity::hashOf(question.text)));
 }
 
-QuizQuestions QuizQuestions::unreadableCategory(qint64 categoryId)
+QuestionsOnFile QuestionsOnFile::of(const QList<Quiz> &quizzes)
 {
-    QuizQuestions questions;
-    questions.categoryId = categoryId;
-    questions.unreadable = true;
-    return questions;
+    QuestionsOnFile files;
+    for (const Quiz &quiz : quizzes)
+        files.add(quiz);
+    return files;
+}
+
+QuestionsOnFile QuestionsOnFile::unreadableFile()
+{
+    QuestionsOnFile files;
+    files.unreadable = true;
+    return files;
+}
+
+bool QuestionsOnFile::holds(const QuestionIdentity &question) const
+{
+    if (unreadable)
+        return true;
+    const auto category = hashes.constFind(question.categoryId);
+    if (category == hashes.cend())
+        return false;
+    const auto quiz = category->constFind(question.quizId);
+    return quiz != category->cend() && quiz->contains(hashValue(question.textHash));
+}
+
+int QuestionsOnFile::questionsOf(qint64 categoryId, qint64 quizId) const
+{
+    return int(hashes.value(categoryId).value(quizId).size());
+}
+
+int QuestionsOnFile::questionsOf(qint64 categoryId) const
+{
+    int count = 0;
+    for (const QSet<quint64> &quiz : hashes.value(categoryId))
+        count += int(quiz.size());
+    return count;
+}
+
+quint64 QuestionsOnFile::hashValue(const QString &textHash)
+{
+    return textHash.toULongLong(nullptr, 16);
 }
 
 int StudyFigures::retentionPercent() const
@@ -83,83 +105,77 @@ qint64 StudyReport::retentionSince(qint64 nowMicros)
     return nowMicros - retentionDays * dayMicros;
 }
 
-StudyReport StudyReport::of(const StudyRecords &records, const QHash<qint64, QuizQuestions> &files,
-                            qint64 nowMicros)
+StudyReportBuilder::StudyReportBuilder(QuestionsOnFile files, const QList<ExamDate> &exams,
+                                       qint64 nowMicros)
+    : _files(std::move(files)), _today(localDayOf(nowMicros)),
+      _endOfToday(LocalDateTime::fromWallClock(_today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() *
+                  1000)
 {
-    StudyReport report;
-    const QDate today = localDayOf(nowMicros);
-    const qint64 endOfToday =
-        LocalDateTime::fromWallClock(today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() * 1000;
+    for (const ExamDate &exam : exams) {
+        if (exam.aheadOn(_today))
+            _exams.insert(exam.categoryId, {exam, 0, 0});
+    }
+}
 
-    QHash<QuestionIdentity, const QuestionMemory *> memories;
-    memories.reserve(records.memories.size());
-    for (const QuestionMemory &memory : records.memories) {
-        if (!onFile(memory.question, files))
-            continue;
-        memories.insert(memory.question, &memory);
-        StudyFigures &quiz =
-            report.quizzes[QuizKey(memory.question.categoryId, memory.question.quizId)];
-        quiz.questions += 1;
-        quiz.dueToday += memory.dueMicros < endOfToday ? 1 : 0;
-        quiz.learned += memory.stability >= learnedStability ? 1 : 0;
-    }
-    for (const QuestionReviews &reviewed : records.recentReviews) {
-        if (!onFile(reviewed.question, files))
-            continue;
-        StudyFigures &quiz =
-            report.quizzes[QuizKey(reviewed.question.categoryId, reviewed.question.quizId)];
-        quiz.reviews += reviewed.reviews;
-        quiz.recalled += reviewed.recalled;
-    }
+void StudyReportBuilder::addMemory(const QuestionMemory &memory)
+{
+    if (!_files.holds(memory.question))
+        return;
+    StudyFigures &quiz =
+        _report.quizzes[QuizKey(memory.question.categoryId, memory.question.quizId)];
+    quiz.questions += 1;
+    quiz.dueToday += memory.dueMicros < _endOfToday ? 1 : 0;
+    quiz.learned += memory.stability >= StudyReport::learnedStability ? 1 : 0;
+    const auto exam = _exams.find(memory.question.categoryId);
+    if (exam == _exams.end())
+        return;
+    exam->questions += 1;
+    exam->ready += DueQuestions::readyFor(memory, exam->date) ? 1 : 0;
+}
+
+void StudyReportBuilder::addReviews(const QuestionReviews &reviews)
+{
+    if (!_files.holds(reviews.question))
+        return;
+    StudyFigures &quiz =
+        _report.quizzes[QuizKey(reviews.question.categoryId, reviews.question.quizId)];
+    quiz.reviews += reviews.reviews;
+    quiz.recalled += reviews.recalled;
+}
+
+bool StudyReportBuilder::addMissed(const MissedQuestion &missed)
+{
+    if (_report.hardest.size() < StudyReport::hardestCount && _files.holds(missed.question))
+        _report.hardest.append(missed);
+    return _report.hardest.size() < StudyReport::hardestCount;
+}
+
+StudyReport StudyReportBuilder::finish()
+{
+    StudyReport report = std::move(_report);
+    _report = {};
     // A quiz the file holds counts all its questions, answered or not.
-    for (auto quiz = report.quizzes.begin(); quiz != report.quizzes.end(); ++quiz) {
-        const auto category = files.constFind(quiz.key().first);
-        if (category == files.cend() || category->unreadable)
-            continue;
-        quiz->questions = int(category->hashesByQuiz.value(quiz.key().second).size());
+    if (!_files.unreadable) {
+        for (auto quiz = report.quizzes.begin(); quiz != report.quizzes.end(); ++quiz)
+            quiz->questions = _files.questionsOf(quiz.key().first, quiz.key().second);
     }
     for (const StudyFigures &quiz : std::as_const(report.quizzes))
         report.overall += quiz;
-
-    for (const MissedQuestion &missed : records.missed) {
-        if (report.hardest.size() == hardestCount)
-            break;
-        if (onFile(missed.question, files))
-            report.hardest.append(missed);
-    }
-
-    for (const ExamDate &exam : records.examDates) {
-        const auto category = files.constFind(exam.categoryId);
-        if (!exam.aheadOn(today) || category == files.cend())
-            continue;
+    for (const Exam &exam : std::as_const(_exams)) {
         ExamReadiness readiness;
-        readiness.categoryId = exam.categoryId;
-        readiness.date = exam.date;
-        if (category->unreadable) {
-            for (const QuestionMemory *memory : std::as_const(memories)) {
-                if (memory->question.categoryId != exam.categoryId)
-                    continue;
-                ++readiness.questions;
-                readiness.ready += DueQuestions::readyFor(*memory, exam) ? 1 : 0;
-            }
-        } else {
-            for (auto quiz = category->hashesByQuiz.cbegin(); quiz != category->hashesByQuiz.cend();
-                 ++quiz) {
-                for (const QString &hash : quiz.value()) {
-                    ++readiness.questions;
-                    const QuestionMemory *memory =
-                        memories.value({exam.categoryId, quiz.key(), hash}, nullptr);
-                    readiness.ready += memory && DueQuestions::readyFor(*memory, exam) ? 1 : 0;
-                }
-            }
-        }
-        readiness.daysLeft = std::max<int>(1, int(today.daysTo(exam.date)));
+        readiness.categoryId = exam.date.categoryId;
+        readiness.date = exam.date.date;
+        readiness.ready = exam.ready;
+        readiness.questions =
+            _files.unreadable ? exam.questions : _files.questionsOf(exam.date.categoryId);
+        readiness.daysLeft = std::max<int>(1, int(_today.daysTo(exam.date.date)));
         const int notReady = readiness.questions - readiness.ready;
         readiness.perDayNeeded = (notReady + readiness.daysLeft - 1) / readiness.daysLeft;
         report.exams.append(readiness);
     }
-    std::stable_sort(
-        report.exams.begin(), report.exams.end(),
-        [](const ExamReadiness &a, const ExamReadiness &b) { return a.date < b.date; });
+    std::sort(report.exams.begin(), report.exams.end(),
+              [](const ExamReadiness &a, const ExamReadiness &b) {
+                  return std::pair(a.date, a.categoryId) < std::pair(b.date, b.categoryId);
+              });
     return report;
 }

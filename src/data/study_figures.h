@@ -1,7 +1,8 @@
 #pragma once
 
 #include "data/exam_date.h"
-#include "data/learning_records.h"
+#include "data/question_identity.h"
+#include "data/question_memory.h"
 #include "data/quiz.h"
 
 #include <QDate>
@@ -12,18 +13,47 @@
 
 #include <utility>
 
-// The questions of one category's quizzes as the quiz file holds them now: a question of the
-// learning records that is not among them was removed or edited, and counts no more.
-struct QuizQuestions {
-    qint64 categoryId = 0;
-    // By quiz id, the text hashes of its questions (QuestionIdentity); of a repeated id, the
-    // first quiz, as a quiz is looked up to be played.
-    QHash<qint64, QSet<QString>> hashesByQuiz;
-    // The category's quizzes could not be read: its records count as they are.
+// The questions the quiz file holds now: a question of the learning records that is not among
+// them was removed or edited, and counts no more.
+struct QuestionsOnFile {
+    // By category id and quiz id, the text hashes of the quiz's questions (QuestionIdentity, as
+    // numbers); of a repeated id, the first quiz, as a quiz is looked up to be played.
+    QHash<qint64, QHash<qint64, QSet<quint64>>> hashes;
+    // The quiz file could not be read: every question of the records counts as it is.
     bool unreadable = false;
 
-    static QuizQuestions of(qint64 categoryId, const QList<Quiz> &quizzes);
-    static QuizQuestions unreadableCategory(qint64 categoryId);
+    // Adds a quiz read from the file, in file order.
+    void add(const Quiz &quiz);
+    static QuestionsOnFile of(const QList<Quiz> &quizzes);
+    static QuestionsOnFile unreadableFile();
+
+    bool holds(const QuestionIdentity &question) const;
+    // The questions of a quiz, or of all the quizzes of a category.
+    int questionsOf(qint64 categoryId, qint64 quizId) const;
+    int questionsOf(qint64 categoryId) const;
+    // A text hash (16 hexadecimal digits) as the number kept.
+    static quint64 hashValue(const QString &textHash);
+
+    friend bool operator==(const QuestionsOnFile &, const QuestionsOnFile &) = default;
+};
+
+// How often a question was reviewed since a moment (by the answers of the rounds that ended
+// since, and otherwise), and how often recalled then (rated other than Again).
+struct QuestionReviews {
+    QuestionIdentity question;
+    int reviews = 0;
+    int recalled = 0;
+
+    friend bool operator==(const QuestionReviews &, const QuestionReviews &) = default;
+};
+
+// A question answered wrong, or not at all, in some round.
+struct MissedQuestion {
+    QuestionIdentity question;
+    QString text;
+    int misses = 0;
+
+    friend bool operator==(const MissedQuestion &, const MissedQuestion &) = default;
 };
 
 // Where the learning stands for one quiz, or for all of them.
@@ -72,15 +102,39 @@ struct StudyReport {
     StudyFigures overall;
     // The questions missed most often, at most hardestCount, the most missed first.
     QList<MissedQuestion> hardest;
-    // Of each exam still to come whose category's quizzes have been read (or could not be),
-    // the nearest first.
+    // Of each exam still to come, the nearest first.
     QList<ExamReadiness> exams;
 
-    // `records` read with the reviews since retentionDays before `nowMicros`; `files` by
-    // category id, of the categories read so far. A question of a category not read yet
-    // counts as the records have it.
-    static StudyReport of(const StudyRecords &records, const QHash<qint64, QuizQuestions> &files,
-                          qint64 nowMicros);
     // The moment from which the reviews count.
     static qint64 retentionSince(qint64 nowMicros);
+
+    friend bool operator==(const StudyReport &, const StudyReport &) = default;
+};
+
+// Makes a StudyReport at a moment from the records handed to it a row at a time, so that a
+// large store is never held whole: every question's memory, the reviews per question since
+// StudyReport::retentionSince, and the questions missed, the most missed first. Only the
+// questions the quiz file holds count (`files`).
+class StudyReportBuilder {
+public:
+    StudyReportBuilder(QuestionsOnFile files, const QList<ExamDate> &exams, qint64 nowMicros);
+
+    void addMemory(const QuestionMemory &memory);
+    void addReviews(const QuestionReviews &reviews);
+    // False once the hardest questions are all found: the rest need not be read.
+    bool addMissed(const MissedQuestion &missed);
+    StudyReport finish();
+
+private:
+    struct Exam {
+        ExamDate date;
+        int questions = 0; // studied, for a quiz file that does not read
+        int ready = 0;
+    };
+
+    QuestionsOnFile _files;
+    QDate _today;
+    qint64 _endOfToday = 0;
+    QHash<qint64, Exam> _exams; // still to come, by category
+    StudyReport _report;
 };

@@ -60,9 +60,20 @@ QFuture<void> LiveStore::saveExamDate(qint64 categoryId, std::optional<QDate> da
     return _store.saveExamDate(categoryId, date);
 }
 
-QFuture<StudyRecords> LiveStore::loadStudyRecordsAsync(qint64 sinceMicros) const
+QFuture<QList<qint64>> LiveStore::loadStudyCategoriesAsync() const
 {
-    return _store.loadStudyRecordsAsync(sinceMicros);
+    return _store.loadStudyCategoriesAsync();
+}
+
+QFuture<QuestionsOnFile> LiveStore::loadQuestionsOnFileAsync() const
+{
+    return _store.loadQuestionsOnFileAsync();
+}
+
+QFuture<StudyReport> LiveStore::loadStudyReportAsync(const QuestionsOnFile &files,
+                                                     qint64 nowMicros) const
+{
+    return _store.loadStudyReportAsync(files, nowMicros);
 }
 
 QFuture<ReviewRound> LiveStore::loadReviewRoundAsync(qint64 nowMicros,

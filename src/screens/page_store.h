@@ -37,8 +37,12 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const = 0;
     // The answers of a round the history does not keep (a practice round).
     virtual QFuture<void> saveRoundAnswers(const RoundAnswers &round) const = 0;
-    // What the progress screen shows of the learning records, with the reviews since then.
-    virtual QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const = 0;
+    // What the progress screen shows of the learning records: the categories they know, the
+    // questions of the quiz file, and the records' figures with those questions.
+    virtual QFuture<QList<qint64>> loadStudyCategoriesAsync() const = 0;
+    virtual QFuture<QuestionsOnFile> loadQuestionsOnFileAsync() const = 0;
+    virtual QFuture<StudyReport> loadStudyReportAsync(const QuestionsOnFile &files,
+                                                      qint64 nowMicros) const = 0;
     // The date of the latest whole quiz the question was missed in (its history entry's).
     virtual QFuture<QString>
     loadLastMissedQuizDateAsync(const QuestionIdentity &question) const = 0;
@@ -73,7 +77,10 @@ public:
     QFuture<std::optional<AttemptAnswers>>
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
-    QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
+    QFuture<QList<qint64>> loadStudyCategoriesAsync() const override;
+    QFuture<QuestionsOnFile> loadQuestionsOnFileAsync() const override;
+    QFuture<StudyReport> loadStudyReportAsync(const QuestionsOnFile &files,
+                                              qint64 nowMicros) const override;
     QFuture<QString> loadLastMissedQuizDateAsync(const QuestionIdentity &question) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     QFuture<void> saveExamDate(qint64 categoryId, std::optional<QDate> date) const override;

@@ -65,18 +65,7 @@ void ProgressScreenState::start()
         },
         [this](const std::exception_ptr &error) { showFailed("loading the history", error); });
     _review->refresh();
-    const qint64 now = nowMicros();
-    whileAlive(
-        store()->loadStudyRecordsAsync(StudyReport::retentionSince(now)),
-        [this, now](const StudyRecords &records) {
-            _study.setRecords(records, now);
-            for (const qint64 categoryId : _study.categoriesNeeded())
-                readQuizzes(categoryId);
-        },
-        // The history's figures stand without them.
-        [this](const std::exception_ptr &error) {
-            warnFailed("loading the learning records", error);
-        });
+    readStudyReport();
     // Names only: a category file that does not read leaves the ids.
     whileAlive(
         store()->loadCategoriesAsync(),
@@ -126,13 +115,42 @@ void ProgressScreenState::readQuizzes(qint64 categoryId)
             }
             _passMarksRead.insert(categoryId);
             markChartsChanged();
-            _study.addQuizzes(categoryId, quizzes);
+            _study.addQuizTitles(categoryId, quizzes);
         },
         [this, categoryId](const std::exception_ptr &error) {
             warnFailed("loading the quizzes' pass marks", error);
             _passMarksRead.insert(categoryId);
             markChartsChanged();
-            _study.addUnreadableCategory(categoryId);
+        });
+}
+
+void ProgressScreenState::readStudyReport()
+{
+    const qint64 now = nowMicros();
+    // None of it unless the records know a question or an exam.
+    whileAlive(
+        store()->loadStudyCategoriesAsync(),
+        [this, now](const QList<qint64> &categories) {
+            if (categories.isEmpty())
+                return;
+            const auto report = [this, now](const QuestionsOnFile &files) {
+                whileAlive(
+                    store()->loadStudyReportAsync(files, now),
+                    [this](const StudyReport &report) { _study.setReport(report); },
+                    [this](const std::exception_ptr &error) {
+                        warnFailed("loading the learning records", error);
+                    });
+            };
+            whileAlive(store()->loadQuestionsOnFileAsync(), report,
+                       [this, report](const std::exception_ptr &error) {
+                           // Every question of the records counts, as none can be told gone.
+                           warnFailed("reading the questions of the quiz file", error);
+                           report(QuestionsOnFile::unreadableFile());
+                       });
+        },
+        // The history's figures stand without them.
+        [this](const std::exception_ptr &error) {
+            warnFailed("loading the learning records", error);
         });
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
 #include <utility>
 
 // A category's totals as its card gives them, written out for the view's words
@@ -108,6 +109,9 @@ protected:
 private:
     // Reads the category's quizzes once: their pass marks and questions.
     void readQuizzes(qint64 categoryId);
+    // Asks the store for the study figures: the quiz file's questions, then the records' figures
+    // with them; nothing when the records know no question or exam.
+    void readStudyReport();
     QString categoryNameOf(qint64 categoryId) const;
     void markChartsChanged();
 

@@ -1,10 +1,6 @@
 #include "screens/study_progress.h"
 
 #include "data/shown_text.h"
-#include "screens/page_state.h"
-
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 StudyFiguresRow StudyFiguresRow::of(const StudyFigures &figures)
 {
@@ -45,11 +41,10 @@ void StudyProgress::setDailyCap(int cap)
     update();
 }
 
-void StudyProgress::setRecords(const StudyRecords &records, qint64 nowMicros)
+void StudyProgress::setReport(const StudyReport &report)
 {
-    _records = records;
-    _nowMicros = nowMicros;
-    _haveRecords = true;
+    _report = report;
+    _hasReport = true;
     update();
 }
 
@@ -59,49 +54,20 @@ void StudyProgress::setHistory(const QList<QuizHistory> &oldestFirst)
     update();
 }
 
-void StudyProgress::addQuizzes(qint64 categoryId, const QList<Quiz> &quizzes)
+void StudyProgress::addQuizTitles(qint64 categoryId, const QList<Quiz> &quizzes)
 {
     for (const Quiz &quiz : quizzes) {
         const std::pair key{categoryId, quiz.id};
         if (!_quizTitles.contains(key))
             _quizTitles.insert(key, ShownText::capped(quiz.title));
     }
-    // Hashing every question's text takes a while in a large bank.
-    continueWhileAlive(
-        this,
-        QtConcurrent::run([categoryId, quizzes] { return QuizQuestions::of(categoryId, quizzes); }),
-        [this](const QuizQuestions &questions) {
-            _files.insert(questions.categoryId, questions);
-            update();
-        },
-        [](const std::exception_ptr &) {});
+    update();
 }
 
 void StudyProgress::setCategoryNames(const QHash<qint64, QString> &names)
 {
     _categoryNames = names;
     update();
-}
-
-void StudyProgress::addUnreadableCategory(qint64 categoryId)
-{
-    _files.insert(categoryId, QuizQuestions::unreadableCategory(categoryId));
-    update();
-}
-
-QSet<qint64> StudyProgress::categoriesNeeded() const
-{
-    QSet<qint64> needed;
-    for (const QuestionMemory &memory : _records.memories)
-        needed.insert(memory.question.categoryId);
-    for (const MissedQuestion &missed : _records.missed)
-        needed.insert(missed.question.categoryId);
-    const QDate today = QDateTime::fromMSecsSinceEpoch(_nowMicros / 1000).date();
-    for (const ExamDate &exam : _records.examDates) {
-        if (exam.aheadOn(today))
-            needed.insert(exam.categoryId);
-    }
-    return needed;
 }
 
 std::optional<QuestionIdentity> StudyProgress::hardQuestion(int index) const
@@ -130,10 +96,8 @@ std::optional<AttemptRef> StudyProgress::reviewOf(int index, const QString &miss
 
 void StudyProgress::update()
 {
-    if (!_haveRecords)
+    if (!_hasReport)
         return;
-    _report = StudyReport::of(_records, _files, _nowMicros);
-
     _hardest.clear();
     _latestAttempts.clear();
     for (const MissedQuestion &missed : std::as_const(_report.hardest)) {

@@ -91,8 +91,8 @@ public:
 
 // The progress screen's study sections: what the learning records say of each quiz and of all
 // (due today, learned, retention over 30 days), the hardest questions, and each exam's
-// readiness. Fed by the screen's state with the records, the history and each category's
-// quizzes as they are read; a category's question texts are hashed off the interface thread.
+// readiness. Fed by the screen's state with the report the store makes, the history, the
+// categories' names and the quizzes' titles.
 class StudyProgress : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -124,17 +124,15 @@ public:
     // The figures of one quiz; not `known` when the records know none of its questions.
     StudyFiguresRow quizFigures(qint64 categoryId, qint64 quizId) const;
 
-    // The records, read with the reviews since StudyReport::retentionSince(nowMicros).
-    void setRecords(const StudyRecords &records, qint64 nowMicros);
+    // The figures, once the store has made them with the questions of the categories read.
+    void setReport(const StudyReport &report);
+    bool hasReport() const { return _hasReport; }
     // The history, oldest first, whose attempts the hardest questions open.
     void setHistory(const QList<QuizHistory> &oldestFirst);
-    // The category's quizzes as the quiz file holds them; or that they could not be read.
-    void addQuizzes(qint64 categoryId, const QList<Quiz> &quizzes);
-    void addUnreadableCategory(qint64 categoryId);
+    // The titles of a category's quizzes, as the quiz file holds them.
+    void addQuizTitles(qint64 categoryId, const QList<Quiz> &quizzes);
     // The names of the categories, as the category file gives them.
     void setCategoryNames(const QHash<qint64, QString> &names);
-    // The categories whose quizzes the figures need: of the records and of the exams ahead.
-    QSet<qint64> categoriesNeeded() const;
 
     // The question of the hardest at `index`; none past them.
     std::optional<QuestionIdentity> hardQuestion(int index) const;
@@ -149,10 +147,7 @@ signals:
 private:
     void update();
 
-    StudyRecords _records;
-    qint64 _nowMicros = 0;
-    bool _haveRecords = false;
-    QHash<qint64, QuizQuestions> _files;
+    bool _hasReport = false;
     QHash<std::pair<qint64, qint64>, QString> _quizTitles; // (category, quiz) as the file has it
     QList<QuizHistory> _history;
     QHash<qint64, QString> _categoryNames;

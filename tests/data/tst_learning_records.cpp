@@ -767,11 +767,11 @@ private slots:
                  1);
     }
 
-    // What the progress screen reads: per question its reviews since a moment (the answers of
-    // the rounds that ended since, and the reviews made otherwise) and how many recalled; the
-    // questions missed, the most missed and then the latest first, of written rounds only;
-    // and the latest whole quiz each was missed in.
-    void studyRecordsOfKnownRounds()
+    // What the progress screen reads of the records: per quiz its reviews of the last 30 days (the
+    // answers of the rounds that ended since, and the reviews made otherwise) and how many
+    // recalled; the questions missed, the most missed and then the latest first, of written rounds
+    // only; and the latest whole quiz each was missed in.
+    void studyReportOfKnownRounds()
     {
         const auto round = [](int minute, AnswerRound kind, bool firstRight, bool secondRight) {
             AttemptAnswers answers;
@@ -793,22 +793,38 @@ private slots:
         elsewhere.question = one;
         records.addReview({since + 1, 3, elsewhere});
 
-        const StudyRecords read = records.studyRecords(since);
-        QCOMPARE(read.memories.size(), 2);
-        QList<QuestionReviews> reviews = read.recentReviews;
-        std::sort(reviews.begin(), reviews.end(), [&one](const auto &a, const auto &b) {
-            return a.question == one && !(b.question == one);
-        });
+        constexpr qint64 day = qint64(86400) * 1000 * 1000;
+        const qint64 now = since + StudyReport::retentionDays * day;
+        QCOMPARE(records.studyCategories(), QList<qint64>{1});
+        const StudyReport report = records.studyReport(QuestionsOnFile::unreadableFile(), now);
         // One: right in practice, wrong in the quiz at 9:07, Good elsewhere; Two: missed in
         // practice, right at 9:07. The rounds at 9:01 ended before, the one at 9:09 is pending.
-        QCOMPARE(reviews, (QList<QuestionReviews>{{one, 3, 2}, {two, 2, 1}}));
-        QCOMPARE(read.missed, (QList<MissedQuestion>{{one, QStringLiteral("One?"), 2},
-                                                     {two, QStringLiteral("Two?"), 2}}));
+        QCOMPARE(report.quizzes.keys(), (QList<std::pair<qint64, qint64>>{{1, 10}}));
+        const StudyFigures quiz = report.quizzes.value({1, 10});
+        QCOMPARE(quiz.questions, 2);
+        QCOMPARE(quiz.reviews, 5);
+        QCOMPARE(quiz.recalled, 3);
+        QCOMPARE(report.hardest, (QList<MissedQuestion>{{one, QStringLiteral("One?"), 2},
+                                                        {two, QStringLiteral("Two?"), 2}}));
         QCOMPARE(records.lastMissedInQuiz(one), entry(10, 7).writtenDate());
         QCOMPARE(records.lastMissedInQuiz(two), entry(10, 1).writtenDate());
         QCOMPARE(records.lastMissedInQuiz({1, 10, QuestionIdentity::hashOf("Three?")}), QString());
-        QCOMPARE(records.studyRecords(since + qint64(3600) * 1000 * 1000).recentReviews,
-                 QList<QuestionReviews>());
+        // An hour later every round ended before the window; the questions stay.
+        const StudyReport later = records.studyReport(QuestionsOnFile::unreadableFile(),
+                                                      now + qint64(3600) * 1000 * 1000);
+        QCOMPARE(later.quizzes.value({1, 10}).reviews, 0);
+        QCOMPARE(later.quizzes.value({1, 10}).questions, 2);
+        // Read with the quiz file, a question it no longer holds counts nowhere; with a file
+        // that does not read (above), every one counts.
+        Quiz onFile;
+        onFile.id = 10;
+        onFile.categoryId = 1;
+        onFile.questions.append(Question());
+        onFile.questions.last().text = QStringLiteral("one?  "); // the same, as hashed
+        const StudyReport filtered = records.studyReport(QuestionsOnFile::of({onFile}), now);
+        QCOMPARE(filtered.quizzes.value({1, 10}).questions, 1);
+        QCOMPARE(filtered.quizzes.value({1, 10}).reviews, 3);
+        QCOMPARE(filtered.hardest.size(), 1);
     }
 
     // A practice round's answers are kept as such; they are no history entry's.

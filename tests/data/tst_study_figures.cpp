@@ -63,22 +63,43 @@ const QuestionIdentity c = question(1, 10, "C?");
 const QuestionIdentity e = question(1, 11, "E?");
 const QuestionIdentity f = question(2, 20, "F?");
 const QuestionIdentity gone = question(2, 20, "Gone?");
-const QuestionIdentity x = question(3, 30, "X?");
+const QuestionIdentity x = question(3, 30, "X?"); // of a category gone from the file
 
-// Categories 1 and 2 as the quiz file holds them; category 3 not read. "Gone?" left the file;
-// "D?" was never answered. A repeated quiz id counts its first quiz.
-QHash<qint64, QuizQuestions> files()
+// The quiz file: categories 1 and 2; category 3 and "Gone?" left it, "D?" was never answered.
+// A repeated quiz id counts its first quiz.
+QuestionsOnFile files()
 {
-    return {
-        {1, QuizQuestions::of(1, {quizOf(1, 10, {"A?", "B?", "C?", "d?  "}), quizOf(1, 11, {"E?"}),
-                                  quizOf(1, 10, {"Other?"})})},
-        {2, QuizQuestions::of(2, {quizOf(2, 20, {"F?"})})},
-    };
+    return QuestionsOnFile::of({quizOf(1, 10, {"A?", "B?", "C?", "d?  "}), quizOf(1, 11, {"E?"}),
+                                quizOf(1, 10, {"Other?"}), quizOf(2, 20, {"F?"})});
 }
 
-StudyRecords records()
+// The learning records as they are read: every memory, the reviews per question, the questions
+// missed (the most missed first), and the exam days.
+struct Records {
+    QList<QuestionMemory> memories;
+    QList<QuestionReviews> recentReviews;
+    QList<MissedQuestion> missed;
+    QList<ExamDate> examDates;
+};
+
+// The report of `records` as the store makes it, a row at a time.
+StudyReport reportOf(const Records &records, const QuestionsOnFile &files, qint64 nowMicros)
 {
-    StudyRecords records;
+    StudyReportBuilder report(files, records.examDates, nowMicros);
+    for (const QuestionMemory &memory : records.memories)
+        report.addMemory(memory);
+    for (const QuestionReviews &reviews : records.recentReviews)
+        report.addReviews(reviews);
+    for (const MissedQuestion &missed : records.missed) {
+        if (!report.addMissed(missed))
+            break;
+    }
+    return report.finish();
+}
+
+Records records()
+{
+    Records records;
     records.memories = {
         memory(a, 30, now - hourMicros, now - dayMicros),          // due, learned
         memory(b, 5, now + 11 * hourMicros, now - dayMicros),      // due before midnight
@@ -103,28 +124,29 @@ private slots:
     // quiz the file holds counts every question it has.
     void figuresPerQuizAndOverall()
     {
-        const StudyReport report = StudyReport::of(records(), files(), now);
+        const StudyReport report = reportOf(records(), files(), now);
         const QHash<QuizKey, StudyFigures> expected{
             {{1, 10}, {4, 2, 2, 6, 3}},
             {{1, 11}, {1, 0, 0, 0, 0}},
             {{2, 20}, {1, 1, 1, 3, 3}},
-            {{3, 30}, {1, 1, 0, 1, 1}},
         };
         QCOMPARE(report.quizzes, expected);
-        QCOMPARE(report.overall, (StudyFigures{7, 4, 3, 10, 7}));
-        QCOMPARE(report.overall.retentionPercent(), 70);
+        QCOMPARE(report.overall, (StudyFigures{6, 3, 3, 9, 6}));
+        QCOMPARE(report.overall.retentionPercent(), 66);
         QCOMPARE(report.quizzes.value({1, 10}).retentionPercent(), 50);
         QCOMPARE(report.quizzes.value({1, 11}).retentionPercent(), 0);
     }
 
-    // Before any quiz file is read every record counts; with none there is nothing.
-    void figuresBeforeTheFilesAreRead()
+    // A quiz file that cannot be read tells no question gone: every record counts. Without
+    // records there is nothing.
+    void figuresWhenTheFileDoesNotRead()
     {
-        const StudyReport report = StudyReport::of(records(), {}, now);
+        const StudyReport report = reportOf(records(), QuestionsOnFile::unreadableFile(), now);
         QCOMPARE(report.overall, (StudyFigures{7, 5, 4, 15, 12}));
+        QCOMPARE(report.quizzes.value({3, 30}), (StudyFigures{1, 1, 0, 1, 1}));
         QCOMPARE(report.hardest.size(), 4);
         QVERIFY(report.exams.isEmpty());
-        const StudyReport none = StudyReport::of({}, files(), now);
+        const StudyReport none = reportOf({}, files(), now);
         QVERIFY(none.quizzes.isEmpty());
         QCOMPARE(none.overall, StudyFigures());
         QVERIFY(none.hardest.isEmpty());
@@ -133,17 +155,17 @@ private slots:
     // The most missed first as the records order them, of questions on file only, ten at most.
     void theHardestQuestionsAreTenOnFile()
     {
-        QCOMPARE(StudyReport::of(records(), files(), now).hardest,
-                 (QList<MissedQuestion>{missed(a, 5), missed(x, 3), missed(b, 2)}));
-        StudyRecords many;
+        QCOMPARE(reportOf(records(), files(), now).hardest,
+                 (QList<MissedQuestion>{missed(a, 5), missed(b, 2)}));
+        Records many;
         QStringList texts;
         for (int i = 0; i < 14; ++i) {
             texts << QStringLiteral("Q%1?").arg(i);
             many.missed << missed({4, 40, QuestionIdentity::hashOf(texts.last())}, 20 - i);
         }
         many.missed.insert(3, missed({4, 40, QuestionIdentity::hashOf("Edited?")}, 17));
-        const QHash<qint64, QuizQuestions> file{{4, QuizQuestions::of(4, {quizOf(4, 40, texts)})}};
-        const QList<MissedQuestion> hardest = StudyReport::of(many, file, now).hardest;
+        const QuestionsOnFile file = QuestionsOnFile::of({quizOf(4, 40, texts)});
+        const QList<MissedQuestion> hardest = reportOf(many, file, now).hardest;
         QCOMPARE(hardest.size(), StudyReport::hardestCount);
         QCOMPARE(hardest.constFirst().misses, 20);
         QCOMPARE(hardest.constLast().misses, 11);
@@ -185,7 +207,7 @@ private slots:
         QStringList texts;
         for (int i = 0; i < 20; ++i)
             texts << QStringLiteral("Question %1?").arg(i);
-        StudyRecords records;
+        Records records;
         for (const auto &[position, rating] : {std::pair{0, Fsrs::Rating::Easy},
                                                {1, Fsrs::Rating::Good},
                                                {2, Fsrs::Rating::Again}}) {
@@ -197,12 +219,16 @@ private slots:
             records.memories << kept;
         }
         records.examDates = {{5, noon.date().addDays(daysAhead)}, {6, noon.date().addDays(1)}};
-        const QHash<qint64, QuizQuestions> file{
-            {5,
-             QuizQuestions::of(5, {quizOf(5, 50, texts.mid(0, 2)), quizOf(5, 51, texts.mid(2))})}};
-        const StudyReport report = StudyReport::of(records, file, now);
-        QCOMPARE(report.exams.size(), 1); // category 6 is not read yet
-        const ExamReadiness &exam = report.exams.constFirst();
+        const QuestionsOnFile file =
+            QuestionsOnFile::of({quizOf(5, 50, texts.mid(0, 2)), quizOf(5, 51, texts.mid(2))});
+        const StudyReport report = reportOf(records, file, now);
+        // Category 6, tomorrow, has no quiz on file: nothing of it is ready.
+        QCOMPARE(report.exams.size(), 2);
+        // The nearest first: category 6 after an exam today, before any later one.
+        const qsizetype other = daysAhead < 1 ? 1 : 0;
+        QCOMPARE(report.exams.at(other).categoryId, 6);
+        QCOMPARE(report.exams.at(other).questions, 0);
+        const ExamReadiness &exam = report.exams.at(1 - other);
         QCOMPARE(exam.categoryId, 5);
         QCOMPARE(exam.date, noon.date().addDays(daysAhead));
         QCOMPARE(exam.questions, 20);
@@ -212,21 +238,23 @@ private slots:
         QCOMPARE(exam.perDayNeeded, perDay);
     }
 
-    // Exams still to come, the nearest first; a passed one is gone; a category whose quizzes do
-    // not read counts its studied questions.
+    // Exams still to come, the nearest first; a passed one is gone; a category gone from the
+    // file has no question ready; with a file that does not read, the studied questions count.
     void examsStillToCome()
     {
-        StudyRecords known = records();
+        Records known = records();
         known.examDates = {{3, QDate(2025, 4, 1)}, {2, QDate(2025, 3, 9)}, {1, QDate(2025, 3, 20)}};
-        QHash<qint64, QuizQuestions> read = files();
-        read.insert(3, QuizQuestions::unreadableCategory(3));
-        const StudyReport report = StudyReport::of(known, read, now);
+        const StudyReport report = reportOf(known, files(), now);
         QCOMPARE(report.exams.size(), 2);
         // Category 1 on 2025-03-20 (9 whole days from the reviews): A (30 days) and C (21, two
         // days before) ready, B (5) and E (2) not, D never answered.
         QCOMPARE(report.exams.at(0), (ExamReadiness{1, QDate(2025, 3, 20), 5, 2, 10, 1}));
         QCOMPARE(report.exams.at(0).percent(), 40);
-        QCOMPARE(report.exams.at(1), (ExamReadiness{3, QDate(2025, 4, 1), 1, 0, 22, 1}));
+        QCOMPARE(report.exams.at(1), (ExamReadiness{3, QDate(2025, 4, 1), 0, 0, 22, 0}));
+        const StudyReport unread = reportOf(known, QuestionsOnFile::unreadableFile(), now);
+        QCOMPARE(unread.exams.at(0), (ExamReadiness{1, QDate(2025, 3, 20), 4, 2, 10, 1}));
+        // X: stability 1, seen 12 hours ago; 21 whole days before the exam's.
+        QCOMPARE(unread.exams.at(1), (ExamReadiness{3, QDate(2025, 4, 1), 1, 0, 22, 1}));
     }
 };
 

@@ -291,7 +291,10 @@ private slots:
     {
         openProgress(QSize(800, 600));
         auto *state = _root.state<ProgressScreenState>();
-        QTRY_VERIFY(state->study()->revision() > 0); // the records read, and empty
+        // The records asked, and found empty: no figures are asked for.
+        QuizStore::waitForPendingSaves();
+        QVERIFY(_root.render());
+        QVERIFY(!state->study()->hasReport());
         QVERIFY(!_root.item(QStringLiteral("studySections"))->isVisible());
         QVERIFY(!state->study()->shown());
         for (QQuickItem *line : itemsNamed(current(), "quizStudyFigures"))

@@ -61,9 +61,21 @@ QFuture<void> PromisedStore::saveRoundAnswers(const RoundAnswers &round) const
     return QtFuture::makeReadyFuture();
 }
 
-QFuture<StudyRecords> PromisedStore::loadStudyRecordsAsync(qint64 sinceMicros) const
+QFuture<QList<qint64>> PromisedStore::loadStudyCategoriesAsync() const
 {
-    return pending(studyLoads, "loadStudyRecordsAsync", {sinceMicros});
+    return pending(studyCategoryLoads, "loadStudyCategoriesAsync");
+}
+
+QFuture<QuestionsOnFile> PromisedStore::loadQuestionsOnFileAsync() const
+{
+    return pending(questionLoads, "loadQuestionsOnFileAsync");
+}
+
+QFuture<StudyReport> PromisedStore::loadStudyReportAsync(const QuestionsOnFile &files,
+                                                         qint64 nowMicros) const
+{
+    studyReportFiles.append(files);
+    return pending(studyReports, "loadStudyReportAsync", {nowMicros});
 }
 
 QFuture<QString> PromisedStore::loadLastMissedQuizDateAsync(const QuestionIdentity &question) const

@@ -52,7 +52,11 @@ public:
     loadAttemptAnswersAsync(const QuizHistory &entry) const override;
     // Noted in savedRounds; completes at once.
     QFuture<void> saveRoundAnswers(const RoundAnswers &round) const override;
-    QFuture<StudyRecords> loadStudyRecordsAsync(qint64 sinceMicros) const override;
+    QFuture<QList<qint64>> loadStudyCategoriesAsync() const override;
+    QFuture<QuestionsOnFile> loadQuestionsOnFileAsync() const override;
+    // Its arguments in studyReportFiles, at the same position as in studyReports.
+    QFuture<StudyReport> loadStudyReportAsync(const QuestionsOnFile &files,
+                                              qint64 nowMicros) const override;
     QFuture<QString> loadLastMissedQuizDateAsync(const QuestionIdentity &question) const override;
     QFuture<QList<ExamDate>> loadExamDatesAsync() const override;
     // Noted in savedExamDates, completed by the test through examDateSaves.
@@ -75,7 +79,10 @@ public:
     mutable QList<Pending<QList<QuizHistory>>> historyLoads;
     mutable QList<Pending<std::optional<AttemptAnswers>>> answerLoads;
     mutable QList<Pending<QList<ExamDate>>> examDateLoads;
-    mutable QList<Pending<StudyRecords>> studyLoads;
+    mutable QList<Pending<QList<qint64>>> studyCategoryLoads;
+    mutable QList<Pending<QuestionsOnFile>> questionLoads;
+    mutable QList<Pending<StudyReport>> studyReports;
+    mutable QList<QuestionsOnFile> studyReportFiles;
     mutable QList<Pending<QString>> missedDateLoads;
     mutable QList<std::pair<qint64, std::optional<QDate>>> savedExamDates;
     mutable QList<std::shared_ptr<QPromise<void>>> examDateSaves;
