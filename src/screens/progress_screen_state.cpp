@@ -64,8 +64,10 @@ void ProgressScreenState::start()
                 readQuizzes(category.categoryId);
         },
         [this](const std::exception_ptr &error) { showFailed("loading the history", error); });
-    _review->refresh();
+    // The study figures' first step before the count of the review: the quiz file is read for
+    // them while the review reads its memories.
     readStudyReport();
+    _review->refresh();
     // Names only: a category file that does not read leaves the ids.
     whileAlive(
         store()->loadCategoriesAsync(),
