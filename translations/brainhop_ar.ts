@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Lists banks named .gift, .aiken, .txt, .xml or .csv, and the category.json or quiz.json of a quiz folder.</source>
-        <translation>تُعرض البنوك ذات الأسماء ‎.gift و‎.aiken و‎.txt و‎.xml و‎.csv، وملف category.json أو quiz.json لمجلد اختبارات.</translation>
+        <translation>تُعرض البنوك بالامتدادات gift وaiken وtxt وxml وcsv، وملف category.json أو quiz.json لمجلد اختبارات.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>TRY AGAIN YOU HAVE BEEN FAILED :( !</source>
-        <translation>حاول مرة أخرى، لم تنجح :( !</translation>
+        <translation>حاول مرة أخرى، لم تنجح!</translation>
     </message>
     <message>
         <source>Practice round of missed questions: not added to the history</source>

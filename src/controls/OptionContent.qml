@@ -80,7 +80,9 @@ RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 10
         text: content.text
-        horizontalAlignment: Text.AlignRight
+        // In a layout read from the right, the text stands as its own words read: Qt's natural
+        // alignment, which mirroring leaves alone.
+        horizontalAlignment: LayoutMirroring.enabled ? undefined : Text.AlignRight
         wrapMode: Text.Wrap
         color: ThemeHelper.swatchColor
         font.pixelSize: 25

@@ -23,6 +23,13 @@ QtObject {
         return items.join(separator)
     }
 
+    // The text set apart to read from left to right, whatever the words around it: a date
+    // such as 2027-1-4 14:35 keeps its order inside a sentence read from the right.
+    function leftToRight(text: string): string {
+        // Left-to-right isolate and its end, U+2066 and U+2069.
+        return String.fromCharCode(0x2066) + text + String.fromCharCode(0x2069)
+    }
+
     // The text given a full stop unless it ends a sentence already.
     function sentence(text: string): string {
         return /[.?!]$/.test(text) ? text : text + "."

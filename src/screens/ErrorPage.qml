@@ -22,7 +22,9 @@ BrainhopPage {
             ThemedText {
                 id: errorTitle
                 anchors.verticalCenter: parent.verticalCenter
-                x: 16
+                // Anchored: at the right in a layout read from the right.
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 text: qsTr("Error")
                 color: ThemeHelper.onPrimary
                 font.pixelSize: ThemeHelper.titleLarge

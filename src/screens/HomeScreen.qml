@@ -247,12 +247,15 @@ BrainhopPage {
                     height: 160
                     color: ThemeHelper.drawerHeaderColor
 
+                    // Anchored, so that a layout read from the right sets the lines at the right.
                     Column {
-                        x: 16
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
                         y: 16
                         width: parent.width - 32
 
                         ThemedText {
+                            anchors.left: parent.left
                             text: "Brainhop"
                             color: ThemeHelper.onPrimary
                             font.pixelSize: 32
@@ -260,6 +263,7 @@ BrainhopPage {
                             Accessible.name: text
                         }
                         ThemedText {
+                            anchors.left: parent.left
                             text: qsTr("Version: 1.00")
                             color: ThemeHelper.onPrimary
                             font.pixelSize: 16

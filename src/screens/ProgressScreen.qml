@@ -279,6 +279,7 @@ BrainhopPage {
                         ThemedText {
                             id: quizFigures
                             objectName: "quizProgressFigures"
+                            width: parent.width
                             text: ScreenWords.quizFigures(
                                       card.modelData.attempts,
                                       pageState.percentText(card.modelData.bestPercent),

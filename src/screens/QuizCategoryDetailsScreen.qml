@@ -85,10 +85,12 @@ BrainhopPage {
                             categoryDetailsView.positionViewAtIndex(slot.index, ListView.Contain)
                     }
 
-                    // Left corners rounded like the card's, right corners square.
+                    // Left corners rounded like the card's, right corners square; anchored, so
+                    // that a layout read from the right has it in the right corner.
                     Rectangle {
                         id: categoryDetailsItemBadge
                         objectName: "categoryDetailsItemBadge"
+                        anchors.left: parent.left
                         width: 150
                         height: badgeLabel.implicitHeight
                         radius: 15
@@ -127,7 +129,8 @@ BrainhopPage {
 
                     Column {
                         id: itemText
-                        x: 30
+                        anchors.left: parent.left
+                        anchors.leftMargin: 30
                         y: 30
                         width: Math.min(Math.max(titleLine.implicitWidth, descriptionLine.implicitWidth),
                                         categoryDetailsItemView.width - 60)

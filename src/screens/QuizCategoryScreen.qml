@@ -110,7 +110,10 @@ BrainhopPage {
                                 text: categoryListViewItem.modelData.name
                                 color: ThemeHelper.cardTextColor
                                 font.pixelSize: 30
-                                horizontalAlignment: Text.AlignLeft
+                                // A name stands as its own words read in a layout read from the
+                                // right.
+                                horizontalAlignment: LayoutMirroring.enabled ? undefined
+                                                                             : Text.AlignLeft
                                 wrapMode: Text.Wrap
                             }
                         }

@@ -134,12 +134,18 @@ BrainhopPage {
                                 text: pageState.shownTitle(slot.modelData) === ""
                                       ? qsTr("Question") : pageState.shownTitle(slot.modelData)
                                 font.pixelSize: 24
-                                horizontalAlignment: Text.AlignLeft
+                                // A title stands as its own words read in a layout read from the
+                                // right.
+                                horizontalAlignment: LayoutMirroring.enabled ? undefined
+                                                                             : Text.AlignLeft
                                 wrapMode: Text.Wrap
                             }
+                            // Each line across the column: its words start where the reading
+                            // does.
                             ThemedText {
                                 id: entryScore
                                 objectName: "entryScore"
+                                width: parent.width
                                 text: qsTr("Score: ") + pageState.shownScore(slot.modelData)
                                 color: ThemeHelper.accentColor
                                 font.pixelSize: 18
@@ -147,13 +153,18 @@ BrainhopPage {
                             ThemedText {
                                 id: entryTime
                                 objectName: "entryTime"
+                                width: parent.width
                                 text: qsTr("Time Taken: ")
                                       + pageState.shownTimeTaken(slot.modelData)
                             }
                             ThemedText {
                                 id: entryDate
                                 objectName: "entryDate"
-                                text: qsTr("Date: ") + pageState.shownDate(slot.modelData)
+                                width: parent.width
+                                // In words read from the right the date keeps its own order.
+                                text: qsTr("Date: ") + (LayoutMirroring.enabled
+                                                        ? Words.leftToRight(pageState.shownDate(slot.modelData))
+                                                        : pageState.shownDate(slot.modelData))
                             }
                         }
 

@@ -60,6 +60,7 @@ BrainhopPage {
             }
             ThemedText {
                 objectName: "reviewScore"
+                width: parent.width
                 text: root.scoreText
                 color: ThemeHelper.accentColor
                 font.pixelSize: 18
@@ -84,6 +85,7 @@ BrainhopPage {
             DiscoButton {
                 id: practiseButton
                 objectName: "practiseButton"
+                anchors.left: parent.left
                 visible: pageState.practiceCount > 0
                 label: ScreenWords.practise(pageState.practiceCount)
                 labelColor: ThemeHelper.onPrimary
@@ -142,9 +144,12 @@ BrainhopPage {
                         border.color: ThemeHelper.brandColor
                     }
 
-                    // The outcome's colour beside the mark and its word.
+                    // The outcome's colour beside the mark and its word. The row's parts are
+                    // anchored, so that a layout read from the right mirrors them.
                     Rectangle {
-                        x: 10
+                        id: outcomeBar
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
                         y: 10
                         width: 10
                         height: card.height - 20
@@ -156,7 +161,8 @@ BrainhopPage {
                     Image {
                         id: picture
                         objectName: "reviewPicture"
-                        x: 30
+                        anchors.left: outcomeBar.right
+                        anchors.leftMargin: 10
                         y: 10
                         width: 96
                         height: 72
@@ -169,9 +175,11 @@ BrainhopPage {
 
                     Column {
                         id: details
-                        x: picture.x + picture.width + 12
+                        anchors.left: picture.right
+                        anchors.leftMargin: 12
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
                         y: 10
-                        width: card.width - x - 10
                         spacing: 2
 
                         ThemedText {
@@ -241,6 +249,7 @@ BrainhopPage {
                         }
                         ThemedText {
                             objectName: "reviewSeconds"
+                            width: parent.width
                             text: ScreenWords.reviewSeconds(slot.modelData)
                         }
                     }

@@ -250,7 +250,9 @@ BrainhopPage {
                         width: questionScroller.width
                         height: Math.max(questionScroller.height, implicitHeight)
                         text: pageState.questionText
-                        horizontalAlignment: Text.AlignRight
+                        // In a layout read from the right, the question stands as its own words
+                        // read: Qt's natural alignment, which mirroring leaves alone.
+                        horizontalAlignment: LayoutMirroring.enabled ? undefined : Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
                         // Clear of the scroll bar when it shows.
                         rightPadding: questionScroller.interactive ? 12 : 0
@@ -313,7 +315,7 @@ BrainhopPage {
                             visible: pageState.multipleAnswers
                             bottomPadding: 6
                             text: qsTr("Choose all that apply")
-                            horizontalAlignment: Text.AlignRight
+                            horizontalAlignment: LayoutMirroring.enabled ? undefined : Text.AlignRight
                             color: ThemeHelper.headlineSmallColor
                             font.pixelSize: 18
                             Accessible.role: Accessible.StaticText
